@@ -1,0 +1,34 @@
+// Scalar helpers shared by the math types and the game code.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kDeg2Rad = kPi / 180.0f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
+
+inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+
+// Wraps an angle in degrees into [0, 360).
+inline float WrapDegrees(float deg) {
+  float r = std::fmod(deg, 360.0f);
+  if (r < 0.0f) r += 360.0f;
+  if (r >= 360.0f) r -= 360.0f;
+  return r;
+}
+
+// Moves `current` toward `target` by at most `maxDelta`.
+inline float MoveTowards(float current, float target, float maxDelta) {
+  if (std::fabs(target - current) <= maxDelta) return target;
+  return current + Sign(target - current) * maxDelta;
+}
+
+}  // namespace engine

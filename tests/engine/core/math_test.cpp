@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/mat4.h"
+#include "engine/core/quat.h"
+
+namespace engine {
+namespace {
+
+void ExpectVec(Vec3 a, Vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Math, YawTurnsForwardTowardRight) {
+  // Left-handed frame: a positive yaw turns +z toward +x.
+  ExpectVec(Quat::Euler(0, 90, 0) * Vec3::Forward(), {1, 0, 0});
+  // A positive pitch turns +z downward.
+  ExpectVec(Quat::Euler(90, 0, 0) * Vec3::Forward(), {0, -1, 0});
+  // A positive roll turns +x upward.
+  ExpectVec(Quat::Euler(0, 0, 90) * Vec3::Right(), {0, 1, 0});
+}
+
+TEST(Math, EulerComposesZThenXThenY) {
+  Quat q = Quat::Euler(30, 40, 50);
+  Quat expected = Quat::AngleAxis(40, Vec3::Up()) * Quat::AngleAxis(30, Vec3::Right()) *
+                  Quat::AngleAxis(50, Vec3::Forward());
+  EXPECT_NEAR(Quat::Angle(q, expected), 0, 1e-3f);
+}
+
+TEST(Math, EulerAnglesReadBackInZeroTo360) {
+  struct Case { Vec3 in, out; };
+  const Case cases[] = {
+      {{30, 40, 50}, {30, 40, 50}},
+      {{-10, -20, -30}, {350, 340, 330}},
+      {{0, 370, 0}, {0, 10, 0}},
+      {{10, 180, 0}, {10, 180, 0}},
+      {{0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Vec3 e = Quat::Euler(c.in).EulerAngles();
+    ExpectVec(e, c.out, 2e-3f);
+  }
+}
+
+TEST(Math, LookAtBuildsRightFromUpCrossForward) {
+  Quat q = Quat::LookRotation({1, 0, 0});
+  ExpectVec(q * Vec3::Forward(), {1, 0, 0});
+  ExpectVec(q * Vec3::Right(), {0, 0, -1});
+  ExpectVec(q * Vec3::Up(), {0, 1, 0});
+
+  // Looking down at a mark ahead: forward tilts down, up stays up-ish.
+  Vec3 dir = Vec3{0, -1, 4}.Normalized();
+  Quat d = Quat::LookRotation(dir);
+  ExpectVec(d * Vec3::Forward(), dir);
+  ExpectVec(d * Vec3::Right(), {1, 0, 0});
+  EXPECT_NEAR(d.EulerAngles().x, std::atan2(1.0f, 4.0f) * kRad2Deg, 1e-3f);
+}
+
+TEST(Math, FromToAndSlerp) {
+  ExpectVec(Quat::FromToRotation({0, 0, 1}, {0, 1, 0}) * Vec3{0, 0, 1}, {0, 1, 0});
+  ExpectVec(Quat::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec3{1, 0, 0}, {-1, 0, 0});
+  Quat half = Quat::Slerp(Quat::Identity(), Quat::Euler(0, 90, 0), 0.5f);
+  EXPECT_NEAR(half.EulerAngles().y, 45, 1e-3f);
+}
+
+TEST(Math, MatrixMatchesQuaternionAndInverts) {
+  Quat q = Quat::Euler(20, 70, -15);
+  Mat4 m = Mat4::TRS({1, 2, 3}, q, {2, 2, 2});
+  ExpectVec(m.TransformPoint({0, 0, 1}), Vec3{1, 2, 3} + q * Vec3{0, 0, 2});
+  ExpectVec(m.Inverse().TransformPoint(m.TransformPoint({4, -5, 6})), {4, -5, 6}, 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
