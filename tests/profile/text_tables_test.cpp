@@ -1,0 +1,191 @@
+// The seven tables the build embeds: their lengths, the texts every screen
+// relies on, and the rules every row keeps in all four languages.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "profile/embedded_texts.h"
+#include "profile/text_table.h"
+
+namespace game {
+namespace {
+
+constexpr int kFr = TextTable::kFrench;
+constexpr int kEn = TextTable::kEnglish;
+constexpr int kTh = TextTable::kThai;
+constexpr int kEs = TextTable::kSpanish;
+
+struct TableInfo {
+  std::string_view (*source)();
+  int length;
+  std::set<int> emptyRows;
+};
+
+const std::map<std::string, TableInfo>& Tables() {
+  static const std::map<std::string, TableInfo> tables = {
+      {"training", {EmbeddedTexts::Training, 33, {}}},
+  };
+  return tables;
+}
+
+const TextTable& Table(const std::string& name) {
+  static std::map<std::string, TextTable> parsed;
+  auto found = parsed.find(name);
+  if (found == parsed.end()) {
+    std::optional<TextTable> table = TextTable::Parse(name, Tables().at(name).source());
+    EXPECT_TRUE(table) << name;
+    if (!table) table = TextTable::Parse(name, "index\tfr\ten\tth\tes\n");
+    found = parsed.emplace(name, std::move(*table)).first;
+  }
+  return found->second;
+}
+
+TEST(TextTables, EachParsesCleanlyWithItsLength) {
+  for (const auto& [name, info] : Tables()) {
+    SCOPED_TRACE(name);
+    int errors = 0;
+    int id = engine::Log::AddListener([&](engine::LogLevel level, std::string_view) {
+      if (level == engine::LogLevel::Error) ++errors;
+    });
+    std::optional<TextTable> table = TextTable::Parse(name, info.source());
+    engine::Log::RemoveListener(id);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(table->size(), info.length);
+  }
+}
+
+// One text of a table: a whole cell, or the start of one.
+struct Cell {
+  const char* table;
+  int index;
+  int language;
+  std::string text;
+};
+
+TEST(TextTables, QuotedTextsAreKeptExactly) {
+  const std::vector<Cell> quotes = {
+      {"training", 0, kTh, "หยุดพัก"},
+      {"training", 1, kTh, "จักจั่น"},
+      {"training", 2, kEs, "Vibraciones"},
+      {"training", 3, kEs, "Continuar"},
+      {"training", 7, kFr, "Resultats"},
+      {"training", 7, kEn, "Result"},
+      {"training", 26, kFr, "Resultat"},
+      {"training", 26, kEn, "Result"},
+      {"training", 14, kFr, "Nouveau record !"},
+      {"training", 17, kEn, "Challenge"},
+      {"training", 27, kEn, "Gyroscope not found"},
+  };
+  for (const Cell& q : quotes) {
+    EXPECT_EQ(Table(q.table).Text(q.index, q.language), q.text)
+        << q.table << " row " << q.index << " language " << q.language;
+  }
+}
+
+// Long texts written from their role keep the opening the screens were built with.
+TEST(TextTables, LongTextsKeepTheirOpenings) {
+  const std::vector<Cell> openings = {
+      {"training", 15, kFr, "\n---- Mode tir ----\n\n\nPour les quatres premieres epreuve,"},
+  };
+  for (const Cell& o : openings) {
+    std::string text = Table(o.table).Text(o.index, o.language);
+    EXPECT_EQ(text.substr(0, o.text.size()), o.text) << o.table << " row " << o.index;
+  }
+}
+
+TEST(TextTables, TrainingRulesStateEveryScoreInEveryLanguage) {
+  // Shooting: 5, 3, 1, 0 for the first four trials, 5, 3, 0 for the jack;
+  // pointing: 5, 3, 0. One line per score, each opening with its number.
+  for (int language = 0; language < TextTable::kLanguages; ++language) {
+    SCOPED_TRACE(language);
+    std::string text = Table("training").Text(15, language);
+    std::map<char, int> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      if (end - start > 2 && text[start + 1] == ' ') ++lines[text[start]];
+      start = end + 1;
+    }
+    EXPECT_EQ(lines, (std::map<char, int>{{'0', 3}, {'1', 1}, {'3', 3}, {'5', 3}}));
+  }
+}
+
+TEST(TextTables, EveryRowIsFilledInAllLanguagesOrEmptyInAll) {
+  for (const auto& [name, info] : Tables()) {
+    const TextTable& table = Table(name);
+    for (int i = 0; i < table.size(); ++i) {
+      bool empty = info.emptyRows.count(i) > 0;
+      for (int language = 0; language < TextTable::kLanguages; ++language) {
+        EXPECT_EQ(table.Text(i, language).empty(), empty)
+            << name << " row " << i << " language " << language;
+      }
+    }
+  }
+}
+
+// The screens join texts with names and numbers, so Thai and Spanish start
+// and end with the same spaces and line breaks as the French, except where
+// the given texts differ on purpose.
+TEST(TextTables, ThaiAndSpanishKeepTheFrenchEdges) {
+  const std::set<std::tuple<std::string, int, int>> exceptions = {};
+  auto edges = [](const std::string& s) {
+    size_t first = s.find_first_not_of(" \n");
+    if (first == std::string::npos) return std::make_pair(s, std::string());
+    size_t last = s.find_last_not_of(" \n");
+    return std::make_pair(s.substr(0, first), s.substr(last + 1));
+  };
+  for (const auto& [name, info] : Tables()) {
+    const TextTable& table = Table(name);
+    for (int i = 0; i < table.size(); ++i) {
+      for (int language : {kTh, kEs}) {
+        if (exceptions.count({name, i, language})) continue;
+        EXPECT_EQ(edges(table.Text(i, language)), edges(table.Text(i, kFr)))
+            << name << " row " << i << " language " << language;
+      }
+    }
+  }
+}
+
+bool HasThaiLetter(const std::string& s) {
+  // Thai letters are U+0E00..U+0E7F: E0 B8 xx or E0 B9 xx in UTF-8.
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) == 0xE0 &&
+        (static_cast<unsigned char>(s[i + 1]) == 0xB8 ||
+         static_cast<unsigned char>(s[i + 1]) == 0xB9)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(TextTables, ThaiIsWrittenInThaiScriptAndNoPlaceholderRemains) {
+  for (const auto& [name, info] : Tables()) {
+    const TextTable& table = Table(name);
+    for (int i = 0; i < table.size(); ++i) {
+      const std::string& thai = table.Text(i, kTh);
+      // A Thai cell without Thai letters is only a name that every language shares.
+      if (!thai.empty() && !HasThaiLetter(thai)) {
+        EXPECT_EQ(thai, table.Text(i, kEn)) << name << " row " << i;
+      }
+      for (int language = 0; language < TextTable::kLanguages; ++language) {
+        const std::string& text = table.Text(i, language);
+        for (std::string_view marker : {"TODO", "TBD", "FIXME", "XXX", "???", "\\", "ROLE"}) {
+          EXPECT_EQ(text.find(marker), std::string::npos)
+              << name << " row " << i << " language " << language << ": " << marker;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
