@@ -30,6 +30,7 @@ struct TableInfo {
 
 const std::map<std::string, TableInfo>& Tables() {
   static const std::map<std::string, TableInfo> tables = {
+      {"solo", {EmbeddedTexts::Solo, 53, {16}}},
       {"training", {EmbeddedTexts::Training, 33, {}}},
   };
   return tables;
@@ -72,6 +73,23 @@ struct Cell {
 
 TEST(TextTables, QuotedTextsAreKeptExactly) {
   const std::vector<Cell> quotes = {
+      {"solo", 0, kTh, "หยุดพัก"},
+      {"solo", 14, kFr, "Hors limites"},
+      {"solo", 14, kEn, "Off side"},
+      {"solo", 14, kTh, "ล้ำหน้า"},
+      {"solo", 14, kEs, "Fuera de límites"},
+      {"solo", 15, kFr, "e \nessai"},
+      {"solo", 15, kEn, " try"},
+      {"solo", 15, kTh, "\nพยายามครั้งที่"},
+      {"solo", 15, kEs, " prueba"},
+      {"solo", 24, kEn, "Masse"},
+      {"solo", 24, kEs, "Masse"},
+      {"solo", 25, kEs, "Durete"},
+      {"solo", 27, kEs, "Final de la partida"},
+      {"solo", 30, kFr, "commence"},
+      {"solo", 30, kEn, "start"},
+      {"solo", 30, kEs, " empieza"},
+      {"solo", 52, kTh, "เสถียรภาพ"},
       {"training", 0, kTh, "หยุดพัก"},
       {"training", 1, kTh, "จักจั่น"},
       {"training", 2, kEs, "Vibraciones"},
@@ -93,6 +111,7 @@ TEST(TextTables, QuotedTextsAreKeptExactly) {
 // Long texts written from their role keep the opening the screens were built with.
 TEST(TextTables, LongTextsKeepTheirOpenings) {
   const std::vector<Cell> openings = {
+      {"solo", 26, kFr, "Plus la masse est importante,plus"},
       {"training", 15, kFr, "\n---- Mode tir ----\n\n\nPour les quatres premieres epreuve,"},
   };
   for (const Cell& o : openings) {
@@ -119,6 +138,16 @@ TEST(TextTables, TrainingRulesStateEveryScoreInEveryLanguage) {
   }
 }
 
+TEST(TextTables, SoloBallSetHelpStandsInFrenchEverywhere) {
+  const TextTable& solo = Table("solo");
+  for (int language = kEn; language < TextTable::kLanguages; ++language) {
+    EXPECT_EQ(solo.Text(26, language), solo.Text(26, kFr));
+  }
+  // Thai names mass and hardness in its own words; English and Spanish keep the French.
+  EXPECT_NE(solo.Text(24, kTh), "Masse");
+  EXPECT_NE(solo.Text(25, kTh), "Durete");
+}
+
 TEST(TextTables, EveryRowIsFilledInAllLanguagesOrEmptyInAll) {
   for (const auto& [name, info] : Tables()) {
     const TextTable& table = Table(name);
@@ -136,7 +165,8 @@ TEST(TextTables, EveryRowIsFilledInAllLanguagesOrEmptyInAll) {
 // and end with the same spaces and line breaks as the French, except where
 // the given texts differ on purpose.
 TEST(TextTables, ThaiAndSpanishKeepTheFrenchEdges) {
-  const std::set<std::tuple<std::string, int, int>> exceptions = {};
+  const std::set<std::tuple<std::string, int, int>> exceptions = {
+      {"solo", 15, kTh}, {"solo", 15, kEs}, {"solo", 30, kEs}};
   auto edges = [](const std::string& s) {
     size_t first = s.find_first_not_of(" \n");
     if (first == std::string::npos) return std::make_pair(s, std::string());
