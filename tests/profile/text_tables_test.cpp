@@ -32,6 +32,7 @@ const std::map<std::string, TableInfo>& Tables() {
   static const std::map<std::string, TableInfo> tables = {
       {"solo", {EmbeddedTexts::Solo, 53, {16}}},
       {"training", {EmbeddedTexts::Training, 33, {}}},
+      {"tutorial", {EmbeddedTexts::Tutorial, 52, {}}},
   };
   return tables;
 }
@@ -91,6 +92,26 @@ TEST(TextTables, QuotedTextsAreKeptExactly) {
       {"solo", 30, kEs, " empieza"},
       {"solo", 52, kTh, "เสถียรภาพ"},
       {"training", 0, kTh, "หยุดพัก"},
+      {"tutorial", 5, kFr, "Quitter"},
+      {"tutorial", 51, kFr, "Quitter"},
+      {"tutorial", 51, kEn, "Quit"},
+      {"tutorial", 51, kTh, "ออก"},
+      {"tutorial", 6, kEs, "Si"},
+      {"tutorial", 7, kTh, "ไม่ใช่"},
+      {"tutorial", 16, kFr, "Tutorial"},
+      {"tutorial", 16, kEn, "Tutorial"},
+      {"tutorial", 25, kFr, "Tutoriel"},
+      {"tutorial", 35, kFr,
+       "Quand c'est a votre tour de jouer cet icon est visible.Sinon, vous verrez ca !"},
+      {"tutorial", 41, kEn, "Try to hit your opponent’s boule."},
+      {"tutorial", 42, kEn,
+       "Try to achieve a ‘carreau’ (knock an oppenent’s boule out of the way and take its place) "
+       "by aiming for the exact centre of the boule."},
+      {"tutorial", 43, kFr,
+       "Essayez de pointer et de toucher la boule de l'adversaire.Sur le viseur, le rond indique "
+       "l'endroit ou la boule va tomber et les traits indiquent jusqu'à ou elle va rouler."},
+      {"tutorial", 50, kEn,
+       "That’s the end of the tutorial, you can watch it again via the 'Help’ menu.Have fun!"},
       {"training", 1, kTh, "จักจั่น"},
       {"training", 2, kEs, "Vibraciones"},
       {"training", 3, kEs, "Continuar"},
