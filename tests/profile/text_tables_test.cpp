@@ -31,6 +31,7 @@ struct TableInfo {
 const std::map<std::string, TableInfo>& Tables() {
   static const std::map<std::string, TableInfo> tables = {
       {"solo", {EmbeddedTexts::Solo, 53, {16}}},
+      {"terrain_editor", {EmbeddedTexts::TerrainEditor, 44, {}}},
       {"training", {EmbeddedTexts::Training, 33, {}}},
       {"tutorial", {EmbeddedTexts::Tutorial, 52, {}}},
   };
@@ -91,6 +92,20 @@ TEST(TextTables, QuotedTextsAreKeptExactly) {
       {"solo", 30, kEn, "start"},
       {"solo", 30, kEs, " empieza"},
       {"solo", 52, kTh, "เสถียรภาพ"},
+      {"terrain_editor", 0, kTh, "ถ่ายรูป"},
+      {"terrain_editor", 0, kEs, "Hacer una foto"},
+      {"terrain_editor", 17, kFr, "Enregistrer\n et quitter"},
+      {"terrain_editor", 17, kEn, "Save\n and quit"},
+      {"terrain_editor", 17, kTh, "บันทึก\n แล้วออก"},
+      {"terrain_editor", 18, kFr, "Quitter sans\n enregistrer"},
+      {"terrain_editor", 18, kEs, "Salir sin\n guardar"},
+      {"terrain_editor", 38, kEn, "Use this image ? "},
+      {"terrain_editor", 39, kEn,
+       "To use the camera you must agree to it being used in your phone’s settings."},
+      {"terrain_editor", 41, kFr, "Nouveau"},
+      {"terrain_editor", 41, kEn, "Start"},
+      {"terrain_editor", 43, kTh, "แก้ไข"},
+      {"terrain_editor", 43, kEs, "Editar"},
       {"training", 0, kTh, "หยุดพัก"},
       {"tutorial", 5, kFr, "Quitter"},
       {"tutorial", 51, kFr, "Quitter"},
