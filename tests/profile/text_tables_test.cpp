@@ -30,6 +30,7 @@ struct TableInfo {
 
 const std::map<std::string, TableInfo>& Tables() {
   static const std::map<std::string, TableInfo> tables = {
+      {"multiplayer_match", {EmbeddedTexts::MultiplayerMatch, 53, {}}},
       {"solo", {EmbeddedTexts::Solo, 53, {16}}},
       {"terrain_editor", {EmbeddedTexts::TerrainEditor, 44, {}}},
       {"training", {EmbeddedTexts::Training, 33, {}}},
@@ -75,6 +76,21 @@ struct Cell {
 
 TEST(TextTables, QuotedTextsAreKeptExactly) {
   const std::vector<Cell> quotes = {
+      {"multiplayer_match", 0, kTh, "โยนเหรียญ"},
+      {"multiplayer_match", 0, kEs, "Sorteo"},
+      {"multiplayer_match", 3, kFr, " remplace "},
+      {"multiplayer_match", 3, kEn, " replaces "},
+      {"multiplayer_match", 18, kFr, " n'a pas joué"},
+      {"multiplayer_match", 19, kTh, " เลือกแล้ว "},
+      {"multiplayer_match", 19, kEs, " ha elegido "},
+      {"multiplayer_match", 22, kEn, " starts"},
+      {"multiplayer_match", 23, kFr, "Hors limite"},
+      {"multiplayer_match", 24, kFr, "e \nessai"},
+      {"multiplayer_match", 48, kEn, "You have been away from the match too long."},
+      {"multiplayer_match", 52, kFr, "\n\nVous gagnez avec plus de 7 points"},
+      {"multiplayer_match", 52, kEn, "\n\nYou win with more than 7 points"},
+      {"multiplayer_match", 52, kTh, "\n\nคุณชนะด้วยคะแนนมากกว่า 7 คะแนน"},
+      {"multiplayer_match", 52, kEs, "\n\nGanas con más de 7 puntos"},
       {"solo", 0, kTh, "หยุดพัก"},
       {"solo", 14, kFr, "Hors limites"},
       {"solo", 14, kEn, "Off side"},
@@ -202,7 +218,8 @@ TEST(TextTables, EveryRowIsFilledInAllLanguagesOrEmptyInAll) {
 // the given texts differ on purpose.
 TEST(TextTables, ThaiAndSpanishKeepTheFrenchEdges) {
   const std::set<std::tuple<std::string, int, int>> exceptions = {
-      {"solo", 15, kTh}, {"solo", 15, kEs}, {"solo", 30, kEs}};
+      {"solo", 15, kTh}, {"solo", 15, kEs}, {"solo", 30, kEs},
+      {"multiplayer_match", 24, kTh}, {"multiplayer_match", 24, kEs}};
   auto edges = [](const std::string& s) {
     size_t first = s.find_first_not_of(" \n");
     if (first == std::string::npos) return std::make_pair(s, std::string());
