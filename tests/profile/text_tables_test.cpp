@@ -30,6 +30,7 @@ struct TableInfo {
 
 const std::map<std::string, TableInfo>& Tables() {
   static const std::map<std::string, TableInfo> tables = {
+      {"lobby", {EmbeddedTexts::Lobby, 120, {74}}},
       {"multiplayer_match", {EmbeddedTexts::MultiplayerMatch, 53, {}}},
       {"solo", {EmbeddedTexts::Solo, 53, {16}}},
       {"terrain_editor", {EmbeddedTexts::TerrainEditor, 44, {}}},
@@ -76,6 +77,28 @@ struct Cell {
 
 TEST(TextTables, QuotedTextsAreKeptExactly) {
   const std::vector<Cell> quotes = {
+      {"lobby", 7, kTh, "เดี่ยว"},
+      {"lobby", 8, kTh, "เดี่ยว X6"},
+      {"lobby", 8, kEs, "Duelo x6"},
+      {"lobby", 9, kEs, "Dupleta"},
+      {"lobby", 10, kTh, "ทีมละสามคน"},
+      {"lobby", 11, kFr, "2 joueurs  -  3 boules"},
+      {"lobby", 14, kEn, "6 players  -  2 boules"},
+      {"lobby", 33, kFr, "IA Niveau "},
+      {"lobby", 38, kFr, "Joueur "},
+      {"lobby", 44, kFr, "Partie "},
+      {"lobby", 54, kEn, "Level "},
+      {"lobby", 72, kFr, "Partie rapide"},
+      {"lobby", 99, kFr, "Joueurs favoris"},
+      {"lobby", 95, kEn,
+       "No favorite players. \n \n nAdd the correct players to the list in the 'Pause' menu"},
+      {"lobby", 102, kEn, "No more favorite players."},
+      {"lobby", 105, kTh, "คุณอยู่ที่ไหน ?"},
+      {"lobby", 105, kEs, "Dónde estás ?"},
+      {"lobby", 106, kTh, "ยุโรป"},
+      {"lobby", 106, kEs, "Europe"},
+      {"lobby", 119, kTh, "ออสเตรเลีย"},
+      {"lobby", 119, kEs, "Australia"},
       {"multiplayer_match", 0, kTh, "โยนเหรียญ"},
       {"multiplayer_match", 0, kEs, "Sorteo"},
       {"multiplayer_match", 3, kFr, " remplace "},
@@ -163,6 +186,10 @@ TEST(TextTables, QuotedTextsAreKeptExactly) {
 // Long texts written from their role keep the opening the screens were built with.
 TEST(TextTables, LongTextsKeepTheirOpenings) {
   const std::vector<Cell> openings = {
+      {"lobby", 79, kFr, "Quatre modes de jeu sont disponibles:\n- Duel"},
+      {"lobby", 81, kFr, "Chaque joueur qui gagne une partie en ligne recoit un point."},
+      {"lobby", 83, kFr, "Le déroulement du jeu est similaire a celui du mode 'un joueur'"},
+      {"lobby", 96, kFr, "Les joueurs favoris sont des joueurs avec qui vous voulez jouer."},
       {"solo", 26, kFr, "Plus la masse est importante,plus"},
       {"training", 15, kFr, "\n---- Mode tir ----\n\n\nPour les quatres premieres epreuve,"},
   };
@@ -198,6 +225,21 @@ TEST(TextTables, SoloBallSetHelpStandsInFrenchEverywhere) {
   // Thai names mass and hardness in its own words; English and Spanish keep the French.
   EXPECT_NE(solo.Text(24, kTh), "Masse");
   EXPECT_NE(solo.Text(25, kTh), "Durete");
+}
+
+TEST(TextTables, LobbyRepeatsAndSharedNames) {
+  const TextTable& lobby = Table("lobby");
+  for (int language = 0; language < TextTable::kLanguages; ++language) {
+    SCOPED_TRACE(language);
+    EXPECT_EQ(lobby.Text(72, language), lobby.Text(49, language));
+    EXPECT_EQ(lobby.Text(99, language), lobby.Text(90, language));
+    // The format descriptions keep two spaces on each side of the dash.
+    for (int i = 11; i <= 14; ++i) {
+      EXPECT_NE(lobby.Text(i, language).find("  -  "), std::string::npos) << i;
+    }
+  }
+  // Region names are the same in French and English.
+  for (int i = 106; i <= 119; ++i) EXPECT_EQ(lobby.Text(i, kFr), lobby.Text(i, kEn)) << i;
 }
 
 TEST(TextTables, EveryRowIsFilledInAllLanguagesOrEmptyInAll) {
