@@ -31,6 +31,10 @@ struct TableInfo {
 const std::map<std::string, TableInfo>& Tables() {
   static const std::map<std::string, TableInfo> tables = {
       {"lobby", {EmbeddedTexts::Lobby, 120, {74}}},
+      {"menu",
+       {EmbeddedTexts::Menu, 144, {3,   14,  15,  16,  17,  19,  21,  22,  23,  24,  25,  35,
+                                   36,  37,  38,  55,  61,  62,  63,  64,  65,  66,  126, 127,
+                                   128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139}}},
       {"multiplayer_match", {EmbeddedTexts::MultiplayerMatch, 53, {}}},
       {"solo", {EmbeddedTexts::Solo, 53, {16}}},
       {"terrain_editor", {EmbeddedTexts::TerrainEditor, 44, {}}},
@@ -99,6 +103,29 @@ TEST(TextTables, QuotedTextsAreKeptExactly) {
       {"lobby", 106, kEs, "Europe"},
       {"lobby", 119, kTh, "ออสเตรเลีย"},
       {"lobby", 119, kEs, "Australia"},
+      {"menu", 0, kFr, "Un joueur"},
+      {"menu", 0, kEn, "Single Player"},
+      {"menu", 0, kTh, "ผู้เล่นคนเดียว"},
+      {"menu", 0, kEs, "Un jugador"},
+      {"menu", 8, kEn, "Dead ‘jack’"},
+      {"menu", 13, kEn, "Your surname"},
+      {"menu", 26, kEs, "Ajustes"},
+      {"menu", 57, kFr, "Regles de \nconfidentialité"},
+      {"menu", 59, kEs, "Si"},
+      {"menu", 60, kTh, "ไม่ใช่"},
+      {"menu", 68, kTh, "มือวาง"},
+      {"menu", 70, kEs, "Polivalente"},
+      {"menu", 75, kEn, "About  \n"},
+      {"menu", 94, kEs, "Modo táctil"},
+      {"menu", 113, kFr, "Niveau sauvegardé: "},
+      {"menu", 117, kEn,
+       "Cannot log in: check you are connected to the internet and that you have created a "
+       "Google Play Games account"},
+      {"menu", 121, kFr, "Niveau : "},
+      {"menu", 141, kFr, "Resolution   X "},
+      {"menu", 141, kEn, "Resolution  X "},
+      {"menu", 143, kFr, "Entrainement"},
+      {"menu", 143, kEn, "Training"},
       {"multiplayer_match", 0, kTh, "โยนเหรียญ"},
       {"multiplayer_match", 0, kEs, "Sorteo"},
       {"multiplayer_match", 3, kFr, " remplace "},
@@ -190,6 +217,18 @@ TEST(TextTables, LongTextsKeepTheirOpenings) {
       {"lobby", 81, kFr, "Chaque joueur qui gagne une partie en ligne recoit un point."},
       {"lobby", 83, kFr, "Le déroulement du jeu est similaire a celui du mode 'un joueur'"},
       {"lobby", 96, kFr, "Les joueurs favoris sont des joueurs avec qui vous voulez jouer."},
+      {"menu", 5, kFr, "Ce jeu se pratique avec des boules en acier et une bille en bois rouge"},
+      {"menu", 7, kFr, "On tire au sort le joueur qui commence à jouer"},
+      {"menu", 9, kFr,
+       "Si, au cours d’une mène, le but est sorti, trois cas de figure se présentent:"},
+      {"menu", 11, kFr, "La première boule d’une mène est lancée par le joueur"},
+      {"menu", 76, kFr, "Quatre modes de jeu sont disponibles:"},
+      {"menu", 78, kFr, "Chaque joueur qui gagne une partie en ligne recoit un point."},
+      {"menu", 80, kFr, "Le déroulement du jeu est similaire a celui du mode 'un joueur'"},
+      {"menu", 120, kFr, "En telechargant l'application Googlge Play Games,"},
+      {"menu", 124, kFr, "Tout au long de votre progression en mode 'un joueur'"},
+      {"menu", 142, kFr, "Ajustez la resolution de l'image pour votre appareil:"},
+      {"menu", 142, kEn, "Adjust the image resolution for your device:"},
       {"solo", 26, kFr, "Plus la masse est importante,plus"},
       {"training", 15, kFr, "\n---- Mode tir ----\n\n\nPour les quatres premieres epreuve,"},
   };
@@ -225,6 +264,26 @@ TEST(TextTables, SoloBallSetHelpStandsInFrenchEverywhere) {
   // Thai names mass and hardness in its own words; English and Spanish keep the French.
   EXPECT_NE(solo.Text(24, kTh), "Masse");
   EXPECT_NE(solo.Text(25, kTh), "Durete");
+}
+
+// The lobby shows the menu's multiplayer help, its lists marked with "- " and
+// its points page with one sentence more.
+TEST(TextTables, LobbyHelpFollowsTheMenuHelp) {
+  auto withoutDashes = [](std::string s) {
+    for (size_t at = 0; (at = s.find("\n- ", at)) != std::string::npos;) s.erase(at + 1, 2);
+    return s;
+  };
+  const TextTable& menu = Table("menu");
+  const TextTable& lobby = Table("lobby");
+  for (int language = 0; language < TextTable::kLanguages; ++language) {
+    SCOPED_TRACE(language);
+    EXPECT_EQ(withoutDashes(lobby.Text(79, language)), menu.Text(76, language));
+    EXPECT_NE(lobby.Text(79, language), menu.Text(76, language));
+    const std::string& points = lobby.Text(81, language);
+    EXPECT_EQ(points.substr(0, menu.Text(78, language).size() + 1), menu.Text(78, language) + "\n");
+    EXPECT_EQ(lobby.Text(83, language), menu.Text(80, language));
+    EXPECT_EQ(menu.Text(143, language), menu.Text(39, language));
+  }
 }
 
 TEST(TextTables, LobbyRepeatsAndSharedNames) {
