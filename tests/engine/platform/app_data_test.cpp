@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/log_capture.h"
 #include "engine/platform/scoped_env.h"
-#include "engine/platform/temp_folder.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::LogCapture;
-using testing::ScopedEnv;
-using testing::TempFolder;
+using testing_support::LogCapture;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,7 +33,7 @@ int FilesIn(const fs::path& folder) {
 }
 
 TEST(AppDataTest, FoldersFollowTheEnvironment) {
-  TempFolder home;
+  TempDir home;
   ScopedEnv env;
   env.Set("HOME", home.path().string());
   env.Set("XDG_DATA_HOME", std::nullopt);
@@ -55,7 +55,7 @@ TEST(AppDataTest, FoldersFollowTheEnvironment) {
 }
 
 TEST(AppDataTest, NamesResolveOnlyInsideTheDataFolder) {
-  TempFolder folder;
+  TempDir folder;
   AppData data(folder.path() / "data", folder.path() / "state");
   EXPECT_EQ(data.Resolve("/photo.png"), folder.path() / "data/photo.png");
   EXPECT_EQ(data.Resolve("apercu.png"), folder.path() / "data/apercu.png");
@@ -67,12 +67,12 @@ TEST(AppDataTest, NamesResolveOnlyInsideTheDataFolder) {
   for (const std::string& name : refused) {
     LogCapture log;
     EXPECT_EQ(data.Resolve(name), std::nullopt) << name;
-    EXPECT_EQ(log.Count({"refused"}), 1) << name;
+    EXPECT_EQ(log.Count("refused"), 1) << name;
   }
 }
 
 TEST(AppDataTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingBehind) {
-  TempFolder folder;
+  TempDir folder;
   const fs::path file = folder.path() / "photo.png";
   ASSERT_TRUE(AppData::WriteFileAtomic(file, Bytes("old picture")));
   ASSERT_TRUE(AppData::WriteFileAtomic(file, Bytes("new")));
@@ -83,7 +83,7 @@ TEST(AppDataTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingBehind) {
 }
 
 TEST(AppDataTest, FailedAtomicWriteIsReportedAndLeavesTheTargetAlone) {
-  TempFolder folder;
+  TempDir folder;
   const fs::path blocker = folder.path() / "photo.png";
   fs::create_directory(blocker);
   fs::path inBlocker = blocker / "kept";
@@ -97,7 +97,7 @@ TEST(AppDataTest, FailedAtomicWriteIsReportedAndLeavesTheTargetAlone) {
   for (const Case& c : cases) {
     LogCapture log;
     EXPECT_FALSE(AppData::WriteFileAtomic(c.target, Bytes("picture"))) << c.what;
-    EXPECT_EQ(log.Count({"cannot write", c.target.string()}), 1) << c.what;
+    EXPECT_EQ(log.Count("cannot write " + c.target.string()), 1) << c.what;
   }
   EXPECT_EQ(ReadAll(inBlocker), "x");
   EXPECT_EQ(FilesIn(folder.path()), 1);

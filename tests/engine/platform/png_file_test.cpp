@@ -9,16 +9,16 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
-#include "engine/platform/log_capture.h"
-#include "engine/platform/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::LogCapture;
-using testing::TempFolder;
+using testing_support::LogCapture;
+using testing_support::TempDir;
 
 // Every pixel different, alpha from clear to opaque, so a flip, a swap of
 // channels or a lost alpha shows.
@@ -49,7 +49,7 @@ std::vector<std::uint8_t> Bmp(const fs::path& scratch) {
 }
 
 TEST(PngFileTest, PicturesRoundTripThroughFilesAndMemory) {
-  TempFolder folder;
+  TempDir folder;
   const Image picture = TestPicture();
   const fs::path file = folder.path() / "photo.png";
   ASSERT_TRUE(PngFile::Write(file, picture));
@@ -65,7 +65,7 @@ TEST(PngFileTest, PicturesRoundTripThroughFilesAndMemory) {
 }
 
 TEST(PngFileTest, BadFilesGiveNoPictureAndALogLine) {
-  TempFolder folder;
+  TempDir folder;
   const std::vector<std::uint8_t> good = PngFile::Encode(TestPicture());
   auto cut = [&](std::size_t n) { return std::vector<std::uint8_t>(good.begin(), good.begin() + n); };
   std::vector<std::uint8_t> random(4096);
@@ -95,25 +95,25 @@ TEST(PngFileTest, BadFilesGiveNoPictureAndALogLine) {
     WriteBytes(file, c.bytes);
     LogCapture log;
     EXPECT_EQ(PngFile::Read(file), std::nullopt) << c.name;
-    EXPECT_EQ(log.Count({"no picture", file.string()}), 1) << c.name;
+    EXPECT_EQ(log.Count("no picture from " + file.string()), 1) << c.name;
     EXPECT_EQ(PngFile::Decode(c.bytes), std::nullopt) << c.name;
   }
   for (const fs::path& file : {folder.path() / "missing.png", folder.path()}) {
     LogCapture log;
     EXPECT_EQ(PngFile::Read(file), std::nullopt) << file;
-    EXPECT_EQ(log.Count({"no picture", file.string()}), 1) << file;
+    EXPECT_EQ(log.Count("no picture from " + file.string()), 1) << file;
   }
 }
 
 TEST(PngFileTest, InconsistentImagesAreNotWritten) {
-  TempFolder folder;
+  TempDir folder;
   Image shortRows = TestPicture();
   shortRows.rgba.pop_back();
   for (const Image& image : {Image(), Image(0, 3), shortRows}) {
     LogCapture log;
     EXPECT_TRUE(PngFile::Encode(image).empty());
     EXPECT_FALSE(PngFile::Write(folder.path() / "bad.png", image));
-    EXPECT_EQ(log.Count({"cannot encode"}), 2);
+    EXPECT_EQ(log.Count("cannot encode"), 2);
   }
   EXPECT_FALSE(fs::exists(folder.path() / "bad.png"));
 }

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "support/temp_dir.h"
 
-#include "engine/platform/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testing_support::TempDir;
 
 enum class Mark { None, ControlChannel, DeviceType, WwanClass };
 
@@ -71,7 +71,7 @@ class ReachabilityTest : public ::testing::Test {
     Write(Proc() / "net/route", table);
   }
 
-  TempFolder root_;
+  TempDir root_;
 };
 
 TEST_F(ReachabilityTest, AnswerFollowsTheRouteAndTheLinks) {

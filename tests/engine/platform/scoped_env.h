@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine::testing {
+namespace testing_support {
 
 class ScopedEnv {
  public:
@@ -37,4 +37,4 @@ class ScopedEnv {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-}  // namespace engine::testing
+}  // namespace testing_support

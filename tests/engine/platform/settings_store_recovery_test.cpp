@@ -16,16 +16,16 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/log_capture.h"
 #include "engine/platform/settings_store.h"
-#include "engine/platform/temp_folder.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::LogCapture;
-using testing::TempFolder;
+using testing_support::LogCapture;
+using testing_support::TempDir;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,7 +81,7 @@ class SettingsStoreRecoveryTest : public ::testing::Test {
     EXPECT_TRUE(log.lines().empty());
   }
 
-  TempFolder folder_;
+  TempDir folder_;
 };
 
 TEST_F(SettingsStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
@@ -107,8 +107,10 @@ TEST_F(SettingsStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     {
       LogCapture log;
       SettingsStore store(File());
-      EXPECT_EQ(log.Count({File().string() + " ", Damaged().string(), "damaged"}), 1);
+      // One line, naming both files.
       EXPECT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.Count("settings store " + File().string() + " is damaged"), 1);
+      EXPECT_EQ(log.Count("moved it to " + Damaged().string() + " "), 1);
     }
     EXPECT_TRUE(ReadAll(Damaged()) == c.bytes) << "the damaged copy differs from the file";
     ExpectFreshWorkingStore();
@@ -126,14 +128,14 @@ TEST_F(SettingsStoreRecoveryTest, EarlierDamagedCopiesAreKept) {
   EXPECT_EQ(ReadAll(Damaged()), "first");
   EXPECT_EQ(ReadAll(Damaged(".1")), "second");
   EXPECT_TRUE(ReadAll(Damaged(".2")) == RandomBytes(4096, 3));
-  EXPECT_EQ(log.Count({Damaged(".2").string()}), 1);
+  EXPECT_EQ(log.Count(Damaged(".2").string()), 1);
 }
 
 TEST_F(SettingsStoreRecoveryTest, UnopenableStoreKeepsSettingsInMemory) {
   WriteAll(folder_.path() / "notAFolder", "x");
   LogCapture log;
   SettingsStore store(folder_.path() / "notAFolder" / SettingsStore::kFileName);
-  EXPECT_EQ(log.Count({"in memory"}), 1);
+  EXPECT_EQ(log.Count("in memory"), 1);
   EXPECT_TRUE(store.SetString("nom", "Bob"));
   EXPECT_EQ(store.GetString("nom"), "Bob");
   EXPECT_EQ(ReadAll(folder_.path() / "notAFolder"), "x");
@@ -196,7 +198,7 @@ TEST_F(SettingsStoreRecoveryTest, EverySetThatReturnedSurvivesAKill) {
 
     LogCapture log;
     SettingsStore store(file);
-    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
     EXPECT_FALSE(fs::exists(folder / (std::string(SettingsStore::kFileName) + ".damaged")));
     // Each key holds its last reported set, or the one in flight at the kill.
     const std::int32_t inFlight = static_cast<std::int32_t>(done.size());

@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
-#include "engine/platform/log_capture.h"
-#include "engine/platform/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using testing::LogCapture;
-using testing::TempFolder;
+using testing_support::LogCapture;
+using testing_support::TempDir;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -33,7 +33,7 @@ class SettingsStoreTest : public ::testing::Test {
     sqlite3_close(db);
   }
 
-  TempFolder folder_;
+  TempDir folder_;
 };
 
 TEST_F(SettingsStoreTest, ValuesOfEveryKindSurviveReopening) {
@@ -144,7 +144,7 @@ TEST_F(SettingsStoreTest, DamagedRowsReadAsAbsentWithALogLine) {
     EXPECT_EQ(store->GetInt(c.key), 0) << c.key;
     EXPECT_EQ(store->GetFloat(c.key), 0.0f) << c.key;
     EXPECT_EQ(store->GetString(c.key), "") << c.key;
-    EXPECT_EQ(log.Count({c.key, "damaged"}), 4) << c.key;
+    EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\" is damaged"), 4) << c.key;
   }
   EXPECT_EQ(store->GetInt("sound"), 7);
   store->SetInt("textInInt", 12);  // a set mends the row

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using testing::ScopedEnv;
+using testing_support::ScopedEnv;
 using Value = std::optional<std::string>;
 
 struct Case {
