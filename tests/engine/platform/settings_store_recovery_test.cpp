@@ -141,24 +141,27 @@ TEST_F(SettingsStoreRecoveryTest, UnopenableStoreKeepsSettingsInMemory) {
   EXPECT_EQ(ReadAll(folder_.path() / "notAFolder"), "x");
 }
 
+// "k3", "v12": built by appending, which GCC 12 does not misreport (-Wrestrict).
+std::string Numbered(const char* prefix, int n) { return std::string(prefix).append(std::to_string(n)); }
+
 // The writer child: set after set, reporting each one that returned.
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int reports, int keys) {
   SettingsStore store(file);
   for (std::int32_t i = 0;; ++i) {
-    std::string key = "k" + std::to_string(i % keys);
+    std::string key = Numbered("k", i % keys);
     bool stored = i % 3 == 0   ? store.SetInt(key, i)
                   : i % 3 == 1 ? store.SetFloat(key, static_cast<float>(i))
-                               : store.SetString(key, "v" + std::to_string(i));
+                               : store.SetString(key, Numbered("v", i));
     if (!stored || write(reports, &i, sizeof i) != sizeof i) _exit(2);
   }
 }
 
 bool Holds(const SettingsStore& store, int keys, std::int32_t i) {
-  std::string key = "k" + std::to_string(i % keys);
+  std::string key = Numbered("k", i % keys);
   switch (i % 3) {
     case 0: return store.GetInt(key) == i;
     case 1: return store.GetFloat(key) == static_cast<float>(i);
-    default: return store.GetString(key) == "v" + std::to_string(i);
+    default: return store.GetString(key) == Numbered("v", i);
   }
 }
 
@@ -209,7 +212,7 @@ TEST_F(SettingsStoreRecoveryTest, EverySetThatReturnedSurvivesAKill) {
       if (last.count(k))
         EXPECT_TRUE(Holds(store, kKeys, last[k]) || inFlightHere) << "lost set " << last[k];
       else
-        EXPECT_TRUE(!store.HasKey("k" + std::to_string(k)) || inFlightHere) << "key " << k;
+        EXPECT_TRUE(!store.HasKey(Numbered("k", k)) || inFlightHere) << "key " << k;
     }
     if (::testing::Test::HasFailure()) break;
   }

@@ -77,13 +77,13 @@ TEST_F(SettingsStoreTest, FloatsComeBackBitExact) {
       0x3dcccccd,  // 0.1
       0x3eaaaaab,  // 1/3
   };
+  auto key = [](std::uint32_t b) { return std::string("f").append(std::to_string(b)); };
   {
     auto store = Open();
-    for (std::uint32_t b : bits) store->SetFloat("f" + std::to_string(b), std::bit_cast<float>(b));
+    for (std::uint32_t b : bits) store->SetFloat(key(b), std::bit_cast<float>(b));
   }
   auto store = Open();
-  for (std::uint32_t b : bits)
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f" + std::to_string(b))), b) << std::hex << b;
+  for (std::uint32_t b : bits) EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat(key(b))), b) << std::hex << b;
 }
 
 TEST_F(SettingsStoreTest, KeysAreCaseSensitiveAndTakenLiterally) {
@@ -144,7 +144,7 @@ TEST_F(SettingsStoreTest, DamagedRowsReadAsAbsentWithALogLine) {
     EXPECT_EQ(store->GetInt(c.key), 0) << c.key;
     EXPECT_EQ(store->GetFloat(c.key), 0.0f) << c.key;
     EXPECT_EQ(store->GetString(c.key), "") << c.key;
-    EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\" is damaged"), 4) << c.key;
+    EXPECT_EQ(log.Count(std::string("\"").append(c.key).append("\" is damaged")), 4) << c.key;
   }
   EXPECT_EQ(store->GetInt("sound"), 7);
   store->SetInt("textInInt", 12);  // a set mends the row
