@@ -1,0 +1,33 @@
+// engine/audio: the game's sound.
+//
+// AudioDevice opens the output (OpenAL; the silent NullBackend when no
+// device opens, said once in the log) and makes AudioChannels, each one
+// voice holding one AudioClip (16-bit PCM). Update() runs once a frame.
+// SoundBank builds every clip the game plays at start-up: effects made by
+// our own synthesis (seeded, so the same on every run) and commentary lines
+// spoken by SpeechSynth in the current language.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_channel.h"
+
+namespace engine {
+
+class AudioDevice {
+ public:
+  // Opens the named output device, the system's default when null.
+  explicit AudioDevice(const char* outputName = nullptr);
+
+  AudioChannel CreateChannel();
+  // Once a frame, with the real (unscaled) seconds since the last one.
+  void Update(float realDelta);
+  // True when the game runs without sound.
+  bool silent() const { return backend_->silent(); }
+
+ private:
+  std::shared_ptr<AudioBackend> backend_;
+};
+
+}  // namespace engine
