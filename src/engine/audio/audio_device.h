@@ -1,11 +1,5 @@
-// engine/audio: the game's sound.
-//
-// AudioDevice opens the output (OpenAL; the silent NullBackend when no
-// device opens, said once in the log) and makes AudioChannels, each one
-// voice holding one AudioClip (16-bit PCM). Update() runs once a frame.
-// SoundBank builds every clip the game plays at start-up: effects made by
-// our own synthesis (seeded, so the same on every run) and commentary lines
-// spoken by SpeechSynth in the current language.
+// Opens the sound output (OpenAL, or the silent NullBackend when no device
+// opens, said once in the log) and makes its channels.
 #pragma once
 
 #include <memory>

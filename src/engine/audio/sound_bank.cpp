@@ -19,6 +19,8 @@ namespace {
 constexpr int kClangs = 4;
 constexpr int kCarreaux = 4;
 constexpr int kRolls = 4;
+// Clip names of the spoken lists, in the order of Commentary.
+constexpr std::array<const char*, 4> kSpokenNames = {"good", "bad", "victory", "defeat"};
 
 template <typename Make>
 std::vector<ClipRef> Variants(int count, Make make) {
@@ -51,33 +53,20 @@ SoundBank::SoundBank(std::string_view language)
 
 void SoundBank::SetLanguage(std::string_view language) {
   language_ = language;
-  auto speak = [&](Commentary kind, std::string_view name) {
-    std::span<const std::string_view> lines = CommentaryLines::Lines(language, kind);
-    if (lines.empty()) return std::vector<ClipRef>{};
-    return SpeechSynth::Speak(language, lines, name);
-  };
   if (CommentaryLines::Lines(language, Commentary::Good).empty()) {
     Log::Error("No commentary in language \"", language, "\"");
   }
-  good_ = speak(Commentary::Good, "good");
-  bad_ = speak(Commentary::Bad, "bad");
-  victory_ = speak(Commentary::Victory, "victory");
-  defeat_ = speak(Commentary::Defeat, "defeat");
+  for (std::size_t k = 0; k < spoken_.size(); ++k) {
+    auto kind = static_cast<Commentary>(k);
+    std::span<const std::string_view> lines = CommentaryLines::Lines(language, kind);
+    spoken_[k] = lines.empty() ? std::vector<ClipRef>{}
+                               : SpeechSynth::Speak(language, lines, kSpokenNames[k]);
+  }
   CheckLists();
 }
 
 const std::vector<ClipRef>& SoundBank::spoken(Commentary kind) const {
-  switch (kind) {
-    case Commentary::Good:
-      return good_;
-    case Commentary::Bad:
-      return bad_;
-    case Commentary::Victory:
-      return victory_;
-    case Commentary::Defeat:
-      return defeat_;
-  }
-  return good_;
+  return spoken_[static_cast<std::size_t>(kind)];
 }
 
 int SoundBank::CheckLists() const {
@@ -91,10 +80,10 @@ int SoundBank::CheckLists() const {
   const std::array<Need, 7> needs = {{{"clang", &clang_, 1},
                                       {"carreau", &carreau_, 1},
                                       {"roll", &roll_, 3},
-                                      {"good commentary", &good_, 1},
-                                      {"bad commentary", &bad_, 1},
-                                      {"victory commentary", &victory_, 5},
-                                      {"defeat commentary", &defeat_, 5}}};
+                                      {"good commentary", &spoken(Commentary::Good), 1},
+                                      {"bad commentary", &spoken(Commentary::Bad), 1},
+                                      {"victory commentary", &spoken(Commentary::Victory), 5},
+                                      {"defeat commentary", &spoken(Commentary::Defeat), 5}}};
   int shortLists = 0;
   for (const Need& need : needs) {
     if (need.list->size() >= need.size) continue;

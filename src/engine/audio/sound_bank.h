@@ -4,6 +4,7 @@
 // list is logged, never fatal (an empty list plays nothing).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,8 @@ class SoundBank {
   ClipRef click_, cling_, swoosh_, introRoll_, zoomIn_, zoomOut_, coin_, whistle_, horn_, dingDong_,
       newRoom_, cicadas_, commentary_;
   std::vector<ClipRef> clang_, carreau_, roll_;
-  std::vector<ClipRef> good_, bad_, victory_, defeat_;
+  // By Commentary: good, bad, victory, defeat.
+  std::array<std::vector<ClipRef>, 4> spoken_;
 };
 
 }  // namespace engine
