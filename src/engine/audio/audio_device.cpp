@@ -12,6 +12,8 @@ AudioDevice::AudioDevice(const char* outputName) : backend_(OpenAlBackend::Open(
   backend_ = std::make_shared<NullBackend>();
 }
 
+AudioDevice AudioDevice::Silent() { return AudioDevice(std::make_shared<NullBackend>()); }
+
 AudioChannel AudioDevice::CreateChannel() { return AudioChannel(backend_->CreateVoice()); }
 
 void AudioDevice::Update(float realDelta) { backend_->Update(realDelta); }

@@ -13,6 +13,9 @@ class AudioDevice {
  public:
   // Opens the named output device, the system's default when null.
   explicit AudioDevice(const char* outputName = nullptr);
+  // The silent output by choice (headless runs, tests): play positions move
+  // only with Update, so stepped frames read exact positions.
+  static AudioDevice Silent();
 
   AudioChannel CreateChannel();
   // Once a frame, with the real (unscaled) seconds since the last one.
@@ -21,6 +24,8 @@ class AudioDevice {
   bool silent() const { return backend_->silent(); }
 
  private:
+  explicit AudioDevice(std::shared_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+
   std::shared_ptr<AudioBackend> backend_;
 };
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine, const char* outputName)
-    : EngineSystem(engine), device_(outputName) {}
+AudioSystem::AudioSystem(Engine& engine, AudioDevice device)
+    : EngineSystem(engine), device_(std::move(device)) {}
 
 const SoundBank& AudioSystem::LoadBank(std::string_view language) {
   if (!bank_) {

@@ -22,8 +22,8 @@ namespace engine {
 
 class AudioSystem final : public EngineSystem {
  public:
-  // Opens the named output device, the system's default when null.
-  explicit AudioSystem(Engine& engine, const char* outputName = nullptr);
+  // Plays through the system's default output unless given another.
+  explicit AudioSystem(Engine& engine, AudioDevice device = AudioDevice());
 
   AudioChannel CreateChannel() { return device_.CreateChannel(); }
   bool silent() const { return device_.silent(); }

@@ -116,9 +116,11 @@ TEST(AudioDevice, ClipsComeAndGoWithoutOpenAlErrors) {
 }
 
 TEST(AudioSystem, StepsTheOutputWithRealTime) {
+  testing_support::LogCapture log;
   testing_support::TestEngine test;
-  AudioSystem& audio = test->AddSystem<AudioSystem>(kNoSuchOutput);
+  AudioSystem& audio = test->AddSystem<AudioSystem>(AudioDevice::Silent());
   ASSERT_TRUE(audio.silent());
+  EXPECT_EQ(log.Count(kSilentLine), 0) << "silent by choice is no failure";
   AudioChannel channel = audio.CreateChannel();
   channel.SetClip(ToneClip(5.0f));
   channel.Play();
@@ -128,6 +130,23 @@ TEST(AudioSystem, StepsTheOutputWithRealTime) {
   test->time().timeScale = 0;
   test.Step(10, 0.05);
   EXPECT_NEAR(channel.position(), 1.0f, 1e-3f);
+}
+
+TEST(AudioSystem, BuildsTheBankOnceAndFollowsTheLanguage) {
+  testing_support::TestEngine test;
+  AudioSystem& audio = test->AddSystem<AudioSystem>(AudioDevice::Silent());
+  EXPECT_EQ(audio.bank(), nullptr);
+  const SoundBank& bank = audio.LoadBank("fr");
+  ClipRef cicadas = bank.cicadas();
+  ClipRef firstLine = bank.spoken(Commentary::Good).at(0);
+  EXPECT_EQ(&audio.LoadBank("fr"), &bank);
+  EXPECT_EQ(bank.spoken(Commentary::Good).at(0), firstLine)
+      << "same language, nothing spoken again";
+  audio.LoadBank("es");
+  EXPECT_EQ(audio.bank(), &bank);
+  EXPECT_EQ(bank.language(), "es");
+  EXPECT_EQ(bank.cicadas(), cicadas) << "effects are not rebuilt";
+  EXPECT_NE(bank.spoken(Commentary::Good).at(0), firstLine);
 }
 
 }  // namespace
