@@ -5,25 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "support/log_capture.h"
 
 namespace game {
 namespace {
 
-// Collects the error lines logged while it lives.
-class ErrorLog {
- public:
-  ErrorLog() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) lines.emplace_back(text);
-    });
+// The error lines among those captured.
+std::vector<std::string> Errors(const testing_support::LogCapture& log) {
+  std::vector<std::string> errors;
+  for (const auto& line : log.lines()) {
+    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
   }
-  ~ErrorLog() { engine::Log::RemoveListener(id_); }
-  std::vector<std::string> lines;
-
- private:
-  int id_;
-};
+  return errors;
+}
 
 const std::string kHeader = "index\tfr\ten\tth\tes\n";
 
@@ -33,10 +27,10 @@ TEST(TextTable, DecodesEscapesAndKeepsSpacesExactly) {
                     "1\tRegles de \\nconfidentialité\tA\\tB\ta\\\\nb\t\\\\\n"
                     "2\t\t\t\t\n"
                     "3\tResolution   X \t About  \\n\t\\n\\nx\t e \n";
-  ErrorLog log;
+  testing_support::LogCapture log;
   std::optional<TextTable> table = TextTable::Parse("test", tsv);
   ASSERT_TRUE(table);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_FALSE(log.HasLevel(engine::LogLevel::Error));
   ASSERT_EQ(table->size(), 4);
   EXPECT_EQ(table->Text(0, TextTable::kThai), "ผู้เล่นคนเดียว");
   EXPECT_EQ(table->Text(1, TextTable::kFrench), "Regles de \nconfidentialité");
@@ -94,11 +88,12 @@ TEST(TextTable, MalformedInputIsRefusedWithTheLineAtFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ErrorLog log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(TextTable::Parse("menu", c.tsv));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("text table menu"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find(c.expected), std::string::npos) << log.lines[0];
+    std::vector<std::string> errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("text table menu"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
   }
 }
 
@@ -106,14 +101,15 @@ TEST(TextTable, ReadsOutOfRangeGiveEmptyTextAndAnError) {
   std::optional<TextTable> table = TextTable::Parse("solo", kHeader + "0\ta\tb\tc\td\n");
   ASSERT_TRUE(table);
   for (auto [index, language] : std::vector<std::pair<int, int>>{{1, 0}, {-1, 0}, {0, 4}, {0, -1}}) {
-    ErrorLog log;
+    testing_support::LogCapture log;
     EXPECT_EQ(table->Text(index, language), "");
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("text table solo"), std::string::npos);
+    std::vector<std::string> errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("text table solo"), std::string::npos);
   }
-  ErrorLog log;
+  testing_support::LogCapture log;
   EXPECT_TRUE(table->Column(4).empty());
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(Errors(log).size(), 1u);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "profile/embedded_texts.h"
 #include "profile/text_table.h"
+#include "support/log_capture.h"
 
 namespace game {
 namespace {
@@ -59,14 +59,10 @@ const TextTable& Table(const std::string& name) {
 TEST(TextTables, EachParsesCleanlyWithItsLength) {
   for (const auto& [name, info] : Tables()) {
     SCOPED_TRACE(name);
-    int errors = 0;
-    int id = engine::Log::AddListener([&](engine::LogLevel level, std::string_view) {
-      if (level == engine::LogLevel::Error) ++errors;
-    });
+    testing_support::LogCapture log;
     std::optional<TextTable> table = TextTable::Parse(name, info.source());
-    engine::Log::RemoveListener(id);
     ASSERT_TRUE(table);
-    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(log.HasLevel(engine::LogLevel::Error));
     EXPECT_EQ(table->size(), info.length);
   }
 }
