@@ -1,0 +1,52 @@
+// Draws surfaces for one camera at a time into the bound framebuffer: the
+// directional light's shadow map first (once per frame), then per camera the
+// clear or sky, opaque and cut-out surfaces front to back, and transparent
+// surfaces (lines and text among them) back to front.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_item.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/shader.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/view_setup.h"
+
+namespace engine {
+
+class ForwardRenderer {
+ public:
+  // Compiles the programs; needs a current GL ES 3.0 context.
+  ForwardRenderer();
+  bool Ok() const { return surface_.Ok() && shadow_.Ok() && sky_.Ok(); }
+
+  // Renders the shadow map around a sphere that holds what the cameras see.
+  void RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre, float radius);
+  // Draws one camera into `pixels` of the bound framebuffer (which may be
+  // the camera's viewport scaled to the render target).
+  void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
+                  PixelRect pixels);
+
+  ShadowMap& shadowMap() { return shadowMap_; }
+
+ private:
+  struct Queued {
+    const DrawItem* item;
+    float distance;
+  };
+  void DrawSurface(const DrawItem& item, const CameraView& view);
+  void BindMaterial(const Material& m);
+  void ApplyCull(const Material& m, const Mat4& model);
+
+  Shader surface_;
+  Shader shadow_;
+  Shader sky_;
+  ShadowMap shadowMap_;
+  std::shared_ptr<Texture> white_;
+  std::unique_ptr<CubeMap> defaultEnvironment_;
+  bool shadowsReady_ = false;
+  std::vector<Queued> opaque_, transparent_;
+};
+
+}  // namespace engine
