@@ -12,9 +12,9 @@ namespace engine {
 
 class ProceduralSky {
  public:
-  Color zenith{0.22f, 0.42f, 0.78f};
-  Color horizon{0.72f, 0.82f, 0.92f};
-  Color ground{0.42f, 0.38f, 0.32f};
+  Color zenith{0.3f, 0.5f, 0.82f};
+  Color horizon{0.8f, 0.86f, 0.92f};
+  Color ground{0.66f, 0.58f, 0.45f};
   Color sun{1.0f, 0.96f, 0.86f};
   Vec3 sunDirection{0.3f, 0.7f, 0.6f};  // toward the sun
   float cloudCover = 0.45f;             // 0 clear .. 1 overcast

@@ -149,7 +149,7 @@ void main() {
   vec3 r = reflect(-v, n);
   vec3 environment = textureLod(uEnvironment, r, roughness * uEnvironmentLods).rgb * uEnvironmentIntensity;
   // Shadowed surfaces reflect less of the bright sky.
-  float reflectionShadow = mix(0.55, 1.0, shadow);
+  float reflectionShadow = mix(0.8, 1.0, shadow);
   color += environment * EnvironmentBrdf(f0, roughness, nv) * occlusion * reflectionShadow;
   color += toLinear(uEmission);
   // A soft shoulder keeps highlights from clipping hard.
