@@ -1,0 +1,64 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+         h <= 16384;
+}
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: ./play [options]\n"
+         "  --scene N          start scene N directly (0 start-up, 2 menu, 3 solo match, ...)\n"
+         "  --lang fr|en|th|es the language of the texts\n"
+         "  --windowed WxH     a window of that size (default 1280x720)\n"
+         "  --fullscreen       full screen\n"
+         "  --data-dir DIR     the folder of the stored settings and files\n"
+         "  --headless         no window (offscreen video driver)\n"
+         "  --help             this text\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) -> bool {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (a == "--scene") {
+      if (!value(v) || !ParseInt(v, out.scene)) return "--scene needs a scene number";
+    } else if (a == "--lang") {
+      if (!value(v) || (v != "fr" && v != "en" && v != "th" && v != "es")) return "--lang takes fr, en, th or es";
+      out.lang = v;
+    } else if (a == "--windowed") {
+      if (!value(v) || !ParseSize(v, out.width, out.height)) return "--windowed takes WxH, e.g. 1280x720";
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return "--data-dir needs a folder";
+      out.dataDir = v;
+    } else {
+      return "unknown option: " + a;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/scene_table.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace app {
+
+namespace {
+struct SceneName {
+  int number;
+  const char* name;
+};
+constexpr SceneName kScenes[] = {
+    {0, "lancement"}, {2, "menu"}, {3, "jeuSolo"},       {4, "SampleScene"},
+    {5, "tuto"},      {6, "MLobby"}, {7, "onMj"},        {9, "entrainement"},
+};
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+  for (const SceneName& s : kScenes) {
+    if (engine.scenes().Find(s.number)) continue;
+    engine.scenes().Register(s.number, s.name, [number = s.number](engine::Engine&) {
+      engine::Log::Warning("scene ", number, " is not built yet");
+    });
+  }
+}
+
+}  // namespace app
