@@ -91,14 +91,14 @@ void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const Sc
 }
 
 void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting,
-                                 const ViewSetup& setup, PixelRect pixels) {
+                                 const ViewSetup& setup, PixelRect pixels, PixelRect clip) {
   const CameraView& view = setup.view;
-  const int x = static_cast<int>(pixels.x), y = static_cast<int>(pixels.y);
   const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
-  if (w <= 0 || h <= 0) return;
-  glViewport(x, y, w, h);
+  if (w <= 0 || h <= 0 || clip.width < 1 || clip.height < 1) return;
+  glViewport(static_cast<int>(pixels.x), static_cast<int>(pixels.y), w, h);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, w, h);
+  glScissor(static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
+            static_cast<int>(clip.height));
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   const bool drawSky = setup.clear == ClearMode::Sky && setup.sky;
@@ -137,17 +137,11 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   surface_.Set("uLightOn", lighting.lightOn ? 1 : 0);
   surface_.Set("uLightDirection", -lighting.lightDirection.Normalized());
   surface_.Set("uLightColor", ToLinear(lighting.lightColor) * lighting.lightIntensity);
-  const float ambient = lighting.ambientIntensity;
-  if (lighting.ambientMode == AmbientMode::Flat) {
-    Vec3 flat = ToLinear(lighting.ambientSky) * ambient;
-    surface_.Set("uAmbientSky", flat);
-    surface_.Set("uAmbientEquator", flat);
-    surface_.Set("uAmbientGround", flat);
-  } else {
-    surface_.Set("uAmbientSky", ToLinear(lighting.ambientSky) * ambient);
-    surface_.Set("uAmbientEquator", ToLinear(lighting.ambientEquator) * ambient);
-    surface_.Set("uAmbientGround", ToLinear(lighting.ambientGround) * ambient);
-  }
+  const AmbientLight& ambient = lighting.ambient;
+  const bool flat = ambient.mode == AmbientMode::Flat;
+  surface_.Set("uAmbientSky", ToLinear(ambient.sky) * ambient.intensity);
+  surface_.Set("uAmbientEquator", ToLinear(flat ? ambient.sky : ambient.equator) * ambient.intensity);
+  surface_.Set("uAmbientGround", ToLinear(flat ? ambient.sky : ambient.ground) * ambient.intensity);
   CubeMap* environment = lighting.environment ? lighting.environment : defaultEnvironment_.get();
   glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
   environment->Handle();

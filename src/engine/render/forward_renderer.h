@@ -24,9 +24,14 @@ class ForwardRenderer {
   // Renders the shadow map around a sphere that holds what the cameras see.
   void RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre, float radius);
   // Draws one camera into `pixels` of the bound framebuffer (which may be
-  // the camera's viewport scaled to the render target).
+  // the camera's viewport scaled to the render target), touching only the
+  // part inside `clip`.
   void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
-                  PixelRect pixels);
+                  PixelRect pixels, PixelRect clip);
+  void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
+                  PixelRect pixels) {
+    RenderView(items, lighting, setup, pixels, pixels);
+  }
 
   ShadowMap& shadowMap() { return shadowMap_; }
 
