@@ -63,7 +63,7 @@ void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const Sc
   glDisable(GL_BLEND);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
+  glPolygonOffset(1.0f, 1.0f);
   shadow_.Use();
   shadow_.Set("uViewProjection", shadowMap_.lightView().ViewProjection());
   shadow_.Set("uMainTex", kMainUnit);
@@ -153,7 +153,7 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   surface_.Set("uShadowStrength", lighting.shadowStrength);
   surface_.Set("uShadowRadius", lighting.shadowSoftness);
   surface_.Set("uShadowTexel", shadowMap_.TexelSize());
-  surface_.Set("uShadowNormalOffset", shadowMap_.WorldTexel() * 1.5f);
+  surface_.Set("uShadowNormalOffset", shadowMap_.WorldTexel() * 0.5f);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

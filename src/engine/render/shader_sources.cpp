@@ -148,8 +148,9 @@ void main() {
   color += diffuse * ambient * occlusion;
   vec3 r = reflect(-v, n);
   vec3 environment = textureLod(uEnvironment, r, roughness * uEnvironmentLods).rgb * uEnvironmentIntensity;
-  // Shadowed surfaces reflect less of the bright sky.
-  float reflectionShadow = mix(0.8, 1.0, shadow);
+  // Shadowed surfaces reflect less of the bright sky; rough ones, whose
+  // reflection is nearly diffuse, much less.
+  float reflectionShadow = mix(mix(0.8, 0.25, roughness), 1.0, shadow);
   color += environment * EnvironmentBrdf(f0, roughness, nv) * occlusion * reflectionShadow;
   color += toLinear(uEmission);
   // A soft shoulder keeps highlights from clipping hard.

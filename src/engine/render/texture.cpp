@@ -74,7 +74,8 @@ unsigned Texture::Handle() {
   }
   glBindTexture(GL_TEXTURE_2D, handle_);
   if (!allocated_ || dirtyX0_ < dirtyX1_) Upload();
-  if (wrap != appliedWrap_ || mipmaps != appliedMipmaps_ || filter != appliedFilter_) {
+  if (wrap != appliedWrap_ || mipmaps != appliedMipmaps_ || filter != appliedFilter_ ||
+      anisotropy != appliedAnisotropy_) {
     GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
@@ -83,11 +84,12 @@ unsigned Texture::Handle() {
                     filter ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     if (mip && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(anisotropy, 1.0f, 16.0f));
     if (mip && !appliedMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     appliedWrap_ = wrap;
     appliedMipmaps_ = mipmaps;
     appliedFilter_ = filter;
+    appliedAnisotropy_ = anisotropy;
   }
   return handle_;
 }

@@ -29,6 +29,9 @@ class Texture {
   TextureWrap wrap = TextureWrap::Repeat;
   bool mipmaps = true;
   bool filter = true;  // false: nearest pixel
+  // Sharper at grazing angles (ground seen from a standing eye), at a cost
+  // that is high on software drivers: 1 (off) to 16.
+  float anisotropy = 1;
 
   // CPU pixels (empty for render targets).
   const Image& pixels() const { return pixels_; }
@@ -60,6 +63,7 @@ class Texture {
   // Sampler state last given to GL, so changing a field reaches the GPU.
   TextureWrap appliedWrap_ = TextureWrap::Repeat;
   bool appliedMipmaps_ = false, appliedFilter_ = false;
+  float appliedAnisotropy_ = 1;
 };
 
 }  // namespace engine
