@@ -60,6 +60,8 @@ class Renderer : public EngineSystem {
   // UI overlay. Empty without a window.
   Image RenderAndCapture(bool withUi);
   bool drawing() const { return gl_ != nullptr; }
+  // The offscreen target the 3D went into last frame (its size follows the render scale).
+  const FrameTarget& frameTarget() const { return frame_; }
 
  private:
   void DrawFrame(Image* beforeUi, Image* afterUi);

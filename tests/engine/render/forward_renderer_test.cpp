@@ -47,5 +47,49 @@ TEST_F(ForwardRendererTest, MarkerOnPlusXShowsOnTheRight) {
   EXPECT_EQ(Brightness(img, 0, 0, 40, 60), 0.0f);
 }
 
+TEST_F(ForwardRendererTest, CutoutDiscardsAndTransparencyBlends) {
+  ForwardRenderer renderer;
+  // Left half of the texture transparent, right half opaque.
+  Image pixels(2, 1);
+  pixels.SetPixel(0, 0, {1, 1, 1, 0});
+  pixels.SetPixel(1, 0, {1, 1, 1, 1});
+  auto texture = std::make_shared<Texture>(pixels);
+  texture->filter = false;
+  texture->mipmaps = false;
+  auto quad = MeshShapes::Quad(2, 2);
+  Material cutout;
+  cutout.lit = false;
+  cutout.mainTexture = texture;
+  cutout.renderMode = RenderMode::Cutout;
+  Material glass;
+  glass.lit = false;
+  glass.color = {1, 0, 0, 0.5f};
+  glass.renderMode = RenderMode::Transparent;
+  std::vector<DrawItem> items(2);
+  items[0].mesh = quad.get();
+  items[0].material = &cutout;
+  items[0].model = Mat4::Translation({0, 0.5f, 1});
+  items[1].mesh = quad.get();
+  items[1].material = &glass;
+  items[1].model = Mat4::Translation({0, -1.5f, 1});
+
+  RenderTexture target(40, 40);
+  target.Bind();
+  ViewSetup setup;
+  setup.clear = ClearMode::Color;
+  setup.clearColor = {0, 0, 0, 1};
+  setup.view.orthographic = true;
+  setup.view.orthographicSize = 1;
+  setup.view.viewport = {0, 0, 40, 40};
+  renderer.RenderView(items, SceneLighting{}, setup, setup.view.viewport);
+  Image img = target.ReadPixels();
+  EXPECT_EQ(Brightness(img, 2, 2, 18, 18), 0.0f);    // cut out: the black clear shows
+  EXPECT_GT(Brightness(img, 22, 2, 38, 18), 0.95f);  // kept
+  Color blended = img.GetPixel(20, 35);
+  EXPECT_NEAR(blended.r, 0.5f, 0.03f);
+  EXPECT_NEAR(blended.g, 0, 0.01f);
+  EXPECT_EQ(blended.a, 1);  // blending keeps the target opaque
+}
+
 }  // namespace
 }  // namespace engine
