@@ -12,9 +12,14 @@ Color ProceduralSky::Sample(Vec3 direction) const {
   Vec3 d = direction.Normalized();
   Vec3 s = sunDirection.Normalized();
   if (d.y < 0) {
-    // Below the horizon: the ground, a little lighter toward the horizon.
+    // Below the horizon: speckled ground, hazier toward the horizon, so that
+    // what reflects it reads as standing on a surface.
+    float px = d.x / -d.y, pz = d.z / -d.y;
+    float speckle = stb_perlin_fbm_noise3(px * 10, 0.25f, pz * 10, 2.0f, 0.5f, 3);
+    Color g = ground * (1 + speckle * 0.12f);
     float k = std::pow(Clamp01(-d.y * 4), 0.5f);
-    return Color::Lerp(Color::Lerp(horizon, ground, 0.6f), ground, k);
+    Color c = Color::Lerp(Color::Lerp(horizon, ground, 0.6f), g, k);
+    return {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), 1};
   }
   float up = std::pow(Clamp01(d.y), 0.55f);
   Color c = Color::Lerp(horizon, zenith, up);

@@ -53,6 +53,9 @@ Cell Worley(float x, float y, int cells, std::uint32_t seed) {
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
+// Beige limestone, grey granite, white quartz, red sandstone.
+constexpr Color kRocks[] = {{0.74f, 0.67f, 0.55f}, {0.58f, 0.58f, 0.56f}, {0.86f, 0.84f, 0.8f}, {0.64f, 0.5f, 0.4f}};
+
 }  // namespace
 
 float ProceduralTextures::TileNoise(float x, float y, int periodX, int periodY, int octaves, float seed) {
@@ -86,7 +89,7 @@ Image ProceduralTextures::NormalsFromHeight(const std::vector<float>& h, int wid
 
 SurfaceImages ProceduralTextures::Sand(int size, const SandStyle& style) {
   const float seed = static_cast<float>(style.seed % 97) * 3.7f;
-  const int stoneCells = 24;
+  const int stoneCells = 40;
   std::vector<float> height(static_cast<std::size_t>(size) * size);
   Image color(size, size);
   for (int y = 0; y < size; ++y)
@@ -98,19 +101,17 @@ SurfaceImages ProceduralTextures::Sand(int size, const SandStyle& style) {
       Color c = Mix(style.sand, broad > 0 ? style.light : style.dark, std::fabs(broad) * 0.6f);
       c = Mix(c, grain > 0 ? style.light : style.dark, std::fabs(grain) * 0.5f + std::fabs(fine) * 0.2f);
       float hgt = 0.3f + fine * 0.15f + grain * 0.1f;
-      // Gravel: small stones, rounded, each its own shade.
-      Cell cell = Worley(u * stoneCells, v * stoneCells, stoneCells, style.seed + 101);
-      float stoneSize = 0.18f + 0.3f * Hash01(cell.id, 3, style.seed);
+      // Gravel: small stones of irregular outline, each its own kind of rock.
+      float warp = TileNoise(u * 32, v * 32, 32, 32, 2, seed + 9) * 0.35f;
+      Cell cell = Worley(u * stoneCells + warp, v * stoneCells - warp, stoneCells, style.seed + 101);
+      float stoneSize = 0.2f + 0.28f * Hash01(cell.id, 3, style.seed);
       bool present = Hash01(cell.id, 9, style.seed) < style.pebbles;
       if (present && cell.distance < stoneSize) {
         float k = 1 - cell.distance / stoneSize;
-        float shade = Hash01(cell.id, 5, style.seed);
-        Color stone = Mix(Mix(style.dark, Color{0.62f, 0.6f, 0.56f}, shade), style.light, std::pow(k, 3.0f) * 0.5f);
-        c = Mix(c, stone, Clamp01(k * 4));
-        hgt = std::max(hgt, 0.3f + std::sqrt(k) * 0.7f);
-      } else if (present && cell.distance < stoneSize * 1.35f) {
-        c = c * 0.82f;  // the shadowed ring around a stone
-        c.a = 1;
+        Color stone = kRocks[Hash(cell.id ^ style.seed) % 4];
+        stone = stone * (0.85f + 0.3f * Hash01(cell.id, 5, style.seed));
+        c = Mix(c, stone, Clamp01(k * 5));
+        hgt = std::max(hgt, 0.3f + std::sqrt(k) * 0.5f);
       }
       color.SetPixel(x, y, c);
       height[static_cast<std::size_t>(y) * size + x] = hgt;
