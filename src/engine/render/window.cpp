@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Window::Window(const WindowOptions& options) : headless_(options.headless) {
+Window::Window(const WindowOptions& options)
+    : headless_(options.headless), headlessWidth_(options.width), headlessHeight_(options.height) {
   if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("Window: video init failed: ", SDL_GetError());
@@ -56,18 +57,25 @@ Window::~Window() {
 }
 
 int Window::width() const {
+  if (headless_) return headlessWidth_;
   int w = 0, h = 0;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
   return w;
 }
 
 int Window::height() const {
+  if (headless_) return headlessHeight_;
   int w = 0, h = 0;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
   return h;
 }
 
 void Window::SetSize(int w, int h) {
+  if (headless_) {
+    if (w != headlessWidth_ || h != headlessHeight_)
+      Log::Warning("Window: a headless window keeps its size of ", headlessWidth_, "x", headlessHeight_);
+    return;
+  }
   if (window_) SDL_SetWindowSize(window_, w, h);
 }
 

@@ -32,6 +32,8 @@ class Window {
   // Size of the drawable area in pixels.
   int width() const;
   int height() const;
+  // A headless window keeps the size it was made with: the offscreen
+  // driver's surface cannot grow.
   void SetSize(int width, int height);
   void SetFullscreen(bool on);
   void Swap();
@@ -46,6 +48,7 @@ class Window {
   void* context_ = nullptr;
   bool headless_ = false;
   bool videoInit_ = false;
+  int headlessWidth_ = 0, headlessHeight_ = 0;
   unsigned contextId_ = 0;
 
   static inline unsigned currentContextId_ = 0;
