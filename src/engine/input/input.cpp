@@ -81,7 +81,8 @@ void Input::StopTextInput() {
 }
 
 void Input::BeginFrame() {
-  previousKeys_ = keys_;
+  pressedKeys_.clear();
+  releasedKeys_.clear();
   previousButtons_ = buttons_;
   pressedThisFrame_ = releasedThisFrame_ = 0;
   wheel_ = {};
@@ -103,7 +104,7 @@ void Input::BeginFrame() {
     lastTicks_ = now;
     ReadDevices();
   }
-  if (options_.simulateTouchWithMouse) {
+  if (options_.simulateTouchWithMouse && !mouseFromTouch_) {
     bool held = buttons_ & 1u;
     auto it = std::find_if(fingers_.begin(), fingers_.end(), [](const auto& f) { return f.first == kMouseFinger; });
     bool tracked = it != fingers_.end() && it->second.down;
@@ -139,7 +140,12 @@ void Input::ReadScript() {
   releasedThisFrame_ = previousButtons_ & ~now;
   buttons_ = now;
   wheel_ = frame.wheel;
-  keys_ = std::set<int>(frame.keys.begin(), frame.keys.end());
+  std::set<int> keys(frame.keys.begin(), frame.keys.end());
+  for (int k : keys)
+    if (!keys_.count(k)) pressedKeys_.insert(k);
+  for (int k : keys_)
+    if (!keys.count(k)) releasedKeys_.insert(k);
+  keys_ = std::move(keys);
   text_ = frame.text;
   if (frame.attitude) gyro_.SetScripted(*frame.attitude);
 }
@@ -183,15 +189,18 @@ void Input::Handle(const SDL_Event& e) {
       FingerUp(static_cast<int>(e.tfinger.fingerId), ToPixels(e.tfinger.windowID, e.tfinger.x, e.tfinger.y, true), false);
       break;
     case SDL_MOUSEMOTION:
+      mouseFromTouch_ = e.motion.which == SDL_TOUCH_MOUSEID;
       mouse_ = ToPixels(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false);
       if (buttons_ & 2u) gyroDrag_ += Vec2{static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)};
       break;
     case SDL_MOUSEBUTTONDOWN:
+      mouseFromTouch_ = e.button.which == SDL_TOUCH_MOUSEID;
       mouse_ = ToPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y), false);
       buttons_ |= ButtonBit(e.button.button);
       pressedThisFrame_ |= ButtonBit(e.button.button);
       break;
     case SDL_MOUSEBUTTONUP:
+      mouseFromTouch_ = e.button.which == SDL_TOUCH_MOUSEID;
       mouse_ = ToPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y), false);
       buttons_ &= ~ButtonBit(e.button.button);
       releasedThisFrame_ |= ButtonBit(e.button.button);
@@ -200,9 +209,11 @@ void Input::Handle(const SDL_Event& e) {
       wheel_ += Vec2{e.wheel.preciseX, e.wheel.preciseY};
       break;
     case SDL_KEYDOWN:
+      if (!e.key.repeat) pressedKeys_.insert(e.key.keysym.sym);
       keys_.insert(e.key.keysym.sym);
       break;
     case SDL_KEYUP:
+      releasedKeys_.insert(e.key.keysym.sym);
       keys_.erase(e.key.keysym.sym);
       break;
     case SDL_TEXTINPUT:

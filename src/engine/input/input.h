@@ -52,9 +52,10 @@ class Input : public EngineSystem {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
 
-  bool GetKey(int keycode) const { return keys_.count(keycode) > 0; }
-  bool GetKeyDown(int keycode) const { return GetKey(keycode) && !previousKeys_.count(keycode); }
-  bool GetKeyUp(int keycode) const { return !GetKey(keycode) && previousKeys_.count(keycode); }
+  // A key pressed and released within one frame reads as down and up in it.
+  bool GetKey(int keycode) const { return keys_.count(keycode) > 0 || pressedKeys_.count(keycode) > 0; }
+  bool GetKeyDown(int keycode) const { return pressedKeys_.count(keycode) > 0; }
+  bool GetKeyUp(int keycode) const { return releasedKeys_.count(keycode) > 0; }
   // Text typed this frame, UTF-8.
   const std::string& inputString() const { return text_; }
   void StartTextInput();
@@ -97,7 +98,8 @@ class Input : public EngineSystem {
   std::vector<Touch> touches_;
   Vec2 mouse_, wheel_;
   unsigned buttons_ = 0, previousButtons_ = 0, pressedThisFrame_ = 0, releasedThisFrame_ = 0;
-  std::set<int> keys_, previousKeys_;
+  bool mouseFromTouch_ = false;  // the last mouse event was made by SDL from a finger
+  std::set<int> keys_, pressedKeys_, releasedKeys_;
   std::string text_;
   Gyroscope gyro_;
   Vec2 gyroDrag_;  // simulated gyroscope: mouse drag this frame

@@ -18,7 +18,6 @@ class Curve {
 
   // Adds a key, keeping the keys in time order.
   void AddKey(float time, float value);
-  const std::vector<Key>& keys() const { return keys_; }
   // Value at `time`; 1 for a curve without keys.
   float Evaluate(float time) const;
 

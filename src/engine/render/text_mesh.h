@@ -24,7 +24,6 @@ class TextMesh : public Component {
 
   // The quads for the current text, rebuilt when something changed.
   Mesh& MeshFor(const std::shared_ptr<Font>& fallback);
-  Material& material() { return *material_; }
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
 
  private:

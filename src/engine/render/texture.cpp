@@ -42,15 +42,6 @@ void Texture::SetPixels(int x, int y, const Image& block) {
   Touch(x0, y0, x1, y1);
 }
 
-void Texture::SetImage(Image pixels) {
-  if (renderTarget_) return;
-  pixels_ = std::move(pixels);
-  if (pixels_.width != width_ || pixels_.height != height_) allocated_ = false;
-  width_ = pixels_.width;
-  height_ = pixels_.height;
-  Touch(0, 0, width_, height_);
-}
-
 void Texture::Touch(int x0, int y0, int x1, int y1) {
   if (dirtyX0_ >= dirtyX1_) {
     dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;

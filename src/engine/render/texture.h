@@ -39,8 +39,6 @@ class Texture {
   void SetPixel(int x, int y, Color c);
   // Writes `block` with its top-left corner at (x, y), clipped to the texture.
   void SetPixels(int x, int y, const Image& block);
-  // Replaces every pixel; the size may change.
-  void SetImage(Image pixels);
 
   // GL texture name, uploading what changed. Needs a current context.
   unsigned Handle();

@@ -79,10 +79,6 @@ void Window::SetSize(int w, int h) {
   if (window_) SDL_SetWindowSize(window_, w, h);
 }
 
-void Window::SetFullscreen(bool on) {
-  if (window_ && !headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Window::Swap() {
   if (window_ && context_) SDL_GL_SwapWindow(window_);
 }

@@ -35,9 +35,7 @@ class Window {
   // A headless window keeps the size it was made with: the offscreen
   // driver's surface cannot grow.
   void SetSize(int width, int height);
-  void SetFullscreen(bool on);
   void Swap();
-  SDL_Window* sdl() const { return window_; }
 
   // Identity of the current GL context, 0 when there is none. GPU objects
   // remember the context they were made in and are only deleted in it.
