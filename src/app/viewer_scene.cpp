@@ -32,6 +32,8 @@ struct Values {
   static constexpr Vec3 kCameraTarget{0.0f, 0.04f, 6.3f};
   static constexpr Vec3 kSunDirection{-0.45f, 0.62f, -0.5f};  // toward the sun
   static constexpr int kOverheadLayer = 8;                      // seen by the overhead camera only
+  static constexpr int kBallLayer = 13;
+  static constexpr Vec3 kProbe{0.0f, 0.12f, 5.9f};
 };
 
 std::shared_ptr<Material> Surface(const SurfaceImages& images, Vec2 tiling, float smoothness) {
@@ -64,7 +66,12 @@ void Build(Engine& e) {
   sky.sunDirection = V::kSunDirection;
   auto skyMap = sky.BuildCubeMap(128);
   if (Renderer* renderer = e.GetSystem<Renderer>()) renderer->environment().sky = skyMap;
-  e.CreateObject("Reflection Probe").AddComponent<ReflectionProbe>().cubemap = skyMap;
+  // The balls reflect the court around them, drawn once without the balls.
+  SceneObject& probeObject = e.CreateObject("Reflection Probe");
+  probeObject.transform().SetPosition(V::kProbe);
+  ReflectionProbe& probe = probeObject.AddComponent<ReflectionProbe>();
+  probe.captureScene = true;
+  probe.cullingMask = ~((1u << V::kBallLayer) | (1u << V::kOverheadLayer));
 
   SceneObject& sun = e.CreateObject("Directional Light");
   sun.transform().SetRotation(Quat::LookRotation(-V::kSunDirection));
@@ -103,14 +110,15 @@ void Build(Engine& e) {
   auto dark = std::make_shared<Material>(*shiny);
   dark->color = {0.42f, 0.42f, 0.45f};
   dark->smoothness = 0.72f;
-  for (Vec3 p : V::kShinyBalls) Place(e, "BouleBlanche", ball, shiny, p);
-  for (Vec3 p : V::kDarkBalls) Place(e, "BouleNoire", ball, dark, p);
+  for (Vec3 p : V::kShinyBalls) Place(e, "BouleBlanche", ball, shiny, p).SetLayer(V::kBallLayer);
+  for (Vec3 p : V::kDarkBalls) Place(e, "BouleNoire", ball, dark, p).SetLayer(V::kBallLayer);
   ProceduralTextures::WoodStyle boxwood;
   boxwood.light = {0.92f, 0.76f, 0.48f};
   boxwood.dark = {0.72f, 0.52f, 0.28f};
   boxwood.rings = 6;
   Place(e, "Cochonnet", MeshShapes::Sphere(V::kJackRadius, 24, 12), Surface(ProceduralTextures::Wood(128, boxwood), {1, 1}, 0.55f),
-        V::kJack);
+        V::kJack)
+      .SetLayer(V::kBallLayer);
 
   // The line from the nearest ball to the jack, on the overhead view only.
   SceneObject& lineObject = e.CreateObject("fleche");

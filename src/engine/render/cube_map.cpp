@@ -39,7 +39,31 @@ CubeMap::CubeMap(int size, const Source& source) : size_(std::max(size, 1)) {
   }
 }
 
+CubeMap::CubeMap(int size) : size_(std::max(size, 1)), rendered_(true) {}
+
 CubeMap::~CubeMap() { Release(); }
+
+Mat4 CubeMap::FaceView(int face, Vec3 position) {
+  // Rows: view x = the face's s axis, view y = its t axis, view -z = its major axis.
+  static const Vec3 kRows[6][3] = {
+      {{0, 0, -1}, {0, -1, 0}, {-1, 0, 0}}, {{0, 0, 1}, {0, -1, 0}, {1, 0, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},   {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {{1, 0, 0}, {0, -1, 0}, {0, 0, -1}},  {{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
+  };
+  Mat4 r;
+  for (int row = 0; row < 3; ++row) {
+    const Vec3& v = kRows[face][row];
+    r.m[0][row] = v.x;
+    r.m[1][row] = v.y;
+    r.m[2][row] = v.z;
+  }
+  return r * Mat4::Translation(-position);
+}
+
+void CubeMap::FacesDrawn() {
+  glBindTexture(GL_TEXTURE_CUBE_MAP, Handle());
+  glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+}
 
 int CubeMap::mipLevels() const { return 1 + static_cast<int>(std::floor(std::log2(static_cast<float>(size_)))); }
 
@@ -50,9 +74,10 @@ unsigned CubeMap::Handle() {
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_CUBE_MAP, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rendered faces hold display colours as drawn; given ones are decoded from sRGB.
     for (int face = 0; face < 6; ++face)
-      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_SRGB8_ALPHA8, size_, size_, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, faces_[face].data());
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, rendered_ ? GL_RGBA8 : GL_SRGB8_ALPHA8, size_, size_, 0,
+                   GL_RGBA, GL_UNSIGNED_BYTE, rendered_ ? nullptr : faces_[face].data());
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

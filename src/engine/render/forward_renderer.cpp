@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/shader_sources.h"
+#include "engine/render/window.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,53 @@ ForwardRenderer::ForwardRenderer()
   defaultEnvironment_ = std::make_unique<CubeMap>(1, [](Vec3) { return Color{0, 0, 0, 1}; });
 }
 
+ForwardRenderer::~ForwardRenderer() {
+  if (captureFbo_ && captureContext_ == Window::ContextId()) {
+    glDeleteFramebuffers(1, &captureFbo_);
+    glDeleteRenderbuffers(1, &captureDepth_);
+  }
+}
+
+void ForwardRenderer::CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
+                                  Vec3 position, std::uint32_t cullingMask, CubeMap* sky) {
+  const int size = target.size();
+  if (captureContext_ != Window::ContextId()) captureFbo_ = captureDepth_ = 0;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (captureFbo_ == 0) {
+    captureContext_ = Window::ContextId();
+    glGenFramebuffers(1, &captureFbo_);
+    glGenRenderbuffers(1, &captureDepth_);
+    captureSize_ = 0;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, captureFbo_);
+  if (captureSize_ != size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, captureDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, captureDepth_);
+    captureSize_ = size;
+  }
+  const unsigned cube = target.Handle();
+  static const Vec3 kAxes[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (int face = 0; face < 6; ++face) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube, 0);
+    ViewSetup setup;
+    setup.view.position = position;
+    setup.view.rotation = Quat::LookRotation(kAxes[face], face == 2 || face == 3 ? Vec3::Forward() : Vec3::Up());
+    setup.view.fieldOfView = 90;
+    setup.view.nearClip = 0.05f;
+    setup.view.viewport = {0, 0, static_cast<float>(size), static_cast<float>(size)};
+    setup.clear = ClearMode::Sky;
+    setup.sky = sky;
+    setup.cullingMask = cullingMask;
+    setup.faceViewProjection = setup.view.ProjectionMatrix() * CubeMap::FaceView(face, position);
+    RenderView(items, lighting, setup, setup.view.viewport);
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  target.FacesDrawn();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
 void ForwardRenderer::ApplyCull(const Material& m, const Mat4& model) {
   if (m.cull == CullMode::Off) {
     glDisable(GL_CULL_FACE);
@@ -47,7 +95,7 @@ void ForwardRenderer::ApplyCull(const Material& m, const Mat4& model) {
   glEnable(GL_CULL_FACE);
   glCullFace(m.cull == CullMode::Back ? GL_BACK : GL_FRONT);
   // Our front faces read clockwise (left-handed world); a mirroring scale swaps that.
-  glFrontFace(Determinant3(model) < 0 ? GL_CCW : GL_CW);
+  glFrontFace((Determinant3(model) < 0) != unmirrored_ ? GL_CCW : GL_CW);
 }
 
 void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre,
@@ -126,8 +174,10 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
     return a.distance > b.distance;
   });
 
+  const Mat4 viewProjection = setup.faceViewProjection ? *setup.faceViewProjection : view.ViewProjection();
+  unmirrored_ = setup.faceViewProjection.has_value();
   surface_.Use();
-  surface_.Set("uViewProjection", view.ViewProjection());
+  surface_.Set("uViewProjection", viewProjection);
   surface_.Set("uCameraPosition", view.position);
   surface_.Set("uMainTex", kMainUnit);
   surface_.Set("uNormalMap", kNormalUnit);
@@ -146,6 +196,7 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
   environment->Handle();
   surface_.Set("uEnvironmentIntensity", lighting.environment ? lighting.reflectionIntensity : 0.0f);
+  surface_.Set("uEnvironmentEncoded", environment->rendered() ? 1 : 0);
   surface_.Set("uEnvironmentLods", static_cast<float>(environment->mipLevels() - 1));
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.DepthTexture());
@@ -162,7 +213,8 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
 
   if (drawSky) {
     sky_.Use();
-    sky_.Set("uInverseViewProjection", view.ViewProjection().Inverse());
+    sky_.Set("uInverseViewProjection", viewProjection.Inverse());
+    sky_.Set("uSkyEncoded", setup.sky->rendered() ? 1 : 0);
     sky_.Set("uSky", kEnvironmentUnit);
     glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
     setup.sky->Handle();
@@ -184,6 +236,7 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  unmirrored_ = false;
 }
 
 void ForwardRenderer::BindMaterial(const Material& m) {

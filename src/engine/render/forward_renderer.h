@@ -19,6 +19,9 @@ class ForwardRenderer {
  public:
   // Compiles the programs; needs a current GL ES 3.0 context.
   ForwardRenderer();
+  ~ForwardRenderer();
+  ForwardRenderer(const ForwardRenderer&) = delete;
+  ForwardRenderer& operator=(const ForwardRenderer&) = delete;
   bool Ok() const { return surface_.Ok() && shadow_.Ok() && sky_.Ok(); }
 
   // Renders the shadow map around a sphere that holds what the cameras see.
@@ -32,6 +35,11 @@ class ForwardRenderer {
                   PixelRect pixels) {
     RenderView(items, lighting, setup, pixels, pixels);
   }
+
+  // Draws the scene around `position` into the six faces of `target`
+  // (made with CubeMap(size)), after RenderShadows for this frame.
+  void CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
+                   Vec3 position, std::uint32_t cullingMask, CubeMap* sky);
 
   ShadowMap& shadowMap() { return shadowMap_; }
 
@@ -51,6 +59,9 @@ class ForwardRenderer {
   std::shared_ptr<Texture> white_;
   std::unique_ptr<CubeMap> defaultEnvironment_;
   bool shadowsReady_ = false;
+  bool unmirrored_ = false;  // drawing a cube face
+  unsigned captureFbo_ = 0, captureDepth_ = 0, captureContext_ = 0;
+  int captureSize_ = 0;
   std::vector<Queued> opaque_, transparent_;
 };
 

@@ -126,10 +126,7 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
   lighting.ambient = environment_.ambient;
   lighting.environment = environment_.sky.get();
   lighting.reflectionIntensity = environment_.reflectionIntensity;
-  if (ReflectionProbe* probe = engine().FindComponent<ReflectionProbe>(); probe && probe->enabled() && probe->cubemap) {
-    lighting.environment = probe->cubemap.get();
-    lighting.reflectionIntensity = probe->intensity;
-  }
+
   Light* light = nullptr;
   for (Light* l : engine().FindComponents<Light>())
     if (l->enabled()) {
@@ -173,6 +170,20 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   float radius = 0;
   SceneLighting lighting = CollectLighting(cameras, centre, radius);
   gl_->RenderShadows(items_, lighting, centre, radius);
+  if (ReflectionProbe* probe = engine().FindComponent<ReflectionProbe>(); probe && probe->enabled()) {
+    if (probe->captureScene && probe->captureRequested()) {
+      if (!probe->cubemap || !probe->cubemap->rendered() || probe->cubemap->size() != probe->resolution)
+        probe->cubemap = std::make_shared<CubeMap>(probe->resolution);
+      // The capture reflects the plain sky, never the cube it is drawing.
+      gl_->CaptureCube(items_, lighting, *probe->cubemap, probe->transform().position(), probe->cullingMask,
+                       environment_.sky.get());
+      probe->CaptureDone();
+    }
+    if (probe->cubemap) {
+      lighting.environment = probe->cubemap.get();
+      lighting.reflectionIntensity = probe->intensity;
+    }
+  }
 
   const int w = screenWidth(), h = screenHeight();
   frame_.Begin(w, h, renderScale_);

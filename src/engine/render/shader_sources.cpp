@@ -66,6 +66,7 @@ uniform vec3 uAmbientGround;
 uniform samplerCube uEnvironment;
 uniform float uEnvironmentIntensity;
 uniform float uEnvironmentLods;
+uniform int uEnvironmentEncoded;  // a rendered cube holds display colours
 out vec4 fragColor;
 
 const float PI = 3.14159265;
@@ -147,7 +148,9 @@ void main() {
   vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
   color += diffuse * ambient * occlusion;
   vec3 r = reflect(-v, n);
-  vec3 environment = textureLod(uEnvironment, r, roughness * uEnvironmentLods).rgb * uEnvironmentIntensity;
+  vec3 environment = textureLod(uEnvironment, r, roughness * uEnvironmentLods).rgb;
+  if (uEnvironmentEncoded == 1) environment = toLinear(environment);
+  environment *= uEnvironmentIntensity;
   // Shadowed surfaces reflect less of the bright sky; rough ones, whose
   // reflection is nearly diffuse, much less.
   float reflectionShadow = mix(mix(0.8, 0.25, roughness), 1.0, shadow);
@@ -199,12 +202,14 @@ precision highp float;
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform samplerCube uSky;
+uniform int uSkyEncoded;
 out vec4 fragColor;
 void main() {
   vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  fragColor = vec4(pow(texture(uSky, direction).rgb, vec3(1.0 / 2.2)), 1.0);
+  vec3 sky = texture(uSky, direction).rgb;
+  fragColor = vec4(uSkyEncoded == 1 ? sky : pow(sky, vec3(1.0 / 2.2)), 1.0);
 }
 )";
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/camera_view.h"
 #include "engine/render/cube_map.h"
@@ -16,6 +17,9 @@ struct ViewSetup {
   Color clearColor{0.19f, 0.3f, 0.47f, 1};
   std::uint32_t cullingMask = 0xFFFFFFFFu;
   CubeMap* sky = nullptr;  // background for ClearMode::Sky (a colour clear without one)
+  // Cube-map faces bring their own view-projection, laid out without the
+  // mirror that camera views have, so their front faces wind the other way.
+  std::optional<Mat4> faceViewProjection;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/forward_renderer.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/frame_capture.h"
@@ -89,6 +90,44 @@ TEST_F(ForwardRendererTest, CutoutDiscardsAndTransparencyBlends) {
   EXPECT_NEAR(blended.r, 0.5f, 0.03f);
   EXPECT_NEAR(blended.g, 0, 0.01f);
   EXPECT_EQ(blended.a, 1);  // blending keeps the target opaque
+}
+
+// Reads one face of a rendered cube map (row 0 at the top).
+Image ReadFace(CubeMap& cube, int face) {
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube.Handle(), 0);
+  Image img = FrameCapture::Read(0, 0, cube.size(), cube.size());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  return img;
+}
+
+TEST_F(ForwardRendererTest, CubeCaptureLaysFacesOutAsSamplingExpects) {
+  ForwardRenderer renderer;
+  auto box = MeshShapes::Box({1, 1, 1});
+  auto marker = MeshShapes::Box({0.6f, 0.6f, 0.6f});
+  Material red, green, white;
+  for (Material* m : {&red, &green, &white}) m->lit = false;
+  red.color = {1, 0, 0};
+  green.color = {0, 1, 0};
+  std::vector<DrawItem> items(3);
+  items[0] = {box.get(), nullptr, &red, Mat4::Translation({3, 0, 0})};
+  items[1] = {box.get(), nullptr, &green, Mat4::Translation({0, 0, 3})};
+  // Seen from the centre toward +x: above and toward +z of the red box.
+  items[2] = {marker.get(), nullptr, &white, Mat4::Translation({3, 1.5f, 1.5f})};
+  CubeMap cube(32);
+  renderer.CaptureCube(items, SceneLighting{}, cube, {0, 0, 0}, 0xFFFFFFFFu, nullptr);
+  Image px = ReadFace(cube, 0), pz = ReadFace(cube, 4);
+  EXPECT_GT(px.GetPixel(16, 16).r, 0.9f);
+  EXPECT_LT(px.GetPixel(16, 16).g, 0.1f);
+  EXPECT_GT(pz.GetPixel(16, 16).g, 0.9f);
+  // On the +x face, +y lies toward t = 0 (the image's bottom rows) and +z toward s = 0 (left).
+  // On the +x face, +y lies toward t = 0 (the image's bottom rows) and +z toward s = 0 (left):
+  // the marker shows at s = t = 0.25.
+  EXPECT_GT(px.GetPixel(8, 23).g, 0.9f);
+  EXPECT_LT(px.GetPixel(23, 8).r, 0.5f);  // the mirrored place shows the clear colour
 }
 
 }  // namespace
