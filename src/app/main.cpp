@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "app/options.h"
-#include "app/png_writer.h"
 #include "app/scene_table.h"
 #include "app/viewer_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
@@ -44,7 +44,7 @@ bool RunForScreenshot(engine::Engine& engine, double seconds, const std::string&
   while (!gStop && !engine.quitRequested() && engine.time().time < seconds)
     engine.RunFrame(1.0 / FrameRate(engine));
   engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
-  return renderer && app::WritePng(path, renderer->RenderAndCapture(true));
+  return renderer && engine::PngFile::Write(path, renderer->RenderAndCapture(true));
 }
 
 }  // namespace
