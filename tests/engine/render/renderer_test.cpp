@@ -114,6 +114,32 @@ TEST_F(RendererTest, CamerasDrawByDepthIntoTheirRectangles) {
   EXPECT_TRUE(Near(img.GetPixel(150, 10), Color{0, 0, 0}));  // no camera covers it
 }
 
+TEST_F(RendererTest, WorldAxesShowWhereTheThrowerExpectsThem) {
+  struct Case {
+    const char* what;
+    Vec3 euler, marker;
+    bool right, top;  // where the marker must show
+  };
+  const Case cases[] = {
+      {"looking along +z, +x is on the right", {0, 0, 0}, {1, 0, 4}, true, false},
+      {"looking back along -z, +x is on the left", {0, 180, 0}, {1, 0, -4}, false, false},
+      {"looking down, +x is on the right", {90, 0, 0}, {1, -4, 0}, true, false},
+      {"looking down, +z is at the top", {90, 0, 0}, {0, -4, 1}, false, true},
+  };
+  Camera& camera = AddCamera(kBlue);
+  SceneObject& marker = AddBox({}, {0.5f, 0.5f, 0.5f}, kWhite);
+  for (const Case& c : cases) {
+    camera.transform().SetRotation(Quat::Euler(c.euler));
+    marker.transform().SetPosition(c.marker);
+    Image img = Frame();
+    Vec3 at = camera.WorldToScreenPoint(c.marker);
+    EXPECT_EQ(at.x > 85, c.right) << c.what;
+    EXPECT_EQ(at.y > 65, c.top) << c.what;
+    // Image rows run top down.
+    EXPECT_TRUE(Near(img.GetPixel(static_cast<int>(at.x), img.height - 1 - static_cast<int>(at.y)), kWhite)) << c.what;
+  }
+}
+
 TEST_F(RendererTest, CullingMaskHidesLayers) {
   Camera& camera = AddCamera(kBlue);
   SceneObject& box = AddBox({0, 0, 3}, {1, 1, 1}, kWhite);
