@@ -8,6 +8,8 @@
 #include "app/scene_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/app_data.h"
+#include "profile/device_services.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   engine::Engine engine;
+  engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
   app::RegisterScenes(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
