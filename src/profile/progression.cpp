@@ -68,6 +68,13 @@ void Write(const std::string& key, const T& value) {
   else Log::Error("no settings store: \"", key, "\" not saved");
 }
 
+// Sets a field and writes its key.
+template <typename T>
+void Keep(T& field, const char* key, const T& value) {
+  field = value;
+  Write(key, value);
+}
+
 template <typename T>
 void LoadKey(engine::SettingsStore& s, const char* key, T& field, const T& def, bool stored) {
   if (auto v = Read(s, key, &field)) {
@@ -221,75 +228,57 @@ float Progression::GaugeValue(float v) {
 }
 
 void Progression::SetRegion(int value) {
-  Region = value;
-  Write("region", value);
+  Keep(Region, "region", value);
   Log::Info("SET REGION => ", value);
 }
 
 void Progression::SetLastMenu(int value) {
-  LastMenu = value;
-  Write("lastMenu", value);
+  Keep(LastMenu, "lastMenu", value);
   Log::Info("Nouveau lastMenu : ", value);
 }
 
 void Progression::SetRecordScorePointe(float value) {
-  RecordScorePointe = value;
-  Write("recScoreP", value);
+  Keep(RecordScorePointe, "recScoreP", value);
   Log::Info("SetRecordScorePointe => ", value);
 }
 
 void Progression::SetRecordScore(float value) {
-  RecordScore = value;
-  Write("recScore", value);
+  Keep(RecordScore, "recScore", value);
   Log::Info("SetRecordScore => ", value);
 }
 
 void Progression::SetRecordPrecisionPointe(float value) {
-  RecordPrecisionPointe = value;
-  Write("recPrecisionP", value);
+  Keep(RecordPrecisionPointe, "recPrecisionP", value);
   Log::Info("SetRecordPrecisionPointe => ", value);
 }
 
 void Progression::SetRecordPrecision(float value) {
-  RecordPrecision = value;
-  Write("recPrecision", value);
+  Keep(RecordPrecision, "recPrecision", value);
   Log::Info("SetRecordPrecision => ", value);
 }
 
 void Progression::SetCouleurBoules(int value) {
-  CouleurBoules = value;
-  Write("coulBoul", value);
+  Keep(CouleurBoules, "coulBoul", value);
   Log::Info("SetCouleurBoules => ", value);
 }
 
-void Progression::SetJaugeCigale(float value) {
-  JaugeCigale = value;
-  Write("JaugeCigale", value);
-}
+void Progression::SetJaugeCigale(float value) { Keep(JaugeCigale, "JaugeCigale", value); }
 
-void Progression::SetRenderScale(float value) {
-  RenderScale = value;
-  Write("rs", value);
-}
+void Progression::SetRenderScale(float value) { Keep(RenderScale, "rs", value); }
 
 void Progression::SetCartonTime(int value) {
-  CartonTime = value;
-  Write("carton", value);
+  Keep(CartonTime, "carton", value);
   Log::Error("CartonTime => ", value);
 }
 
 void Progression::SetTempCartonTime(int value) {
-  TempCartonTime = value;
-  Write("tcarton", value);
+  Keep(TempCartonTime, "tcarton", value);
   Log::Error("TempCartonTime => ", value);
 }
 
 void Progression::SetSonClient(bool on) { WriteFlag(kSonCli, SonsClient, on); }
 
-void Progression::SetJaugeVoix(float value) {
-  JaugeVoix = value;
-  Write("JaugeVoix", value);
-}
+void Progression::SetJaugeVoix(float value) { Keep(JaugeVoix, "JaugeVoix", value); }
 
 void Progression::SetResteConnect(bool on) {
   WriteFlag(kResteConnect, ResterConnect, on);
@@ -301,20 +290,11 @@ void Progression::SetVibrations(bool on) {
   Log::Warning("SetVibrations => ", BoolText(on));
 }
 
-void Progression::SetCodeFiltre(const std::string& value) {
-  codeFiltre = value;
-  Write("Filtre", value);
-}
+void Progression::SetCodeFiltre(const std::string& value) { Keep(codeFiltre, "Filtre", value); }
 
-void Progression::SetGrav(int value) {
-  Grav = value;
-  Write("Grav", value);
-}
+void Progression::SetGrav(int value) { Keep(Grav, "Grav", value); }
 
-void Progression::SetMode(int value) {
-  Mode = value;
-  Write("Mode", value);
-}
+void Progression::SetMode(int value) { Keep(Mode, "Mode", value); }
 
 void Progression::UseCibleUI(bool on) {
   WriteFlag(kCibleUI, CibleUI, on);
@@ -326,57 +306,48 @@ void Progression::SetUseGyro(bool on) { WriteFlag(kUseGyro, UseGyro, on); }
 void Progression::ResutTestGyro(bool ok) { WriteFlag(kTestGyro, TestGyroOk, ok); }
 
 void Progression::RegleNomPartie(const std::string& name) {
-  NomPartie = name;
-  Write("NomPartie", name);
+  Keep(NomPartie, "NomPartie", name);
   Log::Info("NomPartie", name);
 }
 
 void Progression::ReglePlayerName(const std::string& name) {
-  PlayerName = name;
-  Write("PlayerName", name);
+  Keep(PlayerName, "PlayerName", name);
   Log::Info("ReglePlayerName ", name);
 }
 
 void Progression::SetNiveau(int value) {
   if (value <= Niveau) return;
-  Niveau = value;
-  Write("niveau", value);
+  Keep(Niveau, "niveau", value);
   Log::Info("Nouveau niveau : ", value);
 }
 
 void Progression::SetNiveauMj(int value) {
-  NiveauMj = value;
-  Write("nivMj", value);
+  Keep(NiveauMj, "nivMj", value);
   Log::Warning("Nouveau niveau MJ: ", value);
 }
 
 void Progression::SetLevel(int value) {
-  Level = value;
-  Write("level", value);
+  Keep(Level, "level", value);
   Log::Info("SET LEVEL ", value);
 }
 
 void Progression::SetDecor(int value) {
-  Decor = value;
-  Write("decorSolo", value);
+  Keep(Decor, "decorSolo", value);
   Log::Info("Decor", value);
 }
 
 void Progression::SetBoule(int value) {
-  Boule = value;
-  Write("choixBouleJ1", value);
+  Keep(Boule, "choixBouleJ1", value);
   Log::Info("Set boules ", value);
 }
 
 void Progression::SetJaugeTir(float value) {
-  JaugeTir = GaugeValue(value);
-  Write("jTir", JaugeTir);
+  Keep(JaugeTir, "jTir", GaugeValue(value));
   Log::Info("Set JaugeTir ", JaugeTir);
 }
 
 void Progression::SetJaugePointe(float value) {
-  JaugePointe = GaugeValue(value);
-  Write("jPointe", JaugePointe);
+  Keep(JaugePointe, "jPointe", GaugeValue(value));
   Log::Info("Set JaugePointe ", JaugePointe);
 }
 
