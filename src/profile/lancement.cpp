@@ -7,6 +7,7 @@
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
 #include "profile/progression.h"
+#include "profile/traductions.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ engine::Routine Lancement::Lct() {
   StoreLaunchKeys();
   co_await engine::EndOfFrame();
   Progression::Load();
+  if (DeviceServices* device = DeviceServices::Of(engine()))
+    Traductions::SetTextes(device->store(), engine().activeScene().name);
   status_.clear();
   co_await engine::EndOfFrame();
   co_await engine::Seconds(kWaitSeconds);

@@ -8,6 +8,7 @@
 #include "engine/platform/settings_store.h"
 #include "profile/random_guid.h"
 #include "profile/store_reader.h"
+#include "profile/traductions.h"
 
 namespace game {
 
@@ -229,7 +230,13 @@ float Progression::GaugeValue(float v) {
 
 void Progression::SetRegion(int value) {
   Keep(Region, "region", value);
-  Log::Info("SET REGION => ", value);
+  // Only the lobby sets a region, and its table holds the names from 106 on.
+  const std::vector<std::string>& texts = Traductions::Textes();
+  const long index = 106L + value;
+  if (index >= 0 && index < static_cast<long>(texts.size()))
+    Log::Info("SET REGION => ", value, " ", texts[static_cast<std::size_t>(index)]);
+  else
+    Log::Info("SET REGION => ", value);
 }
 
 void Progression::SetLastMenu(int value) {

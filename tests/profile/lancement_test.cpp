@@ -6,6 +6,7 @@
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
+#include "profile/traductions.h"
 #include "profile_fixture.h"
 
 namespace game_test {
@@ -76,6 +77,7 @@ TEST_F(LancementTest, TheFirstLanguageComesFromTheSystem) {
     t->LoadSceneNow(0);
     t.Step(4);
     EXPECT_EQ(dev.store().GetInt("lang"), lang) << code;
+    EXPECT_EQ(game::Traductions::Langue(), lang) << code;  // the texts follow at once
   }
 }
 

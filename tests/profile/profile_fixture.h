@@ -7,6 +7,7 @@
 #include "engine/platform/app_data.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
+#include "profile/traductions.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -20,6 +21,7 @@ class ProfileFixture : public ::testing::Test {
             engine::AppData(dir.path() / "data", dir.path() / "state"))) {
     game::Fader::Fading = false;
     game::Fader::ApercuCarre.reset();
+    game::Traductions::Reset();
   }
 
   engine::Engine& eng() { return te.engine(); }

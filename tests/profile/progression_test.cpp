@@ -11,6 +11,7 @@
 
 #include "engine/platform/settings_store.h"
 #include "profile/random_guid.h"
+#include "profile/traductions.h"
 #include "profile_fixture.h"
 
 namespace game_test {
@@ -359,6 +360,16 @@ TEST_F(ProgressionTest, SetterLogLines) {
   EXPECT_TRUE(log.Contains("Set UseCibleUI True"));
   EXPECT_TRUE(log.Contains("CartonTime => 7"));
   EXPECT_TRUE(log.Contains("Decor2"));
+}
+
+TEST_F(ProgressionTest, RegionLogNamesTheRegionFromTheLobbyTable) {
+  game::Traductions::SetTextes(store(), "MLobby");
+  Progression::SetRegion(13);
+  Progression::SetRegion(40);
+  EXPECT_TRUE(log.Contains("SET REGION => 13 Australia"));
+  EXPECT_TRUE(log.Contains("SET REGION => 40"));
+  EXPECT_FALSE(log.HasLevel(engine::LogLevel::Error));
+  EXPECT_EQ(store().GetInt("region"), 40);
 }
 
 TEST_F(ProgressionTest, WithoutAStoreNothingIsWrittenAndSettersStillSetFields) {
