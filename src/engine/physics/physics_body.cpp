@@ -200,6 +200,7 @@ void PhysicsBody::ApplyDrag(float dt) {
 }
 
 void PhysicsBody::BeginSubStep() {
+  moved_ = moved_ || !IsSleeping();
   preVelocity_ = velocity();
   prePosition_ = position();
   preRotation_ = rotation();

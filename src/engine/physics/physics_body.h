@@ -77,6 +77,8 @@ class PhysicsBody {
   bool IsSleeping() const;
   void Sleep();
   void WakeUp();
+  // Whether the last step moved it (it was awake in some sub-step).
+  bool MovedLastStep() const { return moved_; }
 
   const std::vector<PhysicsCollider*>& solids() const { return solids_; }
   // The solid collider a contact or ray names by its compound child index.
@@ -123,6 +125,7 @@ class PhysicsBody {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
   bool inWorld_ = false;
+  bool moved_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,8 @@ constexpr float kFarRay = 1.0e4f;
 constexpr float kCcdPenetration = 0.002f;
 }  // namespace
 
-PhysicsScene::PhysicsScene(const PhysicsSettings& settings) : settings_(settings), filter_(layers_) {
+PhysicsScene::PhysicsScene(const PhysicsSettings& settings, const LayerMatrix& layers)
+    : settings_(settings), layers_(layers), filter_(layers_) {
   // Bullet keeps the time below the sleep speeds in one global; every world
   // of ours uses the same value.
   gDeactivationTime = settings_.sleepTime;
@@ -135,7 +136,10 @@ void PhysicsScene::Step(float dt) {
   simulated_.clear();
   for (auto& b : bodies_)
     if (b->simulated()) simulated_.push_back(b.get());
-  for (PhysicsBody* b : simulated_) b->ApplyDrag(dt);
+  for (PhysicsBody* b : simulated_) {
+    b->moved_ = false;
+    b->ApplyDrag(dt);
+  }
 
   const int n = std::max(1, settings_.subSteps);
   const float sub = dt / static_cast<float>(n);

@@ -26,7 +26,7 @@ class BulletWorld;
 
 class PhysicsScene {
  public:
-  explicit PhysicsScene(const PhysicsSettings& settings = {});
+  explicit PhysicsScene(const PhysicsSettings& settings = {}, const LayerMatrix& layers = {});
   ~PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
   PhysicsScene& operator=(const PhysicsScene&) = delete;

@@ -91,7 +91,9 @@ TEST(ContactTracker, BodysOwnTriggerSeesOthersButNotItself) {
   std::vector<std::string> r = ReportsOver(s, sensor, 5);
   EXPECT_EQ(Count(r, "enter"), 1);  // the ground, not the ball it rides on
   for (const ContactEvent& e : s.events())
-    if (e.a == &sensor) EXPECT_NE(e.b, ball.solids()[0]);
+    if (e.a == &sensor) {
+      EXPECT_NE(e.b, ball.solids()[0]);
+    }
 }
 
 TEST(ContactTracker, TriggerMovesWithItsBody) {
