@@ -211,12 +211,13 @@ void PhysicsBody::EndSubStep() {
   btVector3 w = body_->getAngularVelocity();
   float len = w.length();
   if (len > maxAngularVelocity_) body_->setAngularVelocity(w * (maxAngularVelocity_ / len));
-  SyncFollowers();
+  if (!IsSleeping() || followersAwake_) SyncFollowers();  // a sleeping body's followers stay put
 }
 
 void PhysicsBody::SyncFollowers() {
   if (followers_.empty()) return;
   const bool asleep = IsSleeping();
+  followersAwake_ = !asleep;
   for (PhysicsCollider* f : followers_) {
     btCollisionObject* o = f->ownObject();
     o->setActivationState(asleep ? ISLAND_SLEEPING : ACTIVE_TAG);

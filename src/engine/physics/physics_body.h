@@ -126,6 +126,7 @@ class PhysicsBody {
   std::unique_ptr<btRigidBody> body_;
   bool inWorld_ = false;
   bool moved_ = false;
+  bool followersAwake_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet_math.h"
@@ -29,6 +30,13 @@ PhysicsScene::PhysicsScene(const PhysicsSettings& settings, const LayerMatrix& l
   gDeactivationTime = settings_.sleepTime;
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  auto sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  auto boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
+  sphereBox_ = std::move(sphereBox);
+  boxSphere_ = std::move(boxSphere);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),

@@ -19,6 +19,7 @@ class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
+struct btCollisionAlgorithmCreateFunc;
 
 namespace engine {
 
@@ -66,6 +67,9 @@ class PhysicsScene {
   PhysicsSettings settings_;
   LayerMatrix layers_;
   PairFilter filter_;
+  // Bullet's exact sphere-box test, which its default set-up leaves to the
+  // much slower general convex one: balls on a box ground are most pairs.
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -8,8 +8,9 @@ namespace engine {
 
 struct PhysicsSettings {
   Vec3 gravity{0, -9.81f, 0};
-  // Bullet steps per fixed step. With continuous collision for fast bodies,
-  // two keep a 20 m/s ball from passing a resting one at any offset.
+  // Bullet steps per fixed step. Continuous collision keeps a 20 m/s ball
+  // from passing a resting one even with one; it takes two for sliding
+  // friction and a lob's landing point to come out right.
   int subSteps = 2;
   int solverIterations = 10;
   // A body falls asleep after sleepTime below both speeds. A ball rolling

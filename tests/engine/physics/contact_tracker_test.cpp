@@ -110,18 +110,25 @@ TEST(ContactTracker, TriggerMovesWithItsBody) {
 }
 
 TEST(ContactTracker, FastBallEntersASmallTriggerInItsPath) {
-  // A carreau-sized sphere: 3 mm across, crossed in well under a sub-step.
-  for (float offset : {0.0f, 0.015f, 0.03f, 0.037f})
-    for (float start : {0.0f, 0.05f, 0.11f, 0.17f, 0.29f}) {
-      PhysicsScene s;
-      PhysicsCollider& tiny = s.CreateCollider(Trigger(ColliderShape::Sphere(0.0015f), {offset, 1, 8 + start}));
-      PhysicsBody& ball = AddBall(s, {0, 1, start});
-      ball.SetUseGravity(false);
-      ball.SetVelocity({0, 0, 20});
-      std::vector<std::string> r = ReportsOver(s, tiny, 30);
-      EXPECT_EQ(Count(r, "enter"), 1) << "offset " << offset << " start " << start;
-      EXPECT_EQ(Count(r, "exit"), 1) << "offset " << offset << " start " << start;
-    }
+  // A carreau-sized sphere 3 mm across and a 1 mm sheet, each crossed in
+  // well under a sub-step.
+  struct Target {
+    const char* name;
+    ColliderShape shape;
+  };
+  for (const Target& target : {Target{"sphere", ColliderShape::Sphere(0.0015f)},
+                               Target{"sheet", ColliderShape::Box({0.2f, 0.2f, 0.0005f})}})
+    for (float offset : {0.0f, 0.015f, 0.03f, 0.037f})
+      for (float start : {0.0f, 0.05f, 0.11f, 0.17f, 0.29f}) {
+        PhysicsScene s;
+        PhysicsCollider& thin = s.CreateCollider(Trigger(target.shape, {offset, 1, 8}));
+        PhysicsBody& ball = AddBall(s, {0, 1, start});
+        ball.SetUseGravity(false);
+        ball.SetVelocity({0, 0, 20});
+        std::vector<std::string> r = ReportsOver(s, thin, 30);
+        EXPECT_EQ(Count(r, "enter"), 1) << target.name << " offset " << offset << " start " << start;
+        EXPECT_EQ(Count(r, "exit"), 1) << target.name << " offset " << offset << " start " << start;
+      }
 }
 
 TEST(ContactTracker, CollisionEnterCarriesTheRelativeVelocity) {

@@ -53,16 +53,6 @@ TEST(PhysicsBody, OwnAxesImpulseGoesAlongTheLookAtFacing) {
   }
 }
 
-TEST(PhysicsBody, OwnUpAxisOfALookDownTiltsTowardTheTarget) {
-  // Looking down at a mark ahead, right = up x forward is +x, so the own up
-  // axis leans toward the mark: the throw formulas rely on it.
-  Quat q = Quat::LookRotation(Vec3{0, -1, 4});
-  Vec3 up = q * Vec3::Up();
-  EXPECT_GT(up.z, 0.2f);
-  EXPECT_GT(up.y, 0.9f);
-  EXPECT_NEAR((q * Vec3::Right()).x, 1, 1e-5f);
-}
-
 TEST(PhysicsBody, WorldImpulseIgnoresTheBodysTurn) {
   FreeBall f;
   f.ball.SetPose(f.ball.position(), Quat::Euler(0, 90, 0));

@@ -64,12 +64,12 @@ TEST(PhysicsScene, FastBallNeverPassesThroughARestingBall) {
     for (float start : {0.0f, 0.07f, 0.13f, 0.21f, 0.33f}) {
       PhysicsScene s;
       AddGround(s);
-      PhysicsBody& target = AddBall(s, {offset, kBallR, 8 + start});
+      PhysicsBody& target = AddBall(s, {offset, kBallR, 8});
       PhysicsBody& shot = AddBall(s, {0, kBallR, start});
       shot.SetUseGravity(false);
       shot.SetVelocity({0, 0, 20});
       StepFor(s, 0.6f);
-      EXPECT_GT(target.position().z, 8 + start + 0.02f) << "offset " << offset << " start " << start;
+      EXPECT_GT(target.position().z, 8.02f) << "offset " << offset << " start " << start;
       ++cases;
     }
   EXPECT_EQ(cases, 30);
