@@ -1,7 +1,8 @@
 // A collider on a scene object: solid or a trigger, with a surface
 // material, on its object's layer. It belongs to the nearest body on its
 // object or above it, and is static without one. Shapes follow the object's
-// scale.
+// scale. Rays see each collider's own layer; the solid colliders of a body
+// collide as one, on the layer of the body's object.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/physics/physics_body.h"
+#include "engine/physics/physics_settings.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ class Rigidbody : public Component {
   bool kinematic_ = false;
   float drag_ = 0;
   float angularDrag_ = 0.05f;
-  float maxAngularVelocity_ = -1;  // the world's default until set
+  float maxAngularVelocity_ = PhysicsSettings{}.defaultMaxAngularVelocity;
   CollisionDetection detection_ = CollisionDetection::Continuous;
   Vec3 velocity_;  // kept while the body is out of the world
   Vec3 angularVelocity_;

@@ -109,6 +109,21 @@ TEST(Physics, OwnAxesImpulseAfterLookAt) {
   EXPECT_NEAR(rb.velocity().z, 4, 1e-4f);
 }
 
+TEST(Physics, BodySettingsReachTheWorld) {
+  TestEngine t;
+  SceneObject& ball = Ball(t.engine(), "ball", {0, 1, 0});
+  Rigidbody& rb = *ball.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  rb.SetAngularDrag(10);
+  rb.SetAngularVelocity({0, 5, 0});
+  t.Step(2, 0.02);  // a frame per physics step
+  EXPECT_NEAR(rb.angularVelocity().y, 5 * 0.8f * 0.8f, 1e-3f);
+  rb.SetAngularVelocity({0, 50, 0});
+  t.Step(1, 0.02);
+  EXPECT_NEAR(rb.angularVelocity().Length(), rb.maxAngularVelocity(), 1e-3f);
+  EXPECT_FLOAT_EQ(rb.maxAngularVelocity(), 7);
+}
+
 TEST(Physics, TriggerCallbacksReachBothObjects) {
   TestEngine t;
   std::vector<std::string> log;
