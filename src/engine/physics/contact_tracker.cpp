@@ -115,9 +115,4 @@ void ContactTracker::Forget(const PhysicsCollider& c) {
   std::erase_if(current_, involves);
 }
 
-void ContactTracker::Clear() {
-  previous_.clear();
-  current_.clear();
-}
-
 }  // namespace engine

@@ -25,7 +25,6 @@ class ContactTracker {
   void Finish(std::vector<ContactEvent>& out);
   // A destroyed collider leaves without an exit report.
   void Forget(const PhysicsCollider& collider);
-  void Clear();
 
  private:
   struct Touch {

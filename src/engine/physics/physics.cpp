@@ -93,7 +93,6 @@ void Physics::CreateBody(Rigidbody& rb) {
   d.useGravity = rb.useGravity_;
   d.kinematic = rb.kinematic_;
   d.layer = rb.object().layer();
-  d.user = &rb;
   PhysicsBody& b = scene_->CreateBody(d);
   b.SetDrag(rb.drag_);
   b.SetAngularDrag(rb.angularDrag_);

@@ -15,10 +15,8 @@ namespace {
 bool IsIdentity(Vec3 p, Quat q) { return p.SqrLength() < 1e-12f && std::fabs(q.w) > 1 - 1e-6f; }
 }  // namespace
 
-PhysicsBody::PhysicsBody(PhysicsScene& scene, std::uint32_t id, const BodyDesc& desc)
+PhysicsBody::PhysicsBody(PhysicsScene& scene, const BodyDesc& desc)
     : scene_(scene),
-      id_(id),
-      user_(desc.user),
       layer_(desc.layer),
       mass_(std::max(desc.mass, 1e-7f)),
       useGravity_(desc.useGravity),

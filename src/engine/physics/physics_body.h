@@ -3,7 +3,6 @@
 // once per fixed step: v <- v * max(0, 1 - drag * dt).
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,18 +30,15 @@ struct BodyDesc {
   bool useGravity = true;
   bool kinematic = false;
   int layer = 0;
-  void* user = nullptr;
 };
 
 class PhysicsBody {
  public:
-  PhysicsBody(PhysicsScene& scene, std::uint32_t id, const BodyDesc& desc);
+  PhysicsBody(PhysicsScene& scene, const BodyDesc& desc);
   ~PhysicsBody();
   PhysicsBody(const PhysicsBody&) = delete;
   PhysicsBody& operator=(const PhysicsBody&) = delete;
 
-  std::uint32_t id() const { return id_; }
-  void* user() const { return user_; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
 
@@ -106,8 +102,6 @@ class PhysicsBody {
   void SyncFollowers();
 
   PhysicsScene& scene_;
-  std::uint32_t id_;
-  void* user_;
   int layer_;
   float mass_;
   bool useGravity_;

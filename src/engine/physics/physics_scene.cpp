@@ -61,7 +61,7 @@ PhysicsScene::~PhysicsScene() {
 }
 
 PhysicsBody& PhysicsScene::CreateBody(const BodyDesc& desc) {
-  bodies_.push_back(std::make_unique<PhysicsBody>(*this, nextId_++, desc));
+  bodies_.push_back(std::make_unique<PhysicsBody>(*this, desc));
   return *bodies_.back();
 }
 

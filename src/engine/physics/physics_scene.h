@@ -50,7 +50,6 @@ class PhysicsScene {
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, bool includeTriggers,
                RayResult& hit) const;
 
-  bool LayersCollide(int a, int b) const { return layers_.Collides(a, b); }
   void SetLayersCollide(int a, int b, bool collide);
   Vec3 gravity() const { return settings_.gravity; }
   void SetGravity(Vec3 g);
