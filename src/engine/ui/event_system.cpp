@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <vector>
+
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -21,13 +23,21 @@ SceneObject* EventSystem::FindHandler(SceneObject* from, unsigned kind) {
   return nullptr;
 }
 
-// The handler is looked up again for every call: a callback may have
-// destroyed or disabled it since the pointer went down.
+// Every component of the object that takes the event gets it, in order. The
+// handlers are looked up again for every event, and each one is checked
+// again just before its call: a callback may destroy or disable the others.
 template <typename Fn>
 void EventSystem::Send(const Ref<SceneObject>& target, unsigned kind, Fn&& fn) {
   SceneObject* o = target.get();
   if (!o || !o->activeInHierarchy()) return;
-  if (UiEventHandler* h = HandlerOn(*o, kind)) fn(*h);
+  std::vector<Ref<Component>> handlers;
+  for (const auto& c : o->components())
+    if (auto* h = dynamic_cast<UiEventHandler*>(c.get()); h && (h->handledEvents() & kind)) handlers.emplace_back(c.get());
+  for (const Ref<Component>& c : handlers) {
+    Component* live = c.get();
+    if (!live || live->destroyed() || !live->enabled() || !target || !target->activeInHierarchy()) continue;
+    fn(*dynamic_cast<UiEventHandler*>(live));
+  }
 }
 
 void EventSystem::SetSelected(SceneObject* object) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/vec.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ class Graphic : public UiBehaviour {
   void SetFade(Color c) { fade_ = c; }
 
   RectTransform& rectTransform() const { return RectTransform::Of(object()); }
+  // The widget's quads in its rect's own units.
+  virtual void Populate(UiMesh& mesh) = 0;
   // The colour drawn, before group opacity.
   Color drawColor() const {
     return {color_.r * fade_.r, color_.g * fade_.g, color_.b * fade_.b, color_.a * fade_.a};

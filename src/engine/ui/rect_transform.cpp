@@ -116,6 +116,12 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   return ScreenToLocal(screen, local) && rect().Contains(local);
 }
 
+bool RectTransform::CenterIn(const RectTransform& space, Vec2& local) const {
+  const Vec2 mid = rect().center();
+  const Vec3 c = localToScreen().TransformPoint({mid.x, mid.y, 0});
+  return space.ScreenToLocal({c.x, c.y}, local);
+}
+
 void RectTransform::SyncTransform(Vec2 localPosition) {
   Transform& t = transform();
   const Vec3 lp = t.localPosition();

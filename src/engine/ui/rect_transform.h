@@ -45,6 +45,8 @@ class RectTransform : public UiBehaviour {
   // The screen point in its own space; false when the rect is degenerate.
   bool ScreenToLocal(Vec2 screen, Vec2& local) const;
   bool ContainsScreenPoint(Vec2 screen) const;
+  // This rect's centre in another rect's own space.
+  bool CenterIn(const RectTransform& space, Vec2& local) const;
 
   RectTransform* parentRect() const;
 

@@ -140,7 +140,6 @@ int TextLayouter::BestFitSize(std::string_view utf8, const TextSettings& setting
   if (!shaper_.fonts().Resolve(FontFace::Latin)) return best;
   int lo = minSize, hi = maxSize;
   TextSettings s = settings;
-  s.wrapWidth = boxWidth;
   while (lo <= hi) {
     const int mid = lo + (hi - lo) / 2;
     s.fontSize = mid;

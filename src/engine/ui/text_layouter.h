@@ -25,8 +25,8 @@ class TextLayouter {
   TextBlock Layout(std::string_view utf8, const TextSettings& settings);
   // Whether the laid-out text fits a box of that size.
   static bool Fits(const TextBlock& block, float width, float height);
-  // The largest size in [minSize, maxSize] at which the text, wrapped to
-  // the box's width, fits the box; minSize when none does.
+  // The largest size in [minSize, maxSize] at which the text, laid out with
+  // `settings` (wrapped or not), fits the box; minSize when none does.
   int BestFitSize(std::string_view utf8, const TextSettings& settings, float boxWidth, float boxHeight, int minSize,
                   int maxSize);
 

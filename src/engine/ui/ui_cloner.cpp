@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/ui/clone_map.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -40,10 +39,11 @@ void CopyTree(const SceneObject& source, SceneObject& copy, CloneMap& map, std::
 }
 }  // namespace
 
-SceneObject& UiCloner::Clone(SceneObject& source, SceneObject* parent) {
+SceneObject& UiCloner::Clone(SceneObject& source, SceneObject* parent, CloneMap* out) {
   SceneObject& root = source.engine().CreateObject(source.name(), parent);
   root.SetActive(false);
-  CloneMap map;
+  CloneMap local;
+  CloneMap& map = out ? *out : local;
   std::vector<Pair> pairs;
   CopyTree(source, root, map, pairs);
   for (const Pair& p : pairs) p.copy->MapReferences(*p.source, map);

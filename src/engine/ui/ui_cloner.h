@@ -4,14 +4,16 @@
 #pragma once
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/clone_map.h"
 
 namespace engine {
 
 class UiCloner {
  public:
   // The copy of `source` as the last child of `parent`, inactive until its
-  // whole tree exists, then active as the source is.
-  static SceneObject& Clone(SceneObject& source, SceneObject* parent);
+  // whole tree exists, then active as the source is. `map`, when given,
+  // receives what was copied to what.
+  static SceneObject& Clone(SceneObject& source, SceneObject* parent, CloneMap* map = nullptr);
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // What a UI component answers of the event system. A component says which
 // events it takes; an event goes to the topmost raycast target under the
 // pointer and climbs to the first object up its hierarchy with a component
-// that takes that kind of event.
+// that takes that kind of event, where every such component gets it.
 #pragma once
 
 #include <string_view>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class UiKey { Backspace, Delete, Return, Escape, Left, Right, Home, End };
+enum class UiKey { Backspace, Return, Escape };
 
 class UiEventHandler {
  public:

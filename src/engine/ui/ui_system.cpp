@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -31,8 +33,33 @@ bool PassesFilters(SceneObject& object, Vec2 screen) {
 }
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : EngineSystem(engine) {}
-UiSystem::~UiSystem() = default;
+// SDL calls this as events arrive, whoever pumps them; they wait for the frame.
+int UiSystem::OnSdlEvent(void* self, SDL_Event* event) {
+  auto& ui = *static_cast<UiSystem*>(self);
+  if (event->type == SDL_TEXTINPUT) {
+    ui.typed_.push_back({event->text.text, UiKey::Backspace});
+  } else if (event->type == SDL_KEYDOWN) {
+    switch (event->key.keysym.sym) {
+      case SDLK_BACKSPACE:
+        ui.typed_.push_back({"", UiKey::Backspace});
+        break;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        ui.typed_.push_back({"", UiKey::Return});
+        break;
+      case SDLK_ESCAPE:
+        ui.typed_.push_back({"", UiKey::Escape});
+        break;
+      default:
+        break;
+    }
+  }
+  return 1;
+}
+
+UiSystem::UiSystem(Engine& engine) : EngineSystem(engine) { SDL_AddEventWatch(&UiSystem::OnSdlEvent, this); }
+
+UiSystem::~UiSystem() { SDL_DelEventWatch(&UiSystem::OnSdlEvent, this); }
 
 UiSystem& UiSystem::Of(Engine& engine) {
   if (auto* ui = engine.GetSystem<UiSystem>()) return *ui;
@@ -119,6 +146,14 @@ SceneObject* UiSystem::Raycast(Vec2 screen) {
   return nullptr;
 }
 
-void UiSystem::BeginFrame() { UpdateLayout(); }
+void UiSystem::BeginFrame() {
+  UpdateLayout();
+  std::vector<Typed> typed;
+  typed.swap(typed_);
+  for (const Typed& t : typed) {
+    if (!t.text.empty()) events_.TextInput(t.text);
+    else events_.Key(t.key);
+  }
+}
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -27,6 +28,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_engine.h"
+#include "engine/ui/ui_event_handler.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -68,9 +72,17 @@ class UiSystem : public EngineSystem {
   // The topmost raycast target under a screen point, or null.
   SceneObject* Raycast(Vec2 screen);
 
+  // Routes the typed text and editing keys SDL reported since the last
+  // frame, after laying the trees out.
   void BeginFrame() override;
 
  private:
+  struct Typed {
+    std::string text;  // empty for a key
+    UiKey key = UiKey::Backspace;
+  };
+  static int OnSdlEvent(void* self, ::SDL_Event* event);
+
   void LayoutTree(SceneObject& object, const Rect& rect);
   void Collect(SceneObject& object, std::vector<UiLayer>& layers, std::size_t layer, float alpha, bool clipped,
                Rect clip);
@@ -78,6 +90,7 @@ class UiSystem : public EngineSystem {
   Vec2 screenSize_{1280, 720};
   EventSystem events_{*this};
   std::unique_ptr<TextEngine> text_;
+  std::vector<Typed> typed_;
 };
 
 }  // namespace engine

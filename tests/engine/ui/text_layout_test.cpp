@@ -131,7 +131,7 @@ TEST_F(TextLayoutTest, BestFitStaysInTheBoxAndUnderItsMaximum) {
       {"A very long sentence that must shrink a lot to fit inside a small label", 100, 20, 40},
   };
   for (const Case& c : cases) {
-    TextSettings s{0, 1, 0};
+    TextSettings s{0, 1, c.w};
     const int size = layouter.BestFitSize(c.text, s, c.w, c.h, 1, c.max);
     EXPECT_LE(size, c.max) << c.text;
     EXPECT_GE(size, 1) << c.text;
@@ -144,7 +144,11 @@ TEST_F(TextLayoutTest, BestFitStaysInTheBoxAndUnderItsMaximum) {
     EXPECT_LE(rasterizer.Draw(b, HorizontalAlign::Center).image.width, static_cast<int>(c.w)) << c.text;
   }
   // The maximum holds even when the box could take more.
-  EXPECT_EQ(layouter.BestFitSize("Ok", {}, 1000, 1000, 1, 30), 30);
+  EXPECT_EQ(layouter.BestFitSize("Ok", {0, 1, 1000}, 1000, 1000, 1, 30), 30);
+  // Without wrapping the one line must fit the width by itself.
+  const int oneLine = layouter.BestFitSize(cases[4].text, {0, 1, 0}, 400, 400, 1, 40);
+  EXPECT_LE(layouter.Layout(cases[4].text, {oneLine, 1, 0}).width(), 400);
+  EXPECT_EQ(layouter.Layout(cases[4].text, {oneLine, 1, 0}).lines.size(), 1u);
 }
 
 TEST(TextFonts, AMissingFaceFallsBackToTheOtherWithAnError) {
