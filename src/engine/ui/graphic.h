@@ -6,6 +6,7 @@
 #include "engine/core/vec.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_texture.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ class Graphic : public UiBehaviour {
   void SetFade(Color c) { fade_ = c; }
 
   RectTransform& rectTransform() const { return RectTransform::Of(object()); }
-  // The widget's quads in its rect's own units.
+  // The widget's quads in its rect's own units, and what they sample.
   virtual void Populate(UiMesh& mesh) = 0;
+  virtual UiTexture mainTexture() { return {}; }
   // The colour drawn, before group opacity.
   Color drawColor() const {
     return {color_.r * fade_.r, color_.g * fade_.g, color_.b * fade_.b, color_.a * fade_.a};

@@ -19,6 +19,7 @@ class RawImage : public Graphic {
   void SetUvRect(Rect r) { uvRect_ = r; }
 
   void Populate(UiMesh& mesh) override { mesh.AddQuad(rectTransform().rect(), uvRect_); }
+  UiTexture mainTexture() override { return {texture_, nullptr}; }
   UiBehaviour& CloneTo(SceneObject& target) const override;
 
  private:

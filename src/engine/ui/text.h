@@ -53,6 +53,7 @@ class Text : public Graphic {
   Rect endOfText();
 
   void Populate(UiMesh& mesh) override;
+  UiTexture mainTexture() override { return {nullptr, bitmap()}; }
   UiBehaviour& CloneTo(SceneObject& target) const override;
 
  private:

@@ -22,6 +22,7 @@ class UiImage : public Graphic {
   void SetFillCenter(bool on) { fillCenter_ = on; }
 
   void Populate(UiMesh& mesh) override;
+  UiTexture mainTexture() override { return {sprite_ ? sprite_->texture : nullptr, nullptr}; }
   UiBehaviour& CloneTo(SceneObject& target) const override;
 
  private:
