@@ -1,7 +1,5 @@
 #include "engine/ui/input_field.h"
 
-#include <SDL2/SDL.h>
-
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -15,8 +13,6 @@ namespace engine {
 namespace {
 constexpr double kBlinkPeriod = 1.0;  // seconds, on then off
 constexpr float kCaretWidth = 2;
-
-bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
 void InputField::SetText(std::string text) {
@@ -44,15 +40,8 @@ void InputField::OnSelect() {
   if (!IsInteractable() || focused_) return;
   focused_ = true;
   focusTime_ = time().realTime;
-  if (VideoRunning()) {
-    // Where the text goes, so that an on-screen keyboard leaves it visible.
-    const Rect r = RectTransform::Of(object()).worldRect();
-    const Vec2 screen = UiSystem::Of(engine()).screenSize();
-    SDL_Rect area{static_cast<int>(r.x), static_cast<int>(screen.y - r.y - r.height), static_cast<int>(r.width),
-                  static_cast<int>(r.height)};
-    SDL_SetTextInputRect(&area);
-    SDL_StartTextInput();
-  }
+  if (UiInputSource* input = UiSystem::Of(engine()).inputSource())
+    input->StartTextInput(RectTransform::Of(object()).worldRect());
   PlaceCaret();
 }
 
@@ -61,7 +50,7 @@ void InputField::OnDeselect() { EndEdit(); }
 void InputField::EndEdit() {
   if (!focused_) return;
   focused_ = false;
-  if (VideoRunning()) SDL_StopTextInput();
+  if (UiInputSource* input = UiSystem::Of(engine()).inputSource()) input->StopTextInput();
   RemoveCaret();
   onEndEdit_.Invoke(text_);
 }
@@ -134,8 +123,9 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnDestroy() {
-  if (focused_ && VideoRunning()) SDL_StopTextInput();
+  if (!focused_) return;
   focused_ = false;
+  if (UiInputSource* input = UiSystem::Of(engine()).inputSource()) input->StopTextInput();
 }
 
 UiBehaviour& InputField::CloneTo(SceneObject& target) const {

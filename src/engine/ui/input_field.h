@@ -1,5 +1,5 @@
-// A one-line text input. A press selects it and starts text input (SDL's,
-// which also brings up a phone's keyboard); typed text is appended, the
+// A one-line text input. A press selects it and starts text input (which
+// also brings up a phone's keyboard); typed text is appended, the
 // backspace key removes the last character, Return or Escape or a press
 // elsewhere ends the editing and runs the end-of-editing callback with the
 // text. The placeholder shows while the text is empty; a caret blinks after

@@ -1,11 +1,11 @@
-// Where content sits in a box: a text in its rect, children in a layout group.
+// Where content sits in a box: a text in its rect, children in a layout
+// group. The anchors are the renderer's (3D text uses the same ones).
 #pragma once
 
 #include "engine/core/vec.h"
+#include "engine/render/text_quads.h"
 
 namespace engine {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // The anchor as fractions of the box from its bottom-left: (0, 1) upper left.
 inline Vec2 AnchorFraction(TextAnchor a) {

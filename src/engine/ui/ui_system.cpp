@@ -1,10 +1,9 @@
 #include "engine/ui/ui_system.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 
@@ -33,33 +33,9 @@ bool PassesFilters(SceneObject& object, Vec2 screen) {
 }
 }  // namespace
 
-// SDL calls this as events arrive, whoever pumps them; they wait for the frame.
-int UiSystem::OnSdlEvent(void* self, SDL_Event* event) {
-  auto& ui = *static_cast<UiSystem*>(self);
-  if (event->type == SDL_TEXTINPUT) {
-    ui.typed_.push_back({event->text.text, UiKey::Backspace});
-  } else if (event->type == SDL_KEYDOWN) {
-    switch (event->key.keysym.sym) {
-      case SDLK_BACKSPACE:
-        ui.typed_.push_back({"", UiKey::Backspace});
-        break;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER:
-        ui.typed_.push_back({"", UiKey::Return});
-        break;
-      case SDLK_ESCAPE:
-        ui.typed_.push_back({"", UiKey::Escape});
-        break;
-      default:
-        break;
-    }
-  }
-  return 1;
-}
+UiSystem::UiSystem(Engine& engine) : EngineSystem(engine) {}
 
-UiSystem::UiSystem(Engine& engine) : EngineSystem(engine) { SDL_AddEventWatch(&UiSystem::OnSdlEvent, this); }
-
-UiSystem::~UiSystem() { SDL_DelEventWatch(&UiSystem::OnSdlEvent, this); }
+UiSystem::~UiSystem() = default;
 
 UiSystem& UiSystem::Of(Engine& engine) {
   if (auto* ui = engine.GetSystem<UiSystem>()) return *ui;
@@ -147,13 +123,15 @@ SceneObject* UiSystem::Raycast(Vec2 screen) {
 }
 
 void UiSystem::BeginFrame() {
-  UpdateLayout();
-  std::vector<Typed> typed;
-  typed.swap(typed_);
-  for (const Typed& t : typed) {
-    if (!t.text.empty()) events_.TextInput(t.text);
-    else events_.Key(t.key);
+  if (Renderer* r = engine().GetSystem<Renderer>()) {
+    screenSize_ = {static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())};
+    if (!renderer_) {
+      renderer_ = std::make_unique<UiRenderer>(*this);
+      r->SetOverlay(renderer_.get());
+    }
   }
+  UpdateLayout();
+  if (input_) input_->Feed(events_);
 }
 
 }  // namespace engine

@@ -16,11 +16,11 @@
 //
 // This system owns the screen size, the event system and the text engine.
 // Each frame it lays the trees out before the input is routed; the
-// renderer draws the canvases after the 3D.
+// renderer draws the canvases after the 3D through its UI overlay
+// (UiRenderer: textured quads, tinted, clipped by scissor).
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -28,13 +28,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_engine.h"
-#include "engine/ui/ui_event_handler.h"
-
-union SDL_Event;
+#include "engine/ui/ui_input_source.h"
 
 namespace engine {
 
 class Canvas;
+class UiRenderer;
 class Graphic;
 class SceneObject;
 
@@ -72,17 +71,14 @@ class UiSystem : public EngineSystem {
   // The topmost raycast target under a screen point, or null.
   SceneObject* Raycast(Vec2 screen);
 
-  // Routes the typed text and editing keys SDL reported since the last
-  // frame, after laying the trees out.
+  UiInputSource* inputSource() const { return input_.get(); }
+  void SetInputSource(std::unique_ptr<UiInputSource> source) { input_ = std::move(source); }
+
+  // Takes the screen size from the renderer (and draws over it from then
+  // on), lays the trees out, then routes this frame's input.
   void BeginFrame() override;
 
  private:
-  struct Typed {
-    std::string text;  // empty for a key
-    UiKey key = UiKey::Backspace;
-  };
-  static int OnSdlEvent(void* self, ::SDL_Event* event);
-
   void LayoutTree(SceneObject& object, const Rect& rect);
   void Collect(SceneObject& object, std::vector<UiLayer>& layers, std::size_t layer, float alpha, bool clipped,
                Rect clip);
@@ -90,7 +86,8 @@ class UiSystem : public EngineSystem {
   Vec2 screenSize_{1280, 720};
   EventSystem events_{*this};
   std::unique_ptr<TextEngine> text_;
-  std::vector<Typed> typed_;
+  std::unique_ptr<UiInputSource> input_;
+  std::unique_ptr<UiRenderer> renderer_;
 };
 
 }  // namespace engine
