@@ -19,6 +19,7 @@ namespace engine {
 
 namespace {
 constexpr float kBarWidth = 20;
+constexpr Color kTrack{0.85f, 0.85f, 0.85f, 1};
 
 // Anchors spanning the parent, inset by the given margins.
 void Inset(RectTransform& r, float left, float right, float bottom, float top) {
@@ -99,7 +100,7 @@ Slider& UiBuilder::MakeSlider(SceneObject& parent, const std::string& name, Vec2
   const float h = size.y;
   RectTransform& back = Rect(o, "Background", {});
   Inset(back, 0, 0, h * 0.3f, h * 0.3f);
-  Background(back.object(), style_.background, style_.panel);
+  Background(back.object(), kTrack, style_.panel);
   RectTransform& area = Rect(o, "Fill Area", {});
   Inset(area, h / 2, h / 2, h * 0.3f, h * 0.3f);
   RectTransform& fill = Rect(area.object(), "Fill", {});
@@ -117,7 +118,7 @@ Slider& UiBuilder::MakeSlider(SceneObject& parent, const std::string& name, Vec2
 
 Scrollbar& UiBuilder::MakeScrollbar(SceneObject& parent, const std::string& name, bool vertical, Vec2 size) {
   SceneObject& o = Rect(parent, name, size).object();
-  Background(o, Color{0.85f, 0.85f, 0.85f, 1}, style_.panel);
+  Background(o, kTrack, style_.panel);
   auto& bar = o.AddComponent<Scrollbar>();
   RectTransform& area = Rect(o, "Sliding Area", {});
   Inset(area, 2, 2, 2, 2);
