@@ -41,6 +41,10 @@ void Canvas::SyncRootTransform() {
   if (!(t.localRotation() == Quat::Identity())) t.SetLocalRotation(Quat::Identity());
 }
 
+void Canvas::Awake() { UiSystem::Of(engine()).LayoutChanged(); }
+
+void Canvas::OnDestroy() { UiSystem::Of(engine()).LayoutChanged(); }
+
 UiBehaviour& Canvas::CloneTo(SceneObject& target) const {
   auto& c = target.AddComponent<Canvas>();
   c.sortingOrder_ = sortingOrder_;

@@ -33,6 +33,11 @@ class Canvas : public UiBehaviour {
 
   UiBehaviour& CloneTo(SceneObject& target) const override;
 
+ protected:
+  // A canvas coming or going changes which rect covers the screen.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

@@ -10,9 +10,9 @@ namespace engine {
 class CanvasScaler : public UiBehaviour {
  public:
   float scaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float f) { scaleFactor_ = f > 0.0f ? f : 1.0f; }
+  void SetScaleFactor(float f);
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-  void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v > 0.0f ? v : 100.0f; }
+  void SetReferencePixelsPerUnit(float v);
 
   UiBehaviour& CloneTo(SceneObject& target) const override;
 

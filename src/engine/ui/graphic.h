@@ -20,7 +20,10 @@ class Graphic : public UiBehaviour {
   Color fade() const { return fade_; }
   void SetFade(Color c) { fade_ = c; }
 
-  RectTransform& rectTransform() const { return RectTransform::Of(object()); }
+  RectTransform& rectTransform() const {
+    if (!rect_) rect_ = &RectTransform::Of(object());
+    return *rect_;
+  }
   // The widget's quads in its rect's own units, and what they sample.
   virtual void Populate(UiMesh& mesh) = 0;
   virtual UiTexture mainTexture() { return {}; }
@@ -40,6 +43,7 @@ class Graphic : public UiBehaviour {
   Color color_{1, 1, 1, 1};
   Color fade_{1, 1, 1, 1};
   bool raycastTarget_ = true;
+  mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

@@ -18,10 +18,15 @@ RectTransform* RectTransform::parentRect() const {
   return p ? p->object().GetComponent<RectTransform>() : nullptr;
 }
 
+UiSystem& RectTransform::ui() const {
+  if (!ui_) ui_ = &UiSystem::Of(engine());
+  return *ui_;
+}
+
 bool RectTransform::DrivenByCanvas(Rect& rect, Mat4& toScreen) const {
   const auto* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isRootCanvas()) return false;
-  const Vec2 screen = UiSystem::Of(engine()).screenSize();
+  const Vec2 screen = ui().screenSize();
   const float s = canvas->scaleFactor();
   rect = canvas->rootRect();
   toScreen = Mat4::Translation({screen.x / 2, screen.y / 2, 0}) * Mat4::Scale({s, s, 1});
@@ -30,7 +35,7 @@ bool RectTransform::DrivenByCanvas(Rect& rect, Mat4& toScreen) const {
 
 RectTransform::Space RectTransform::ParentSpace() const {
   if (RectTransform* p = parentRect()) return {p->rect(), p->localToScreen()};
-  const Vec2 screen = UiSystem::Of(engine()).screenSize();
+  const Vec2 screen = ui().screenSize();
   return {Rect(0, 0, screen.x, screen.y), Mat4::Identity()};
 }
 
@@ -64,20 +69,24 @@ Mat4 RectTransform::LocalMatrix(Vec2 localPosition) const {
   return Mat4::TRS({localPosition.x, localPosition.y, 0}, t.localRotation(), t.localScale());
 }
 
-Rect RectTransform::rect() const {
-  Rect r;
-  Mat4 m;
-  if (DrivenByCanvas(r, m)) return r;
-  return PlaceIn(ParentSpace().rect).rect;
+const RectTransform::Cache& RectTransform::Geometry() const {
+  const std::uint64_t generation = ui().layoutGeneration();
+  const std::uint64_t version = transform().version();
+  if (cache_.generation == generation && cache_.version == version) return cache_;
+  if (!DrivenByCanvas(cache_.rect, cache_.toScreen)) {
+    const Space space = ParentSpace();
+    const Placement p = PlaceIn(space.rect);
+    cache_.rect = p.rect;
+    cache_.toScreen = space.toScreen * LocalMatrix(p.localPosition);
+  }
+  cache_.generation = generation;
+  cache_.version = version;
+  return cache_;
 }
 
-Mat4 RectTransform::localToScreen() const {
-  Rect r;
-  Mat4 m;
-  if (DrivenByCanvas(r, m)) return m;
-  const Space space = ParentSpace();
-  return space.toScreen * LocalMatrix(PlaceIn(space.rect).localPosition);
-}
+Rect RectTransform::rect() const { return Geometry().rect; }
+
+Mat4 RectTransform::localToScreen() const { return Geometry().toScreen; }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {
   const Rect r = rect();
@@ -130,6 +139,7 @@ void RectTransform::SyncTransform(Vec2 localPosition) {
 }
 
 void RectTransform::Resync() {
+  ui().LayoutChanged();
   Rect r;
   Mat4 m;
   if (DrivenByCanvas(r, m)) return;

@@ -10,12 +10,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/mat4.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
+
+class UiSystem;
 
 class RectTransform : public UiBehaviour {
  public:
@@ -73,6 +76,15 @@ class RectTransform : public UiBehaviour {
   bool DrivenByCanvas(Rect& rect, Mat4& toScreen) const;
   void Reconcile() const;
   void Resync();
+  UiSystem& ui() const;
+  // The rect and matrix, computed again only after a change of any rect's
+  // settings, of the screen, or of this Transform or one above it.
+  struct Cache {
+    std::uint64_t generation = 0, version = 0;
+    Rect rect;
+    Mat4 toScreen;
+  };
+  const Cache& Geometry() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -80,6 +92,8 @@ class RectTransform : public UiBehaviour {
   Vec2 sizeDelta_{100, 100};
   mutable Vec2 anchored_{};
   mutable Vec2 synced_{};  // the Transform local position last written or seen
+  mutable Cache cache_;
+  mutable UiSystem* ui_ = nullptr;
 };
 
 }  // namespace engine

@@ -124,7 +124,7 @@ SceneObject* UiSystem::Raycast(Vec2 screen) {
 
 void UiSystem::BeginFrame() {
   if (Renderer* r = engine().GetSystem<Renderer>()) {
-    screenSize_ = {static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())};
+    SetScreenSize({static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())});
     if (!renderer_) {
       renderer_ = std::make_unique<UiRenderer>(*this);
       r->SetOverlay(renderer_.get());

@@ -20,6 +20,7 @@
 // (UiRenderer: textured quads, tinted, clipped by scissor).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,7 +59,14 @@ class UiSystem : public EngineSystem {
   static UiSystem& Of(Engine& engine);
 
   Vec2 screenSize() const { return screenSize_; }
-  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+  void SetScreenSize(Vec2 size) {
+    if (size != screenSize_) ++layoutGeneration_;
+    screenSize_ = size;
+  }
+  // Counts changes of rect settings anywhere: rects computed before a
+  // change are computed again after it.
+  std::uint64_t layoutGeneration() const { return layoutGeneration_; }
+  void LayoutChanged() { ++layoutGeneration_; }
 
   EventSystem& events() { return events_; }
   TextEngine& text();
@@ -84,6 +92,7 @@ class UiSystem : public EngineSystem {
                Rect clip);
 
   Vec2 screenSize_{1280, 720};
+  std::uint64_t layoutGeneration_ = 1;
   EventSystem events_{*this};
   std::unique_ptr<TextEngine> text_;
   std::unique_ptr<UiInputSource> input_;
