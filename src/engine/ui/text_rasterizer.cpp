@@ -19,6 +19,11 @@ TextBitmap TextRasterizer::Draw(const TextBlock& block, HorizontalAlign align) {
   TextBitmap out;
   if (!block.drawable || block.lines.empty()) return out;
   const int width = std::max(1, block.width());
+  if (width > kMaxSide || block.height() > static_cast<float>(kMaxSide)) {
+    Log::Error("text: ", width, "x", static_cast<int>(block.height()), " pixels is too large to draw (at most ",
+               kMaxSide, " a side); the text is not drawn");
+    return out;
+  }
   std::vector<Placed> placed;
   int minY = 0;
   int maxY = static_cast<int>(std::ceil(block.height()));
@@ -39,12 +44,7 @@ TextBitmap TextRasterizer::Draw(const TextBlock& block, HorizontalAlign align) {
     }
   }
   out.top = -minY;
-  int height = maxY - minY;
-  if (width > kMaxSide || height > kMaxSide) {
-    Log::Error("text: ", width, "x", height, " pixels is too large to draw; the picture is cut to ", kMaxSide);
-    height = std::min(height, kMaxSide);
-  }
-  out.image = Image(std::min(width, kMaxSide), std::max(1, height));
+  out.image = Image(width, std::max(1, maxY - minY));
   Image& img = out.image;
   // White everywhere so that filtering at glyph edges never darkens them.
   for (std::size_t k = 0; k < img.rgba.size(); k += 4) img.rgba[k] = img.rgba[k + 1] = img.rgba[k + 2] = 255;

@@ -19,6 +19,7 @@ struct TextBitmap {
 
 class TextRasterizer {
  public:
+  // Larger texts are not drawn (and logged): the picture would not fit a texture.
   static constexpr int kMaxSide = 8192;
 
   explicit TextRasterizer(TextShaper& shaper) : shaper_(shaper) {}

@@ -1,23 +1,27 @@
-// The UI: a retained tree of scene objects under canvases, laid out in
-// screen pixels from the bottom-left corner and drawn over the 3D view.
+// engine/ui: the UI, a retained tree of scene objects under canvases, laid
+// out in screen pixels from the bottom-left corner and drawn over the 3D.
 //
 // - RectTransform places a widget in its parent's rect (anchors, pivot,
 //   anchored position, size delta; rotation and scale from the Transform).
 // - Canvas (with CanvasScaler and CanvasGroup) roots a tree and draws it in
 //   hierarchy order; nested canvases with their own order draw apart.
 // - Widgets: Text, UiImage, RawImage, Button, Toggle, Slider, Scrollbar,
-//   Dropdown, ScrollRect (with RectMask), InputField, and the vertical,
-//   horizontal and grid layout groups.
+//   Dropdown, ScrollRect (clipped by a RectMask), InputField, and the
+//   vertical, horizontal and grid layout groups. UiBuilder makes them with
+//   their usual parts, UiSprites gives them a default look, UiCloner copies
+//   a tree of them (a dropdown's list from its template).
 // - EventSystem routes the pointer to the topmost raycast target, honours
 //   RaycastFilter components and tells the 3D controls whether the pointer
-//   is over the UI.
-// - TextEngine shapes text with HarfBuzz (SDL2_ttf), breaks Thai with
-//   libthai, fits texts to their boxes and keeps their pictures.
+//   is over the UI. A UiInputSource feeds it from the devices.
+// - TextEngine shapes text with HarfBuzz (SDL2_ttf, Noto Sans and Noto Sans
+//   Thai, each standing in for the other), breaks Thai words with libthai,
+//   fits texts to their boxes and keeps their pictures.
 //
 // This system owns the screen size, the event system and the text engine.
-// Each frame it lays the trees out before the input is routed; the
-// renderer draws the canvases after the 3D through its UI overlay
-// (UiRenderer: textured quads, tinted, clipped by scissor).
+// Each frame, at the start, it lays the trees out and routes the input; the
+// renderer then draws the canvases after the 3D through the UI overlay
+// (UiDrawList built on the CPU, UiRenderer: textured quads tinted by their
+// colour, clipped by scissor).
 #pragma once
 
 #include <cstdint>

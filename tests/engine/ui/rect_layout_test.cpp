@@ -58,6 +58,17 @@ TEST_F(RectLayoutTest, AnchoredRectsFollowTheScreenSize) {
   }
 }
 
+TEST_F(RectLayoutTest, AChildFollowsItsParentsChanges) {
+  ui.SetScreenSize({1280, 720});
+  RectTransform& parent = Widget(t.engine(), "parent", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 100});
+  RectTransform& child = Widget(t.engine(), "child", parent.object(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {10, 10});
+  ExpectRect(child.worldRect(), {190, 90, 10, 10}, "top-right corner");
+  parent.SetSizeDelta({300, 200});
+  ExpectRect(child.worldRect(), {290, 190, 10, 10}, "after the parent grew");
+  parent.transform().SetLocalScale({2, 2, 1});
+  ExpectRect(child.worldRect(), {580, 380, 20, 20}, "after the parent was scaled");
+}
+
 TEST_F(RectLayoutTest, ScaleRotationAndCanvasScaleFactorApply) {
   ui.SetScreenSize({1280, 720});
   RectTransform& box = Widget(t.engine(), "box", canvasObject, {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {40, 20});

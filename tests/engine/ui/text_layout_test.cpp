@@ -181,6 +181,14 @@ TEST(TextFonts, NoFontAtAllDrawsNothingAndSaysSo) {
   EXPECT_EQ(layouter.BestFitSize("Bonjour", {}, 100, 20, 1, 30), 1);
 }
 
+TEST_F(TextLayoutTest, ATextTooLargeForATextureIsNotDrawnAndSaysSo) {
+  LogCapture log;
+  TextBlock b = layouter.Layout(std::string(40, 'W'), {FontSet::kMaxSize, 1, 0});
+  ASSERT_GT(b.width(), TextRasterizer::kMaxSide);
+  EXPECT_TRUE(rasterizer.Draw(b, HorizontalAlign::Left).image.Empty());
+  EXPECT_TRUE(log.Contains("too large to draw"));
+}
+
 TEST(TextUtf8, MalformedBytesBecomeReplacementCharacters) {
   EXPECT_EQ(Utf8::Decode("a\xC3"), std::u32string(U"a\uFFFD"));
   EXPECT_EQ(Utf8::Decode("\xFF" "b"), std::u32string(U"\uFFFDb"));
