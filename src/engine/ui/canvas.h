@@ -23,8 +23,6 @@ class Canvas : public UiBehaviour {
   Canvas* rootCanvas() const;
   // Pixels per canvas unit: the root canvas's scaler's factor, else 1.
   float scaleFactor() const;
-  // A canvas that draws on its own: a root one, or nested with its own order.
-  bool drawsApart() const { return isRootCanvas() || overrideSorting_; }
 
   // A root canvas's rect in its own units (centred on its pivot), and where
   // its pivot and scale put it on the screen.

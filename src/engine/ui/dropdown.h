@@ -52,7 +52,6 @@ class Dropdown : public Selectable {
   void SetItemText(Text* t) { itemText_ = t; }
   void SetItemImage(UiImage* i) { itemImage_ = i; }
 
-  bool isListOpen() const { return static_cast<bool>(list_); }
   void Show();
   void Hide();
 

@@ -42,7 +42,6 @@ class ScrollRect : public UiBehaviour, public UiEventHandler {
   float scrollSensitivity() const { return sensitivity_; }
   void SetScrollSensitivity(float s) { sensitivity_ = s; }
   Vec2 velocity() const { return velocity_; }
-  void SetVelocity(Vec2 v) { velocity_ = v; }
   Scrollbar* horizontalScrollbar() const { return hBar_.get(); }
   Scrollbar* verticalScrollbar() const { return vBar_.get(); }
   void SetHorizontalScrollbar(Scrollbar* bar);
@@ -54,8 +53,6 @@ class ScrollRect : public UiBehaviour, public UiEventHandler {
   float verticalNormalizedPosition() const { return Normalized(1); }
   void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
   void SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
-  // Stops a glide or a spring-back where it is.
-  void StopMovement() { velocity_ = {}; }
 
   UiEvent<Vec2>& onValueChanged() { return onValueChanged_; }
 

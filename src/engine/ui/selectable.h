@@ -35,7 +35,6 @@ class Selectable : public UiBehaviour, public UiEventHandler {
  protected:
   void OnEnable() override { ApplyTint(); }
   void OnDisable() override;
-  bool pressed() const { return pressed_; }
   void CopySelectableTo(Selectable& copy) const;
 
  private:

@@ -15,7 +15,6 @@ class UiEvent {
 
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size(); }
   void Invoke(Args... args) const {
     const std::vector<Listener> now = listeners_;
     for (const Listener& l : now) l(args...);

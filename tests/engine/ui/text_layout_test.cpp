@@ -55,7 +55,8 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesWithinTheWidth) {
   for (const TextLine& l : b.lines) {
     EXPECT_LE(l.fitWidth, wrap);
     EXPECT_NE(LineText(l).front(), ' ');
-    joined += (joined.empty() ? "" : " ") + LineText(l);
+    if (!joined.empty()) joined += ' ';
+    joined += LineText(l);
   }
   EXPECT_EQ(joined, text);
   EXPECT_EQ(LineText(b.lines[0]), "Ça a été très");
