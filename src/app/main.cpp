@@ -2,10 +2,13 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/ui_input_bridge.h"
+#include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -14,6 +17,7 @@
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
 
 namespace {
@@ -78,8 +82,10 @@ int main(int argc, char** argv) {
   inputOptions.simulateGyroscope = options.simulateGyro;
   engine.AddSystem<engine::Input>(inputOptions);
   engine.AddSystem<engine::Renderer>(&window);
+  engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
+  app::RegisterUiTestScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
