@@ -1,12 +1,12 @@
 #include "profile/profile_scenes.h"
 
 #include "engine/core/engine.h"
-#include "profile/fader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
+#include "profile/fader.h"
 #include "profile/lancement.h"
 #include "profile/lancement_scene.h"
 #include "profile/menu_placeholder.h"
@@ -51,7 +51,8 @@ void ProfileScenes::Register(engine::Engine& engine) {
   engine.templates().Register("Fade", BuildFade);
   if (!engine.templates().Has("Sons")) engine.templates().Register("Sons", BuildBareSons);
   engine.scenes().Register(0, "lancement", LancementScene::Build);
-  if (!engine.scenes().Find(Lancement::kMenuScene)) engine.scenes().Register(Lancement::kMenuScene, "menu", BuildMenuPlaceholder);
+  if (!engine.scenes().Find(Lancement::kMenuScene))
+    engine.scenes().Register(Lancement::kMenuScene, "menu", BuildMenuPlaceholder);
 }
 
 }  // namespace game
