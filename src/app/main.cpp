@@ -2,17 +2,24 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/ui_input_bridge.h"
+#include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/app_data.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
+#include "profile/device_services.h"
 
 namespace {
 
@@ -71,12 +78,18 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
 
   engine::Engine engine;
+  auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
+  if (!options.lang.empty()) device.store().SetInt("lang", app::LanguageNumber(options.lang));
+  engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
   engine.AddSystem<engine::Input>(inputOptions);
   engine.AddSystem<engine::Renderer>(&window);
+  engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
+  app::RegisterUiTestScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
