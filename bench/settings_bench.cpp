@@ -1,0 +1,91 @@
+// Cost of a committed set and of a get in the stored-settings store, on the
+// disk of the current folder (run it from a folder on the disk that matters).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (fs::current_path() / "settings_bench.XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::current_path();
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  fs::path Store() const { return path_ / engine::SettingsStore::kFileName; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 64; ++i) keys.push_back("key" + std::to_string(i));
+  return keys;
+}
+
+// Sets one value after another over a few keys; each set is committed.
+template <typename SetFn>
+void SetLoop(benchmark::State& state, SetFn set) {
+  BenchFolder folder;
+  engine::SettingsStore store(folder.Store());
+  std::vector<std::string> keys = Keys();
+  int i = 0;
+  for (auto _ : state) {
+    set(store, keys[i % keys.size()], i);
+    ++i;
+  }
+}
+
+void BM_SetInt(benchmark::State& state) {
+  SetLoop(state, [](engine::SettingsStore& store, const std::string& key, int i) { store.SetInt(key, i); });
+}
+BENCHMARK(BM_SetInt);
+
+void BM_SetFloat(benchmark::State& state) {
+  SetLoop(state, [](engine::SettingsStore& store, const std::string& key, int i) { store.SetFloat(key, i * 0.1f); });
+}
+BENCHMARK(BM_SetFloat);
+
+void BM_SetString(benchmark::State& state) {
+  const std::string value = "Joueur " + std::string(24, 'x');
+  SetLoop(state, [&value](engine::SettingsStore& store, const std::string& key, int) { store.SetString(key, value); });
+}
+BENCHMARK(BM_SetString);
+
+void Fill(engine::SettingsStore& store, const std::vector<std::string>& keys) {
+  for (std::size_t k = 0; k < keys.size(); ++k) store.SetInt(keys[k], static_cast<int>(k));
+}
+
+void BM_GetInt(benchmark::State& state) {
+  BenchFolder folder;
+  engine::SettingsStore store(folder.Store());
+  std::vector<std::string> keys = Keys();
+  Fill(store, keys);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(store.GetInt(keys[i++ % keys.size()]));
+}
+BENCHMARK(BM_GetInt);
+
+void BM_Open(benchmark::State& state) {
+  BenchFolder folder;
+  {
+    engine::SettingsStore store(folder.Store());
+    Fill(store, Keys());
+  }
+  for (auto _ : state) engine::SettingsStore store(folder.Store());
+}
+BENCHMARK(BM_Open);
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "engine/platform/png_file.h"
+
+#include <fcntl.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/app_data.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bounds on what is decoded, so a damaged header cannot ask for gigabytes.
+constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 8192LL * 8192;
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::string StbReason() {
+  const char* reason = stbi_failure_reason();
+  return reason ? reason : "unknown";
+}
+
+bool PlausibleSize(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
+std::optional<Image> DecodeFrom(std::span<const std::uint8_t> bytes, const std::string& source) {
+  if (bytes.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+    Log::Warning("no picture from ", source, ": not a PNG file");
+    return std::nullopt;
+  }
+  if (bytes.size() > kMaxBytes) {
+    Log::Warning("no picture from ", source, ": too large (", bytes.size(), " bytes)");
+    return std::nullopt;
+  }
+  const int length = static_cast<int>(bytes.size());
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+    Log::Warning("no picture from ", source, ": damaged PNG (", StbReason(), ")");
+    return std::nullopt;
+  }
+  if (!PlausibleSize(width, height)) {
+    Log::Warning("no picture from ", source, ": implausible size ", width, "x", height);
+    return std::nullopt;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+  if (!pixels) {
+    Log::Warning("no picture from ", source, ": damaged PNG (", StbReason(), ")");
+    return std::nullopt;
+  }
+  Image image(width, height);
+  std::memcpy(image.rgba.data(), pixels, image.rgba.size());
+  stbi_image_free(pixels);
+  return image;
+}
+
+// The whole file, or nothing (logged) when it is missing, not a regular file,
+// empty, too large or unreadable.
+std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
+  auto refuse = [&](const std::string& why) {
+    Log::Warning("no picture from ", path.string(), ": ", why);
+    return std::nullopt;
+  };
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return refuse(std::error_code(errno, std::generic_category()).message());
+  struct stat st;
+  std::string problem;
+  std::vector<std::uint8_t> data;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = "not a file";
+  } else if (st.st_size == 0) {
+    problem = "empty file";
+  } else if (static_cast<unsigned long long>(st.st_size) > kMaxBytes) {
+    problem = "too large (" + std::to_string(st.st_size) + " bytes)";
+  } else {
+    data.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < data.size()) {
+      ssize_t n = read(fd, data.data() + got, data.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) problem = std::error_code(errno, std::generic_category()).message();
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);  // a file that shrank meanwhile is judged by its decoding
+  }
+  close(fd);
+  if (!problem.empty()) return refuse(problem);
+  return data;
+}
+
+}  // namespace
+
+std::optional<Image> PngFile::Read(const fs::path& path) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadAll(path);
+  if (!bytes) return std::nullopt;
+  return DecodeFrom(*bytes, path.string());
+}
+
+bool PngFile::Write(const fs::path& path, const Image& image) {
+  std::vector<std::uint8_t> bytes = Encode(image);
+  return !bytes.empty() && AppData::WriteFileAtomic(path, bytes);
+}
+
+std::optional<Image> PngFile::Decode(std::span<const std::uint8_t> bytes) { return DecodeFrom(bytes, "PNG data"); }
+
+std::vector<std::uint8_t> PngFile::Encode(const Image& image) {
+  std::vector<std::uint8_t> out;
+  if (!PlausibleSize(image.width, image.height) ||
+      image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    Log::Error("cannot encode a PNG picture of ", image.width, "x", image.height, " from ", image.rgba.size(),
+               " bytes");
+    return out;
+  }
+  auto append = [](void* context, void* data, int size) {
+    auto* sink = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<const std::uint8_t*>(data);
+    sink->insert(sink->end(), bytes, bytes + size);
+  };
+  if (!stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    Log::Error("cannot encode a PNG picture of ", image.width, "x", image.height);
+    out.clear();
+  }
+  return out;
+}
+
+}  // namespace engine
