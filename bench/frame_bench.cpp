@@ -32,7 +32,11 @@ BENCHMARK(BM_EmptyFrame);
 
 void BM_ThousandObjects(benchmark::State& state) {
   engine::Engine e;
-  for (int i = 0; i < 1000; ++i) e.CreateObject("o" + std::to_string(i)).AddComponent<Busy>();
+  for (int i = 0; i < 1000; ++i) {
+    std::string name = "o";
+    name += std::to_string(i);
+    e.CreateObject(name).AddComponent<Busy>();
+  }
   e.RunFrame(1.0 / 30);
   for (auto _ : state) e.RunFrame(1.0 / 30);
   state.counters["objects"] = 1000;

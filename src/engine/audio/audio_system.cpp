@@ -1,0 +1,21 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(Engine& engine, AudioDevice device)
+    : EngineSystem(engine), device_(std::move(device)) {}
+
+const SoundBank& AudioSystem::LoadBank(std::string_view language) {
+  if (!bank_) {
+    bank_ = std::make_unique<SoundBank>(language);
+  } else if (bank_->language() != language) {
+    bank_->SetLanguage(language);
+  }
+  return *bank_;
+}
+
+void AudioSystem::BeginFrame() { device_.Update(engine().time().unscaledDeltaTime); }
+
+}  // namespace engine

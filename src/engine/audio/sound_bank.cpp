@@ -1,0 +1,97 @@
+#include "engine/audio/sound_bank.h"
+
+#include <array>
+
+#include "engine/audio/bell_sounds.h"
+#include "engine/audio/cicada_sounds.h"
+#include "engine/audio/crowd_sounds.h"
+#include "engine/audio/gravel_sounds.h"
+#include "engine/audio/impact_sounds.h"
+#include "engine/audio/interface_sounds.h"
+#include "engine/audio/signal_sounds.h"
+#include "engine/audio/speech_synth.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kClangs = 4;
+constexpr int kCarreaux = 4;
+constexpr int kRolls = 4;
+// Clip names of the spoken lists, in the order of Commentary.
+constexpr std::array<const char*, 4> kSpokenNames = {"good", "bad", "victory", "defeat"};
+
+template <typename Make>
+std::vector<ClipRef> Variants(int count, Make make) {
+  std::vector<ClipRef> clips;
+  for (int v = 0; v < count; ++v) clips.push_back(make(v));
+  return clips;
+}
+
+}  // namespace
+
+SoundBank::SoundBank(std::string_view language)
+    : click_(InterfaceSounds::Click()),
+      cling_(BellSounds::Cling()),
+      swoosh_(InterfaceSounds::Swoosh()),
+      introRoll_(GravelSounds::IntroRoll()),
+      zoomIn_(InterfaceSounds::ZoomIn()),
+      zoomOut_(InterfaceSounds::ZoomOut()),
+      coin_(BellSounds::Coin()),
+      whistle_(SignalSounds::Whistle()),
+      horn_(SignalSounds::Horn()),
+      dingDong_(BellSounds::DingDong()),
+      newRoom_(BellSounds::NewRoom()),
+      cicadas_(CicadaSounds::Cicadas()),
+      commentary_(CrowdSounds::Commentary()),
+      clang_(Variants(kClangs, ImpactSounds::Clang)),
+      carreau_(Variants(kCarreaux, ImpactSounds::Carreau)),
+      roll_(Variants(kRolls, GravelSounds::Roll)) {
+  SetLanguage(language);
+}
+
+void SoundBank::SetLanguage(std::string_view language) {
+  language_ = language;
+  if (CommentaryLines::Lines(language, Commentary::Good).empty()) {
+    Log::Error("No commentary in language \"", language, "\"");
+  }
+  for (std::size_t k = 0; k < spoken_.size(); ++k) {
+    auto kind = static_cast<Commentary>(k);
+    std::span<const std::string_view> lines = CommentaryLines::Lines(language, kind);
+    spoken_[k] = lines.empty() ? std::vector<ClipRef>{}
+                               : SpeechSynth::Speak(language, lines, kSpokenNames[k]);
+  }
+  CheckLists();
+}
+
+const std::vector<ClipRef>& SoundBank::spoken(Commentary kind) const {
+  return spoken_[static_cast<std::size_t>(kind)];
+}
+
+int SoundBank::CheckLists() const {
+  struct Need {
+    const char* name;
+    const std::vector<ClipRef>* list;
+    std::size_t size;
+  };
+  // Rolls rotate over three at least; the end-of-match lines are drawn
+  // from the first five.
+  const std::array<Need, 7> needs = {{{"clang", &clang_, 1},
+                                      {"carreau", &carreau_, 1},
+                                      {"roll", &roll_, 3},
+                                      {"good commentary", &spoken(Commentary::Good), 1},
+                                      {"bad commentary", &spoken(Commentary::Bad), 1},
+                                      {"victory commentary", &spoken(Commentary::Victory), 5},
+                                      {"defeat commentary", &spoken(Commentary::Defeat), 5}}};
+  int shortLists = 0;
+  for (const Need& need : needs) {
+    if (need.list->size() >= need.size) continue;
+    Log::Error("Sound list \"", need.name, "\" holds ", need.list->size(), " clips, needs ",
+               need.size);
+    ++shortLists;
+  }
+  return shortLists;
+}
+
+}  // namespace engine
