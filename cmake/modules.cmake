@@ -31,7 +31,9 @@ function(petanque_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+  # ./test also exports SDL_AUDIODRIVER=dummy: a second variable here would be
+  # split into a bogus property by the discovery script.
 endfunction()
 
 # petanque_bench(NAME FILE file DEPS targets...)

@@ -2,20 +2,35 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/ui_input_bridge.h"
+#include "app/ui_test_scene.h"
+#include "app/viewer_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_data.h"
+#include "engine/platform/png_file.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
+#include "profile/device_services.h"
 
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
+int FrameRate(const engine::Engine& engine) {
+  return engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 30;
+}
+
 // Runs frames paced to the target frame rate until asked to stop.
-void RunLoop(engine::Engine& engine) {
+void RunLoop(engine::Engine& engine, engine::Window& window) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!gStop && !engine.quitRequested()) {
@@ -23,10 +38,19 @@ void RunLoop(engine::Engine& engine) {
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.RunFrame(delta);
-    const int fps = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 30;
-    auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    window.Swap();
+    auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate(engine)));
     std::this_thread::sleep_until(next);
   }
+}
+
+// Runs the scene for `seconds` of game time at the target frame rate, as
+// fast as the machine goes, then writes the frame as a PNG.
+bool RunForScreenshot(engine::Engine& engine, double seconds, const std::string& path) {
+  while (!gStop && !engine.quitRequested() && engine.time().time < seconds)
+    engine.RunFrame(1.0 / FrameRate(engine));
+  engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
+  return renderer && engine::PngFile::Write(path, renderer->RenderAndCapture(true));
 }
 
 }  // namespace
@@ -44,14 +68,32 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  engine::WindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.headless = options.headless;
+  engine::Window window(windowOptions);
+  if (!window.Ok()) return 1;
+
   engine::Engine engine;
+  engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  engine::InputOptions inputOptions;
+  inputOptions.simulateGyroscope = options.simulateGyro;
+  engine.AddSystem<engine::Input>(inputOptions);
+  engine.AddSystem<engine::Renderer>(&window);
+  engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
   app::RegisterScenes(engine);
+  app::RegisterViewerScene(engine);
+  app::RegisterUiTestScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
   }
   engine.LoadSceneNow(options.scene);
-  RunLoop(engine);
+  bool ok = true;
+  if (options.screenshot.empty()) RunLoop(engine, window);
+  else ok = RunForScreenshot(engine, options.after, options.screenshot);
   engine.NotifyApplicationQuit();
-  return 0;
+  return ok ? 0 : 1;
 }

@@ -10,6 +10,11 @@ bool ParseInt(const std::string& s, int& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+bool ParseSeconds(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && out >= 0 && out <= 3600;
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
@@ -20,12 +25,16 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 std::string UsageText() {
   return "Usage: ./play [options]\n"
-         "  --scene N          start scene N directly (0 start-up, 2 menu, 3 solo match, ...)\n"
+         "  --scene N          start scene N directly (0 start-up, 2 menu, 3 solo match, ...;\n"
+         "                     100 a court to try the renderer)\n"
          "  --lang fr|en|th|es the language of the texts\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"
          "  --data-dir DIR     the folder of the stored settings and files\n"
          "  --headless         no window (offscreen video driver)\n"
+         "  --screenshot FILE  write a PNG of the frame to FILE and exit\n"
+         "  --after SECONDS    how long the scene runs before the screenshot (default 1)\n"
+         "  --simulate-gyro    a pretend gyroscope turned by the arrow keys or a right-button drag\n"
          "  --help             this text\n";
 }
 
@@ -51,6 +60,13 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       out.lang = v;
     } else if (a == "--windowed") {
       if (!value(v) || !ParseSize(v, out.width, out.height)) return "--windowed takes WxH, e.g. 1280x720";
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return "--screenshot needs a file name";
+      out.screenshot = v;
+    } else if (a == "--after") {
+      if (!value(v) || !ParseSeconds(v, out.after)) return "--after takes seconds, 0 to 3600";
+    } else if (a == "--simulate-gyro") {
+      out.simulateGyro = true;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a folder";
       out.dataDir = v;

@@ -14,6 +14,9 @@ struct Options {
   bool fullscreen = false;
   bool headless = false;
   std::string dataDir;   // empty: the default app data folder
+  std::string screenshot;  // write a PNG of the frame here after `after` seconds, then exit
+  double after = 1;
+  bool simulateGyro = false;
   bool help = false;
 };
 

@@ -1,0 +1,68 @@
+// Draws surfaces for one camera at a time into the bound framebuffer: the
+// directional light's shadow map first (once per frame), then per camera the
+// clear or sky, opaque and cut-out surfaces front to back, and transparent
+// surfaces (lines and text among them) back to front.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_item.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/shader.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/view_setup.h"
+
+namespace engine {
+
+class ForwardRenderer {
+ public:
+  // Compiles the programs; needs a current GL ES 3.0 context.
+  ForwardRenderer();
+  ~ForwardRenderer();
+  ForwardRenderer(const ForwardRenderer&) = delete;
+  ForwardRenderer& operator=(const ForwardRenderer&) = delete;
+  bool Ok() const { return surface_.Ok() && shadow_.Ok() && sky_.Ok(); }
+
+  // Renders the shadow map around a sphere that holds what the cameras see.
+  void RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre, float radius);
+  // Draws one camera into `pixels` of the bound framebuffer (which may be
+  // the camera's viewport scaled to the render target), touching only the
+  // part inside `clip`.
+  void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
+                  PixelRect pixels, PixelRect clip);
+  void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
+                  PixelRect pixels) {
+    RenderView(items, lighting, setup, pixels, pixels);
+  }
+
+  // Draws the scene around `position` into the six faces of `target`
+  // (made with CubeMap(size)), after RenderShadows for this frame.
+  void CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
+                   Vec3 position, std::uint32_t cullingMask, CubeMap* sky);
+
+  ShadowMap& shadowMap() { return shadowMap_; }
+
+ private:
+  struct Queued {
+    const DrawItem* item;
+    float distance;
+  };
+  void DrawSurface(const DrawItem& item, const CameraView& view);
+  void BindMaterial(const Material& m);
+  void ApplyCull(const Material& m, const Mat4& model);
+
+  Shader surface_;
+  Shader shadow_;
+  Shader sky_;
+  ShadowMap shadowMap_;
+  std::shared_ptr<Texture> white_;
+  std::unique_ptr<CubeMap> defaultEnvironment_;
+  bool shadowsReady_ = false;
+  bool unmirrored_ = false;  // drawing a cube face
+  unsigned captureFbo_ = 0, captureDepth_ = 0, captureContext_ = 0;
+  int captureSize_ = 0;
+  std::vector<Queued> opaque_, transparent_;
+};
+
+}  // namespace engine

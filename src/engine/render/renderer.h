@@ -1,0 +1,82 @@
+// engine/render: the 3D renderer. A forward renderer on OpenGL ES 3.0
+// (libepoxy) in an SDL window, or headless through SDL's offscreen driver.
+//
+// Scenes describe what to draw with components: Camera, MeshRenderer, Light,
+// LineRenderer, TextMesh and ReflectionProbe; the scene-wide ambient light
+// and sky are the Renderer's environment(). Meshes, materials and textures
+// are built in code (MeshShapes, ProceduralTextures, ProceduralSky).
+//
+// The Renderer system draws at step 9 of the frame: the shadow map of the
+// first Light, then every enabled camera by depth (render-texture cameras
+// first) into an offscreen target at the render scale, stretched over the
+// window, then the UI overlay at full size. Frames can be captured into an
+// engine::Image with or without the UI. Without a window it draws nothing
+// but still answers the screen size, so game logic runs in plain tests.
+//
+// The world frame is left-handed (x right, y up, z forward); only the view
+// transform and the triangle winding are converted for GL.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/image.h"
+#include "engine/render/draw_item.h"
+#include "engine/render/font.h"
+#include "engine/render/forward_renderer.h"
+#include "engine/render/frame_target.h"
+#include "engine/render/render_environment.h"
+#include "engine/render/ui_overlay.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+class Camera;
+
+class Renderer : public EngineSystem {
+ public:
+  // `window` may be null (no drawing). It must outlive the renderer.
+  Renderer(Engine& engine, Window* window);
+  ~Renderer() override;
+
+  void Render() override;
+  void SceneUnloading() override;
+
+  // The window's drawable size, or the size set for a renderer without one.
+  int screenWidth() const;
+  int screenHeight() const;
+  void SetScreenSize(int width, int height);
+
+  float renderScale() const { return renderScale_; }
+  // 3D is drawn at this fraction of the window's size (0.1 .. 1).
+  void SetRenderScale(float scale);
+
+  RenderEnvironment& environment() { return environment_; }
+  void SetOverlay(UiOverlay* overlay) { overlay_ = overlay; }
+  const std::shared_ptr<Font>& defaultFont();
+
+  // Draws the current frame again and reads it back, with or without the
+  // UI overlay. Empty without a window.
+  Image RenderAndCapture(bool withUi);
+  bool drawing() const { return gl_ != nullptr; }
+  // The offscreen target the 3D went into last frame (its size follows the render scale).
+  const FrameTarget& frameTarget() const { return frame_; }
+
+ private:
+  void DrawFrame(Image* beforeUi, Image* afterUi);
+  void CollectItems();
+  SceneLighting CollectLighting(const std::vector<Camera*>& cameras, Vec3& shadowCentre, float& shadowRadius);
+
+  Window* window_;
+  std::unique_ptr<ForwardRenderer> gl_;
+  FrameTarget frame_;
+  RenderEnvironment environment_;
+  UiOverlay* overlay_ = nullptr;
+  std::shared_ptr<Font> defaultFont_;
+  float renderScale_ = 1;
+  int width_ = 1280, height_ = 720;
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/render/text_mesh.h"
+
+namespace engine {
+
+TextMesh::TextMesh() : material_(std::make_shared<Material>()) {
+  material_->lit = false;
+  material_->cull = CullMode::Off;
+  material_->renderMode = RenderMode::Transparent;
+}
+
+Mesh& TextMesh::MeshFor(const std::shared_ptr<Font>& fallback) {
+  const std::shared_ptr<Font>& f = font ? font : fallback;
+  material_->color = color;
+  if (!f) {
+    mesh_.Clear();
+    return mesh_;
+  }
+  material_->mainTexture = f->texture();
+  const bool same = builtFont_ == f.get() && builtText_ == text && builtLayout_.lineHeight == layout.lineHeight &&
+                    builtLayout_.lineSpacing == layout.lineSpacing && builtLayout_.anchor == layout.anchor &&
+                    builtLayout_.alignment == layout.alignment;
+  if (!same) {
+    TextQuads::Build(mesh_, text, *f, layout);
+    builtText_ = text;
+    builtLayout_ = layout;
+    builtFont_ = f.get();
+  }
+  return mesh_;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/window.h"
+
+namespace engine {
+
+Texture::Texture(Image pixels, bool color) : pixels_(std::move(pixels)), color_(color) {
+  width_ = pixels_.width;
+  height_ = pixels_.height;
+  Touch(0, 0, width_, height_);
+}
+
+Texture::Texture(int width, int height) : width_(width), height_(height), renderTarget_(true) {
+  wrap = TextureWrap::Clamp;
+  mipmaps = false;
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+  return std::shared_ptr<Texture>(new Texture(width, height));
+}
+
+Texture::~Texture() { Release(); }
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || renderTarget_) return;
+  pixels_.SetPixel(x, y, c);
+  Touch(x, y, x + 1, y + 1);
+}
+
+void Texture::SetPixels(int x, int y, const Image& block) {
+  if (renderTarget_) return;
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + block.width, width_), y1 = std::min(y + block.height, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0; row < y1; ++row)
+    std::memcpy(pixels_.Pixel(x0, row), block.Pixel(x0 - x, row - y), static_cast<std::size_t>(x1 - x0) * 4);
+  Touch(x0, y0, x1, y1);
+}
+
+void Texture::Touch(int x0, int y0, int x1, int y1) {
+  if (dirtyX0_ >= dirtyX1_) {
+    dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+    return;
+  }
+  dirtyX0_ = std::min(dirtyX0_, x0);
+  dirtyY0_ = std::min(dirtyY0_, y0);
+  dirtyX1_ = std::max(dirtyX1_, x1);
+  dirtyY1_ = std::max(dirtyY1_, y1);
+}
+
+unsigned Texture::Handle() {
+  if (contextId_ != Window::ContextId()) {
+    handle_ = 0;
+    allocated_ = false;
+  }
+  if (handle_ == 0) {
+    contextId_ = Window::ContextId();
+    glGenTextures(1, &handle_);
+    allocated_ = false;
+  }
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  if (!allocated_ || dirtyX0_ < dirtyX1_) Upload();
+  if (wrap != appliedWrap_ || mipmaps != appliedMipmaps_ || filter != appliedFilter_ ||
+      anisotropy != appliedAnisotropy_) {
+    GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+    bool mip = mipmaps && !renderTarget_;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
+    if (mip && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(anisotropy, 1.0f, 16.0f));
+    if (mip && !appliedMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    appliedWrap_ = wrap;
+    appliedMipmaps_ = mipmaps;
+    appliedFilter_ = filter;
+    appliedAnisotropy_ = anisotropy;
+  }
+  return handle_;
+}
+
+void Texture::Upload() {
+  GLint internal = color_ ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+  if (renderTarget_) internal = GL_RGBA8;
+  if (!allocated_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    allocated_ = true;
+    appliedFilter_ = !filter;  // forces the sampler state to be set
+    if (renderTarget_) return;
+    Touch(0, 0, width_, height_);
+  }
+  // GL rows run bottom up: flip the dirty block on its way.
+  int w = dirtyX1_ - dirtyX0_, h = dirtyY1_ - dirtyY0_;
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * h * 4);
+  for (int row = 0; row < h; ++row)
+    std::memcpy(&block[static_cast<std::size_t>(h - 1 - row) * w * 4], pixels_.Pixel(dirtyX0_, dirtyY0_ + row),
+                static_cast<std::size_t>(w) * 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, dirtyX0_, height_ - dirtyY1_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+  dirtyX0_ = dirtyX1_ = 0;
+  if (mipmaps && appliedMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Release() {
+  if (handle_ && contextId_ == Window::ContextId()) glDeleteTextures(1, &handle_);
+  handle_ = 0;
+}
+
+}  // namespace engine

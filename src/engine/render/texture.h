@@ -1,0 +1,67 @@
+// 2D textures. A texture made from pixels keeps them on the CPU side, so code
+// can read and write them; changed rows go up to the GPU on the next use.
+// Pixel coordinates are those of engine::Image (row 0 at the top); texture
+// coordinate v = 0 is the picture's bottom row.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/image.h"
+
+namespace engine {
+
+enum class TextureWrap { Repeat, Clamp };
+
+class Texture {
+ public:
+  // `color` textures hold display colours (decoded from sRGB when sampled);
+  // data textures (normal maps, masks) are sampled as stored.
+  explicit Texture(Image pixels, bool color = true);
+  // A texture without CPU pixels whose storage is filled by rendering.
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  TextureWrap wrap = TextureWrap::Repeat;
+  bool mipmaps = true;
+  bool filter = true;  // false: nearest pixel
+  // Sharper at grazing angles (ground seen from a standing eye), at a cost
+  // that is high on software drivers: 1 (off) to 16.
+  float anisotropy = 1;
+
+  // CPU pixels (empty for render targets).
+  const Image& pixels() const { return pixels_; }
+  Color GetPixel(int x, int y) const { return pixels_.GetPixel(x, y); }
+  void SetPixel(int x, int y, Color c);
+  // Writes `block` with its top-left corner at (x, y), clipped to the texture.
+  void SetPixels(int x, int y, const Image& block);
+
+  // GL texture name, uploading what changed. Needs a current context.
+  unsigned Handle();
+
+ private:
+  Texture(int width, int height);
+  void Touch(int x0, int y0, int x1, int y1);
+  void Upload();
+  void Release();
+
+  Image pixels_;
+  int width_ = 0, height_ = 0;
+  bool color_ = true;
+  bool renderTarget_ = false;
+  // Dirty rows and columns [x0, x1) x [y0, y1) in image coordinates; empty when x0 >= x1.
+  int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  bool allocated_ = false;
+  unsigned handle_ = 0;
+  unsigned contextId_ = 0;
+  // Sampler state last given to GL, so changing a field reaches the GPU.
+  TextureWrap appliedWrap_ = TextureWrap::Repeat;
+  bool appliedMipmaps_ = false, appliedFilter_ = false;
+  float appliedAnisotropy_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// An image widget: a sprite (or plain colour without one) tinted by its
+// colour, stretched over the rect, or sliced: the sprite's borders keep
+// their size and only the middle stretches, the centre drawn or left out.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+class UiImage : public Graphic {
+ public:
+  enum class Type { Simple, Sliced };
+
+  const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+  Type type() const { return type_; }
+  void SetType(Type t) { type_ = t; }
+  bool fillCenter() const { return fillCenter_; }
+  void SetFillCenter(bool on) { fillCenter_ = on; }
+
+  void Populate(UiMesh& mesh) override;
+  UiTexture mainTexture() override { return {sprite_ ? sprite_->texture : nullptr, nullptr}; }
+  UiBehaviour& CloneTo(SceneObject& target) const override;
+
+ private:
+  float BorderScale() const;
+
+  std::shared_ptr<const Sprite> sprite_;
+  Type type_ = Type::Simple;
+  bool fillCenter_ = true;
+};
+
+}  // namespace engine

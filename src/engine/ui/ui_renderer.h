@@ -1,0 +1,48 @@
+// Draws the canvases over the window after the 3D: the draw list's quads,
+// textured and tinted by their colour, in order, each batch cut to its clip
+// rectangle by the scissor. Text pictures become textures the first time
+// they are drawn and are let go with them.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/render/ui_overlay.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace engine {
+
+class UiSystem;
+
+class UiRenderer : public UiOverlay {
+ public:
+  explicit UiRenderer(UiSystem& ui) : ui_(ui) {}
+  ~UiRenderer() override;
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  void DrawOverlay(int width, int height) override;
+
+ private:
+  struct TextTexture {
+    std::weak_ptr<const TextBitmap> bitmap;
+    std::shared_ptr<Texture> texture;
+  };
+  bool Prepare();
+  // The GL texture of a batch and whether it samples display colours as stored.
+  unsigned Bind(const UiTexture& t, bool& asStored);
+  void Upload(std::size_t quads);
+
+  UiSystem& ui_;
+  UiDrawList list_;
+  std::unique_ptr<Shader> shader_;
+  std::shared_ptr<Texture> white_;
+  std::unordered_map<const TextBitmap*, TextTexture> texts_;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, contextId_ = 0;
+  std::size_t indexedQuads_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// The seven text tables, compiled into the binary from data/texts/*.tsv by
+// the build (cmake/embed_texts.cmake); each returns the file's bytes as they
+// are, for TextTable::Parse.
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+class EmbeddedTexts {
+ public:
+  static std::string_view Menu();
+  static std::string_view Solo();
+  static std::string_view Tutorial();
+  static std::string_view Training();
+  static std::string_view Lobby();
+  static std::string_view TerrainEditor();
+  static std::string_view MultiplayerMatch();
+};
+
+}  // namespace game
