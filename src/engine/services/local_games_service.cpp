@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/avatar.h"
+#include "engine/services/games_service_overlay.h"
 
 namespace engine {
 
@@ -108,7 +109,7 @@ void LocalGamesService::SignOut() {
   ++session_;
   userName_.reset();
   userPicture_.reset();
-  screen_.reset();
+  CloseScreen();
 }
 
 void LocalGamesService::LoadAchievements(std::function<void(std::vector<AchievementState>)> done) {
@@ -153,14 +154,26 @@ void LocalGamesService::LoadPlayerScore(std::string_view leaderboardId,
 
 void LocalGamesService::ShowAchievements() {
   if (!signedIn_) return Log::Warning("games service: sign in to see the achievements");
-  screen_ = GamesServiceScreen::Achievements(settings_.catalog, store_.UnlockTimes());
+  Show(GamesServiceScreen::Achievements(settings_.catalog, store_.UnlockTimes()));
 }
 
 void LocalGamesService::ShowLeaderboards() {
   if (!signedIn_) return Log::Warning("games service: sign in to see the leaderboards");
   std::map<std::string, std::optional<std::int64_t>> bests;
   for (const auto& entry : settings_.catalog.leaderboards) bests[entry.id] = store_.BestScore(entry.id);
-  screen_ = GamesServiceScreen::Leaderboards(settings_.catalog, bests);
+  Show(GamesServiceScreen::Leaderboards(settings_.catalog, bests));
+}
+
+void LocalGamesService::Show(GamesServiceScreen screen) {
+  CloseScreen();
+  screen_ = std::move(screen);
+  overlay_ = GamesServiceOverlay::Build(engine(), *screen_, [this] { CloseScreen(); });
+}
+
+void LocalGamesService::CloseScreen() {
+  if (SceneObject* overlay = overlay_.get()) engine().Destroy(*overlay);
+  overlay_.reset();
+  screen_.reset();
 }
 
 }  // namespace engine

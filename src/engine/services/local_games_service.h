@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/core/ref.h"
 #include "engine/services/games_service.h"
 #include "engine/services/games_service_catalog.h"
 #include "engine/services/games_service_screen.h"
 #include "engine/services/games_service_store.h"
 
 namespace engine {
+
+class SceneObject;
 
 struct LocalGamesServiceSettings {
   std::filesystem::path database;          // a file in the app data folder
@@ -64,9 +67,9 @@ class LocalGamesService final : public EngineSystem, public GamesService {
   void ShowLeaderboards() override;
 
   void SetScript(Request request, Script script) { scripts_[request] = script; }
-  // The screen shown over the game, if any.
+  // The screen shown over the game (GamesServiceOverlay), if any.
   const std::optional<GamesServiceScreen>& openScreen() const { return screen_; }
-  void CloseScreen() { screen_.reset(); }
+  void CloseScreen();
 
   void BeginFrame() override;
 
@@ -81,6 +84,7 @@ class LocalGamesService final : public EngineSystem, public GamesService {
   void Answer(Request request, std::function<void(bool failed)> deliver);
   SignInStatus TrySignIn(bool failed);
   std::optional<std::string> PlayerName() const;
+  void Show(GamesServiceScreen screen);
 
   LocalGamesServiceSettings settings_;
   GamesServiceStore store_;
@@ -91,6 +95,7 @@ class LocalGamesService final : public EngineSystem, public GamesService {
   std::optional<std::string> userName_;
   std::optional<Image> userPicture_;
   std::optional<GamesServiceScreen> screen_;
+  Ref<SceneObject> overlay_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/services/local_games_service.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -9,6 +10,11 @@
 #include <memory>
 
 #include "engine/services/avatar.h"
+#include "engine/services/games_service_overlay.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -366,6 +372,54 @@ TEST_F(LocalGamesServiceTest, ScreensListTheAchievementsAndTheBestScores) {
 
   launch.service->SignOut();
   EXPECT_FALSE(launch.service->openScreen()) << "signing out closes the screen";
+}
+
+std::vector<std::string> TextsOf(SceneObject& root) {
+  std::vector<std::string> texts;
+  for (Text* t : root.GetComponentsInChildren<Text>()) texts.push_back(t->text());
+  return texts;
+}
+
+TEST_F(LocalGamesServiceTest, TheOverlayShowsTheScreenUntilItIsClosed) {
+  using ::testing::Contains;
+  using ::testing::Not;
+  using ::testing::StartsWith;
+  Launch launch(database);
+  UiSystem& ui = UiSystem::Of(launch.t.engine());
+  ui.SetScreenSize({1280, 720});
+  launch.t->scenes().Register(1, "other", [](Engine&) {});
+  launch.SignIn();
+  ASSERT_TRUE(launch.Report("a1"));
+
+  launch.service->ShowAchievements();
+  launch.t.Step();
+  SceneObject* overlay = launch.t->Find(GamesServiceOverlay::kName);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_THAT(TextsOf(*overlay), Contains("Achievements 1/3"));
+  EXPECT_THAT(TextsOf(*overlay), Contains("Third"));
+  EXPECT_THAT(TextsOf(*overlay), Contains(StartsWith("Unlocked ")));
+  EXPECT_THAT(TextsOf(*overlay), Contains("Locked"));
+
+  // Another screen takes its place; a scene change keeps it.
+  launch.service->ShowLeaderboards();
+  launch.t.Step();
+  launch.t->LoadSceneNow(1);
+  overlay = launch.t->Find(GamesServiceOverlay::kName);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_THAT(TextsOf(*overlay), Contains("Leaderboards"));
+  EXPECT_THAT(TextsOf(*overlay), Not(Contains("Achievements 1/3")));
+
+  // Its close button closes it.
+  launch.t.Step();
+  Button* close = overlay->GetComponentInChildren<Button>();
+  ASSERT_NE(close, nullptr);
+  const Rect r = RectTransform::Of(close->object()).worldRect();
+  const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  ui.events().PointerDown(EventSystem::kMouse, centre);
+  ui.events().PointerUp(EventSystem::kMouse, centre);
+  launch.t.Step();
+  EXPECT_FALSE(launch.service->openScreen());
+  EXPECT_EQ(launch.t->Find(GamesServiceOverlay::kName), nullptr);
 }
 
 TEST(Avatar, SameNameSamePictureOtherNameOtherPicture) {
