@@ -17,8 +17,10 @@
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/local_games_service.h"
 #include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
+#include "profile/social_settings.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
 
   engine::Engine engine;
-  engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  engine.AddSystem<engine::LocalGamesService>(game::SocialSettings::Defaults().LocalService(device.appData().DataFolder()));
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
   engine.AddSystem<engine::Input>(inputOptions);

@@ -8,6 +8,7 @@
 #include "engine/services/avatar.h"
 #include "engine/services/games_service_store.h"
 #include "engine/services/local_games_service.h"
+#include "profile/profile_scenes.h"
 #include "profile/progression.h"
 #include "profile/ui_menu10.h"
 #include "profile_fixture.h"
@@ -32,7 +33,6 @@ class SocialHandelerTest : public ProfileFixture {
     UiMenu10::MenuNom.clear();
     UiMenu10::MenuImage.reset();
     UiMenu10::MenuNiv = -2;
-    eng().scenes().Register(kMenu, "menu", [](engine::Engine&) {});
     eng().scenes().Register(kSolo, "jeuSolo", [](engine::Engine&) {});
   }
 
@@ -49,6 +49,7 @@ class SocialHandelerTest : public ProfileFixture {
 
   // "Social" as the menu makes it, in the given scene; its start runs on the next frame.
   SocialHandeler& Start(int scene = kMenu) {
+    if (!eng().scenes().Find(kMenu)) eng().scenes().Register(kMenu, "menu", [](engine::Engine&) {});
     eng().LoadSceneNow(scene);
     SocialHandeler& social = eng().CreateObject("Social").AddComponent<SocialHandeler>();
     te.Step();
@@ -86,6 +87,24 @@ TEST_F(SocialHandelerTest, SilentSignInAtStartWhenRestConnetIsSet) {
   ASSERT_TRUE(UiMenu10::MenuImage);
   EXPECT_EQ(UiMenu10::MenuImage->rgba, engine::Avatar::Generate("Marius").rgba);
   EXPECT_FALSE(log.Contains("Nom trouvé"));
+}
+
+TEST_F(SocialHandelerTest, TheMenuSpawnsSocialOnceAndAFirstLaunchSignsInSilently) {
+  AddService();
+  store().SetString("PlayerName", "Marius");
+  game::ProfileScenes::Register(eng());
+  eng().LoadSceneNow(kMenu);
+  te.Step(3);
+  engine::SceneObject* social = eng().Find("Social");
+  ASSERT_NE(social, nullptr);
+  ASSERT_NE(social->GetComponent<SocialHandeler>(), nullptr);
+  EXPECT_TRUE(social->GetComponent<SocialHandeler>()->Authenticated());
+  EXPECT_EQ(UiMenu10::MenuNom, "Marius");
+
+  eng().LoadSceneNow(kMenu);  // the next visit
+  te.Step(3);
+  EXPECT_EQ(eng().FindComponents<SocialHandeler>().size(), 1u);
+  EXPECT_EQ(log.Count("----------Silent Auth---------------"), 1);
 }
 
 TEST_F(SocialHandelerTest, NoSignInAtStartWhenRestConnetIsClear) {
