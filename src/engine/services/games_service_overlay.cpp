@@ -8,9 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_sprites.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -44,7 +46,7 @@ SceneObject& GamesServiceOverlay::Build(Engine& engine, const GamesServiceScreen
   const Vec2 screenSize = UiSystem::Of(engine).screenSize();
   const float h = screenSize.y;
   const float line = kLine * h, margin = kMargin * h;
-  UiStyle style;
+  UiStyle style = UiSprites::Style();
   style.fontSize = std::max(8, static_cast<int>(kFont * h));
   UiBuilder build(style);
 
@@ -63,9 +65,15 @@ SceneObject& GamesServiceOverlay::Build(Engine& engine, const GamesServiceScreen
 
   const Vec2 viewSize{panelSize.x - 2 * margin, panelSize.y - 2 * line - 4 * margin};
   const float rows = static_cast<float>(screen.lines.size());
-  ScrollRect& scroll = build.MakeScrollView(panel, "Lines", viewSize, {viewSize.x, line * rows});
+  ScrollRect& scroll = build.MakeScrollView(panel, "Lines", viewSize, {0, line * rows});
+  // Lines scroll up and down only, as wide as the view.
   scroll.SetAxes(false, true);
+  if (Scrollbar* across = scroll.horizontalScrollbar()) {
+    scroll.SetHorizontalScrollbar(nullptr);
+    across->object().SetActive(false);
+  }
   RectTransform& content = *scroll.content();
+  content.SetAnchors({0, 1}, {1, 1});
   for (std::size_t i = 0; i < screen.lines.size(); ++i) {
     const GamesServiceScreen::Line& l = screen.lines[i];
     RectTransform& row = UiBuilder::Rect(content.object(), "Line", {0, line});
