@@ -14,10 +14,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/app_data.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_system.h"
+#include "profile/device_services.h"
 
 namespace {
 
@@ -76,6 +79,10 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
 
   engine::Engine engine;
+  auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
+  if (!options.lang.empty()) device.store().SetInt("lang", app::LanguageNumber(options.lang));
+  engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
   engine.AddSystem<engine::Input>(inputOptions);
