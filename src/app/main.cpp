@@ -18,8 +18,10 @@
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/local_games_service.h"
 #include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
+#include "profile/social_settings.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
   auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
   engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
   if (!options.lang.empty()) device.store().SetInt("lang", app::LanguageNumber(options.lang));
+  engine.AddSystem<engine::LocalGamesService>(game::SocialSettings::Defaults().LocalService(device.appData().DataFolder()));
   engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
