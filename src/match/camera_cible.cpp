@@ -14,7 +14,10 @@ namespace game {
 
 using engine::PixelRect;
 
+// A new scene starts closed: flags left by an aim cut short by a scene
+// change would otherwise throw at the first frame without a finger.
 void CameraCible::Awake() {
+  Vise = ZoomOK = false;
   useGyro = Progression::UseGyro;
   if (Fond) {
     rtFond = Fond->GetComponent<engine::RectTransform>();

@@ -347,8 +347,10 @@ bool InputManager::Rayon(Vec2 ecran, Vec3& point, int& couche) const {
   } else {
     return false;
   }
+  // Trigger volumes (the ground's "sol", out-of-play boxes) are no surface to aim at.
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(engine(), origine, direction, hit, kPortee, ~(1u << kCoucheBoules))) return false;
+  if (!engine::Physics::Raycast(engine(), origine, direction, hit, kPortee, ~(1u << kCoucheBoules), false))
+    return false;
   point = hit.point;
   couche = hit.layer;
   return true;

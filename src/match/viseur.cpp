@@ -109,7 +109,8 @@ void Viseur::Update() {
   const Vec2 p = Pointeur::Position(engine());
   const engine::Ray ray = camera->ScreenPointToRay({p.x, p.y, 0});
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(engine(), ray.origin, ray.direction, hit, kPorteeRayon)) return;
+  if (!engine::Physics::Raycast(engine(), ray.origin, ray.direction, hit, kPorteeRayon, engine::kDefaultRaycastLayers, false))
+    return;
   if (hit.layer == kCoucheSol)
     transform().SetPosition(hit.point);
   else if (hit.layer == kCoucheSol2)
