@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/vec.h"
 
 namespace engine {
 class LineRenderer;
@@ -18,15 +19,19 @@ class CamPlan : public engine::Component {
   static inline bool CamPlanOn = false;
   static inline bool CamPlanZoom = false;
   static inline bool Mask = false;
+  static inline bool UpdateRecadre = false;
 
   engine::Ref<engine::SceneObject> Main;
   engine::Ref<engine::LineRenderer> lr;
   float TargetSize = 0.3f;
+  float Vitesse = 1;  // pan: metres per thousand pixels
 
   void SetFleche();
   void Recadre(float distance);
   void DesactiveCible() {}
   void LanceWaitMove();
+  // Pans by a finger's movement in pixels, keeping the view on the court.
+  void Move(engine::Vec2 mouvement);
 };
 
 }  // namespace game

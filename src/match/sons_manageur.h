@@ -22,6 +22,7 @@ class SonsManageur : public engine::Component {
   void CommentaireDefaite() {}
   void PlayRoule() {}
   void PlayCarreau(float /*vitesse*/) {}
+  void PlaySwoosh(float /*volume*/) {}
 };
 
 }  // namespace game
