@@ -4,6 +4,7 @@
 #include "engine/core/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "match/gyro.h"
 #include "match/pointeur.h"
 #include "match/principal.h"
 #include "match/sons_manageur.h"
@@ -58,10 +59,14 @@ void CameraCible::Zoom() {
 // In gyroscope control the device's attitude turns the camera; the aim point
 // is where it looks.
 void CameraCible::Cible(engine::Vec3 cible) {
-  if (!useGyro) transform().LookAt(cible);
+  if (useGyro)
+    Gyro::Marche = true;
+  else
+    transform().LookAt(cible);
 }
 
 void CameraCible::StopVise() {
+  if (useGyro) Gyro::Marche = false;
   if (Fond) Fond->SetActive(false);
   if (cam) cam->SetEnabled(false);
   ZoomOK = false;

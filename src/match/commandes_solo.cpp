@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "match/camera_cible.h"
+#include "match/gyro.h"
 #include "match/input_manager.h"
 #include "match/pointeur.h"
 #include "match/swooo.h"
@@ -28,6 +29,10 @@ struct Valeurs {
   static constexpr int kCouchePlan = 8;  // the overhead view's own line
   static constexpr engine::Color kCadre{0.95f, 0.95f, 0.9f, 1};
   static constexpr int kBordSprite = 4;  // texture pixels of the frame's border
+  // Tilting aims from just short of the throwing line to the far boards
+  // and across the court's width.
+  static constexpr float kTangageMin = 3, kTangageMax = 35;
+  static constexpr float kLacetMin = -25, kLacetMax = 25;
 };
 
 // A white square whose border alone is drawn, sized so the border shows
@@ -93,6 +98,12 @@ void CommandesSolo::Ajoute(engine::Engine& e, SceneObject& main, SceneObject& vi
   cameraCible.Main = &main;
   cameraCible.Viseur = &viseur;
   cameraCible.Fond = &Fond(e);
+  Gyro& gyro = cible.AddComponent<Gyro>();
+  gyro.MessageGO = &main;
+  gyro.EulerMinX = V::kTangageMin;
+  gyro.EulerMaxX = V::kTangageMax;
+  gyro.EulerMinY = V::kLacetMin;
+  gyro.EulerMaxY = V::kLacetMax;
 
   SceneObject& swoosh = e.CreateObject("Swoosh");
   engine::LineRenderer& lr = swoosh.AddComponent<engine::LineRenderer>();
