@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "field/build_scene.h"
 #include "match/cam_plan.h"
+#include "match/choix_boules_ecran.h"
 #include "match/col.h"
 #include "match/commandes_solo.h"
 #include "match/ia_principal.h"
@@ -141,6 +142,7 @@ void SceneSolo::Build(engine::Engine& e) {
   iaPrincipal.Main = &main;
   iaPrincipal.viseur = &viseurObjet;
   ia.AddComponent<IAPropose>();
+  ChoixBoulesEcran::Build(e, main, ia);
 
   SceneObject& monte = e.CreateObject("Monte3D");
   monte.AddComponent<MontePath>().Main = &main;

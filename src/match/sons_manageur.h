@@ -23,6 +23,7 @@ class SonsManageur : public engine::Component {
   void PlayRoule() {}
   void PlayCarreau(float /*vitesse*/) {}
   void PlaySwoosh(float /*volume*/) {}
+  void PlayClick() {}
 };
 
 }  // namespace game
