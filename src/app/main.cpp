@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/text_browser_scene.h"
 #include "app/ui_input_bridge.h"
 #include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
   app::RegisterUiTestScene(engine);
+  app::RegisterTextBrowserScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;

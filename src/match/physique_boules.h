@@ -31,7 +31,7 @@ struct PhysiqueBoules {
                                                             engine::PhysicsCombine::Minimum};
 
   // The length on the court of one unit of the pointing arrow.
-  static constexpr float kMetresParFleche = 0.27f;
+  static constexpr float kMetresParFleche = 0.3f;
 };
 
 }  // namespace game

@@ -77,10 +77,10 @@ TEST_F(BouleTest, PointedBallsLandOnTheMarkAndRollToTheCircle) {
       const Trajet t = Pointe({-0.4f, 0, z});
       const std::string cas = "set " + std::to_string(c.jeu + 1) + (c.blanc ? " white" : " black") + " at z " +
                               std::to_string(z);
-      EXPECT_NEAR(t.sol.z, t.vis.z, 0.2f) << cas;
+      EXPECT_NEAR(t.sol.z, t.vis.z, 0.15f) << cas;
       EXPECT_NEAR(t.sol.x, t.vis.x, 0.02f) << cas;
-      EXPECT_NEAR(t.repos.z, t.cercle.z, 0.12f) << cas;
-      EXPECT_NEAR(t.repos.x, t.cercle.x, 0.05f) << cas;
+      EXPECT_NEAR(t.repos.z, t.cercle.z, 0.1f) << cas;
+      EXPECT_NEAR(t.repos.x, t.cercle.x, 0.04f) << cas;
       EXPECT_FLOAT_EQ(t.drag, c.blanc ? Principal::resistanceJ1 : Principal::resistanceJ2) << cas;
       if (c.blanc && z == 4.0f) roule[c.jeu] = t.repos.z - t.sol.z;
       ASSERT_TRUE(Attends());
