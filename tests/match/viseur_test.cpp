@@ -105,7 +105,9 @@ TEST_F(ViseurTest, PointingMarksDriftAcrossFartherThanShootingMarks) {
       EXPECT_GT(m.x, 0.6f * travers);
       EXPECT_LE(m.y, a + 1e-4f);
       EXPECT_GT(m.y, 0.6f * a);
-      if (pointe) EXPECT_GT(m.x, 0.5f * a + 1e-3f);
+      if (pointe) {
+        EXPECT_GT(m.x, 0.5f * a + 1e-3f);
+      }
     }
   }
 }
@@ -156,7 +158,9 @@ TEST_F(ViseurTest, TheComputersMarksStandStillAndItsJackMarkIsInvisible) {
     EXPECT_EQ(Decalage(), (Vec3{}));
     EXPECT_EQ(viseur->CercleViseur->transform().localScale(), cercle);
     EXPECT_FALSE(eng().tweens().IsTweening(Reticule()));
-    if (pointe) EXPECT_NEAR(Viseur::fleche->transform().localScale().x, 0.4f, 1e-6f) << "the computer's arrow";
+    if (pointe) {
+      EXPECT_NEAR(Viseur::fleche->transform().localScale().x, 0.4f, 1e-6f) << "the computer's arrow";
+    }
   }
 
   for (bool commence : {false, true}) {
