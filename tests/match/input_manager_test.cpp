@@ -314,5 +314,61 @@ TEST_F(InputManagerTest, AFingerSwipeDrawsTheTrailInFrontOfTheCamera) {
   EXPECT_TRUE(trail.positions.empty());
 }
 
+// Aiming by tilting: dragging the finger or the mouse while aiming is the
+// wrong gesture once it has moved 0.2 H (a finger from where it first moved
+// after the view had grown).
+TEST_F(InputManagerTest, DraggingWhileAimingByTiltAsksForTheHint) {
+  struct Cas {
+    bool telephone;
+    float glisse;  // fraction of the screen height
+    bool alerte;
+  } cas[] = {{false, 0.15f, false}, {false, 0.25f, true}, {true, 0.15f, false}, {true, 0.3f, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.telephone << " " << c.glisse);
+    log.Clear();
+    store().SetInt("useGyro", 1);
+    if (c.telephone) Telephone();
+    JackEnMain();
+    const Vec2 b = court + Vec2{c.glisse * kH, 0};
+    if (c.telephone) {
+      Doigts({court}, kApresZoom);
+      ASSERT_TRUE(CameraCible::ZoomOK);
+      ASSERT_TRUE(CameraCible::Vise);
+      for (int i = 1; i <= 4; ++i) Doigts({court + (b - court) * (i / 4.0f)});
+      Doigts({});
+    } else {
+      Souris(court, true, kApresZoom);
+      EXPECT_TRUE(CameraCible::Vise);
+      Glisse(court, b, 4);
+      Souris(b, false);
+    }
+    EXPECT_EQ(log.Count("Montre alerte"), c.alerte ? 1 : 0);
+  }
+}
+
+TEST_F(InputManagerTest, TheEnlargedOverviewPansAndZoomsOnTheComputersTurnToo) {
+  JackEnMain();
+  Principal::Commence = false;  // not the player's jack
+  CamPlan::CamPlanOn = true;
+  auto& plan = *eng().Find("CameraPlan")->GetComponent<engine::Camera>();
+  plan.orthographicSize = 1;
+  engine::InputFrame f;
+  f.mousePosition = court;
+  f.wheel = {0, 0.5f};
+  script->Push(f);
+  te.Step();
+  EXPECT_FLOAT_EQ(plan.orthographicSize, 0.5f);
+  EXPECT_FALSE(CameraCible::Vise);
+
+  const float z = plan.transform().position().z;
+  Souris(court, true);
+  Souris(court - Vec2{0, 100}, true, 3);
+  EXPECT_GT(plan.transform().position().z, z) << "dragging down pans away from the thrower";
+  Souris(court - Vec2{0, 100}, false);
+  EXPECT_FALSE(CameraCible::Vise);
+  EXPECT_FALSE(Lance());
+  CamPlan::CamPlanOn = false;
+}
+
 }  // namespace
 }  // namespace game_test

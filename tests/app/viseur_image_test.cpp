@@ -1,8 +1,9 @@
 // What the player sees while aiming: the target view over the court with
-// its frame, and the pointing mark in it.
+// its frame, and the pointing mark in it. Here with the app's GL tests, whose
+// leak check is off for the software driver.
 #include <gtest/gtest.h>
 
-#include "controles_fixture.h"
+#include "../match/controles_fixture.h"
 
 namespace game_test {
 namespace {
