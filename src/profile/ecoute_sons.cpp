@@ -12,8 +12,10 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_sprites.h"
 #include "engine/ui/ui_system.h"
+#include "profile/device_services.h"
 #include "profile/persistent_objects.h"
 #include "profile/sons_manageur.h"
+#include "profile/traductions.h"
 
 namespace game {
 
@@ -98,6 +100,9 @@ void EcouteSons::Build(engine::Engine& engine) {
 }
 
 void EcouteSons::Awake() {
+  // Started directly, the page still speaks the stored language.
+  if (DeviceServices* device = DeviceServices::Of(engine()))
+    Traductions::SetTextes(device->store(), engine().activeScene().name);
   engine::SceneObject* objet = PersistentObjects::FindOrSpawn(engine(), "Sons");
   sons_ = objet ? objet->GetComponent<SonsManageur>() : nullptr;
   if (!sons_) engine::Log::Error("Ecoute des sons: no \"Sons\" with its manager");

@@ -26,7 +26,6 @@
 #include "profile/source_audio.h"
 
 namespace engine {
-class AudioChannel;
 class SoundBank;
 }  // namespace engine
 

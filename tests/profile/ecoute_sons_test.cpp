@@ -13,8 +13,10 @@ namespace game_test {
 namespace {
 
 TEST_F(SonsFixture, ListeningPageHasAButtonThatPlaysEachOperation) {
+  ASSERT_TRUE(store().SetInt("lang", 2));
   game::EcouteSons::RegisterScene(eng());
   eng().LoadSceneNow(game::EcouteSons::kScene);
+  EXPECT_EQ(game::Traductions::Langue(), 2) << "started directly, in the stored language";
   te.Step();  // lays the page out
   engine::SceneObject* page = eng().Find("Boutons");
   ASSERT_NE(page, nullptr);
