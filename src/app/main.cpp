@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/text_browser_scene.h"
 #include "app/ui_input_bridge.h"
 #include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
@@ -19,8 +20,10 @@
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/local_games_service.h"
 #include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
+#include "profile/social_settings.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
   auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
   engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
   if (!options.lang.empty()) device.store().SetInt("lang", app::LanguageNumber(options.lang));
+  engine.AddSystem<engine::LocalGamesService>(game::SocialSettings::Defaults().LocalService(device.appData().DataFolder()));
   engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
   app::RegisterUiTestScene(engine);
+  app::RegisterTextBrowserScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;

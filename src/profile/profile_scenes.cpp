@@ -10,6 +10,7 @@
 #include "profile/lancement.h"
 #include "profile/lancement_scene.h"
 #include "profile/menu_placeholder.h"
+#include "profile/social_handeler.h"
 
 namespace game {
 
@@ -35,6 +36,12 @@ engine::SceneObject& BuildBareSons(engine::Engine& engine) {
   return root;
 }
 
+engine::SceneObject& BuildSocial(engine::Engine& engine) {
+  engine::SceneObject& root = engine.CreateObject("Social");
+  root.AddComponent<SocialHandeler>();
+  return root;
+}
+
 void BuildMenuPlaceholder(engine::Engine& engine) {
   engine::SceneObject& canvas = engine::UiBuilder::Canvas(engine);
   engine::UiBuilder ui;
@@ -50,6 +57,7 @@ void BuildMenuPlaceholder(engine::Engine& engine) {
 void ProfileScenes::Register(engine::Engine& engine) {
   engine.templates().Register("Fade", BuildFade);
   if (!engine.templates().Has("Sons")) engine.templates().Register("Sons", BuildBareSons);
+  engine.templates().Register("Social", BuildSocial);
   engine.scenes().Register(0, "lancement", LancementScene::Build);
   if (!engine.scenes().Find(Lancement::kMenuScene))
     engine.scenes().Register(Lancement::kMenuScene, "menu", BuildMenuPlaceholder);
