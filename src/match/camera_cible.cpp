@@ -6,9 +6,9 @@
 #include "engine/ui/rect_transform.h"
 #include "match/pointeur.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "match/ui_jeu.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 
