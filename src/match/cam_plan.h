@@ -1,5 +1,6 @@
 // The overhead camera, as far as the match needs it until the camera itself
-// is built: its shared flags, the reframing size after a ranking and the
+// is built: whether its view is enlarged or changing size, whether it still
+// reframes by itself, the reframing size after a ranking, the pan and the
 // line from the best ball to the jack.
 #pragma once
 
@@ -18,7 +19,6 @@ class CamPlan : public engine::Component {
  public:
   static inline bool CamPlanOn = false;
   static inline bool CamPlanZoom = false;
-  static inline bool Mask = false;
   static inline bool UpdateRecadre = false;
 
   engine::Ref<engine::SceneObject> Main;

@@ -7,9 +7,9 @@
 #include "match/gyro.h"
 #include "match/pointeur.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "match/ui_jeu.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

@@ -24,8 +24,11 @@ using engine::Vec3;
 namespace {
 
 struct Valeurs {
-  // The target camera stands a little ahead of the thrower, above the line.
+  // The target camera stands a little ahead of the thrower, above the line,
+  // and starts looking at the middle of the court: in gyroscope control its
+  // view is the aiming ray until the device turns it.
   static constexpr Vec3 kCameraCible{0, 1.3f, -1.5f};
+  static constexpr Vec3 kCameraCibleVise{0, 0, 5};
   static constexpr int kCouchePlan = 8;  // the overhead view's own line
   static constexpr engine::Color kCadre{0.95f, 0.95f, 0.9f, 1};
   static constexpr int kBordSprite = 4;  // texture pixels of the frame's border
@@ -88,6 +91,7 @@ void CommandesSolo::Ajoute(engine::Engine& e, SceneObject& main, SceneObject& vi
   using V = Valeurs;
   SceneObject& cible = e.CreateObject("CameraCible");
   cible.transform().SetPosition(V::kCameraCible);
+  cible.transform().LookAt(V::kCameraCibleVise);
   engine::Camera& camera = cible.AddComponent<engine::Camera>();
   camera.depth = 1;
   camera.fieldOfView = CameraCible::kChampDepart;

@@ -15,13 +15,13 @@
 #include "match/message.h"
 #include "match/pointeur.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "match/swooo.h"
 #include "match/ui_jeu.h"
 #include "match/viseur.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

@@ -129,15 +129,17 @@ void Viseur::Regarde(SceneObject& mark, float hauteur) {
   if (SceneObject* bec = Principal::bec.get()) bec->transform().LookAt(mark.transform().position());
 }
 
+// The reticle moves before the mark and the object in hand turn, so the
+// throw faces where the mark now stands, not where it stood a frame ago.
 void Viseur::UpdateCible(Vec3 cible, bool gyro) {
   cible.z = std::max(cible.z, kZMin);
+  PosFixe = gyro;
+  const float fraction = engine::Clamp01(engine().time().fixedDeltaTime * (gyro ? VitesseLerpCible : kVitesseTactile));
+  transform().SetPosition(Vec3::Lerp(transform().position(), cible, fraction));
   if (SceneObject* mark = Cible.get()) {
     mark->transform().SetLocalPosition({});
     Regarde(*mark, kHauteurVisee);
   }
-  PosFixe = gyro;
-  const float fraction = engine::Clamp01(engine().time().fixedDeltaTime * (gyro ? VitesseLerpCible : kVitesseTactile));
-  transform().SetPosition(Vec3::Lerp(transform().position(), cible, fraction));
 }
 
 void Viseur::Cache() {

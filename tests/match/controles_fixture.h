@@ -3,11 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "match/cam_plan.h"
 #include "match/camera_cible.h"
 #include "match/swooo.h"
@@ -19,12 +21,27 @@ namespace game_test {
 using engine::Vec2;
 using game::CameraCible;
 
-class ControlesFixture : public SoloFixture {
+// A headless window, when the test draws; it must outlive the engine's renderer.
+struct Fenetre {
+  explicit Fenetre(bool dessine, int w, int h) {
+    if (!dessine) return;
+    engine::WindowOptions o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    o.vsync = false;
+    window.emplace(o);
+  }
+  std::optional<engine::Window> window;
+};
+
+class ControlesFixture : protected Fenetre, public SoloFixture {
  protected:
   static constexpr float kW = 1920, kH = 1080;
 
-  ControlesFixture() {
-    te->AddSystem<engine::Renderer>(nullptr).SetScreenSize(static_cast<int>(kW), static_cast<int>(kH));
+  explicit ControlesFixture(bool dessine = false) : Fenetre(dessine, static_cast<int>(kW), static_cast<int>(kH)) {
+    auto& renderer = te->AddSystem<engine::Renderer>(window && window->Ok() ? &*window : nullptr);
+    if (!window) renderer.SetScreenSize(static_cast<int>(kW), static_cast<int>(kH));
     engine::InputOptions options;
     options.readDevices = false;
     te->AddSystem<engine::Input>(options).SetScript(script);

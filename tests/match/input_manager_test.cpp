@@ -254,5 +254,121 @@ TEST_F(InputManagerTest, ADragLiftedBeforeItRoseFarEnoughShowsNoHintLater) {
   EXPECT_EQ(log.Count("Montre alerte"), 0);
 }
 
+// The player's pointed ball, aimed straight with no lateral error, then a
+// mouse swipe across the screen while it flies.
+TEST_F(InputManagerTest, ASwipeDuringTheFlightCurvesAPointedBallToItsSide) {
+  for (float sens : {-1.0f, 0.0f, 1.0f}) {
+    SCOPED_TRACE(sens);
+    JackEnMain();
+    Pose(1.0f, 6.8f);  // the jack out of the way
+    ASSERT_TRUE(Attends());
+    ASSERT_TRUE(AttendsEnMain("anc"));
+    Principal::BlancPointe = true;
+    Reticule().ScaleFixe = true;
+    const Vec2 p = Ecran({0, 0, 3.5f});
+    Souris(p, true, kApresZoom);
+    Souris(p, false);
+    ASSERT_TRUE(Lance());
+    SceneObject& boule = *Principal::bec;
+    const float visee = game::Viseur::Cible->transform().GetChild(0)->position().x;
+    if (sens != 0) {
+      const Vec2 a{kW / 2, 0.5f * kH}, b = a + Vec2{sens * 0.45f * kW, 0};
+      Souris(a, true);
+      EXPECT_TRUE(Swooo::trace);
+      Glisse(a, b, 5);
+      Souris(b, false);
+      EXPECT_FALSE(Swooo::trace);
+      EXPECT_EQ(eng().Find("Swoosh")->GetComponent<Swooo>()->positions.size(), 0u);
+    }
+    ASSERT_TRUE(te.RunUntil([&] { return !Principal::Lancer; }, 600));
+    const float ecart = boule.transform().position().x - visee;
+    // Straight within a centimetre; a swipe of nearly half the screen turns
+    // it several centimetres to its side.
+    if (sens == 0)
+      EXPECT_NEAR(ecart, 0, 0.01f);
+    else
+      EXPECT_GT(ecart * sens, 0.04f);
+  }
+}
+
+TEST_F(InputManagerTest, AFingerSwipeDrawsTheTrailInFrontOfTheCamera) {
+  Telephone();
+  JackEnMain();
+  Pose(1.0f, 6.8f);
+  ASSERT_TRUE(Attends());
+  ASSERT_TRUE(AttendsEnMain("anc"));
+  Principal::BlancPointe = true;
+  Doigts({court}, kApresZoom);
+  Doigts({});
+  ASSERT_TRUE(Principal::Effet);
+  auto& trail = *eng().Find("Swoosh")->GetComponent<Swooo>();
+  for (int i = 0; i < 4; ++i) Doigts({court + Vec2{100.0f * i, 0}});
+  EXPECT_TRUE(Swooo::trace);
+  ASSERT_EQ(trail.positions.size(), 4u);
+  const Vec3 camera = eng().Find("Main Camera")->transform().position();
+  const Vec3 avant = eng().Find("Main Camera")->transform().forward();
+  EXPECT_NEAR(Vec3::Dot(trail.positions[0] - camera, avant), game::InputManager::kProfondeurTrait, 1e-3f);
+  Doigts({});
+  EXPECT_FALSE(Swooo::trace);
+  EXPECT_FALSE(Principal::Effet);
+  EXPECT_TRUE(trail.positions.empty());
+}
+
+// Aiming by tilting: dragging the finger or the mouse while aiming is the
+// wrong gesture once it has moved 0.2 H (a finger from where it first moved
+// after the view had grown).
+TEST_F(InputManagerTest, DraggingWhileAimingByTiltAsksForTheHint) {
+  struct Cas {
+    bool telephone;
+    float glisse;  // fraction of the screen height
+    bool alerte;
+  } cas[] = {{false, 0.15f, false}, {false, 0.25f, true}, {true, 0.15f, false}, {true, 0.3f, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.telephone << " " << c.glisse);
+    log.Clear();
+    store().SetInt("useGyro", 1);
+    if (c.telephone) Telephone();
+    JackEnMain();
+    const Vec2 b = court + Vec2{c.glisse * kH, 0};
+    if (c.telephone) {
+      Doigts({court}, kApresZoom);
+      ASSERT_TRUE(CameraCible::ZoomOK);
+      ASSERT_TRUE(CameraCible::Vise);
+      for (int i = 1; i <= 4; ++i) Doigts({court + (b - court) * (i / 4.0f)});
+      Doigts({});
+    } else {
+      Souris(court, true, kApresZoom);
+      EXPECT_TRUE(CameraCible::Vise);
+      Glisse(court, b, 4);
+      Souris(b, false);
+    }
+    EXPECT_EQ(log.Count("Montre alerte"), c.alerte ? 1 : 0);
+  }
+}
+
+TEST_F(InputManagerTest, TheEnlargedOverviewPansAndZoomsOnTheComputersTurnToo) {
+  JackEnMain();
+  Principal::Commence = false;  // not the player's jack
+  CamPlan::CamPlanOn = true;
+  auto& plan = *eng().Find("CameraPlan")->GetComponent<engine::Camera>();
+  plan.orthographicSize = 1;
+  engine::InputFrame f;
+  f.mousePosition = court;
+  f.wheel = {0, 0.5f};
+  script->Push(f);
+  te.Step();
+  EXPECT_FLOAT_EQ(plan.orthographicSize, 0.5f);
+  EXPECT_FALSE(CameraCible::Vise);
+
+  const float z = plan.transform().position().z;
+  Souris(court, true);
+  Souris(court - Vec2{0, 100}, true, 3);
+  EXPECT_GT(plan.transform().position().z, z) << "dragging down pans away from the thrower";
+  Souris(court - Vec2{0, 100}, false);
+  EXPECT_FALSE(CameraCible::Vise);
+  EXPECT_FALSE(Lance());
+  CamPlan::CamPlanOn = false;
+}
+
 }  // namespace
 }  // namespace game_test
