@@ -13,7 +13,7 @@
 #include "match/jeux_de_boules.h"
 #include "match/pointeur.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
+#include "profile/sons_manageur.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
 

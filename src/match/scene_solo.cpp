@@ -45,7 +45,8 @@ struct Valeurs {
   static constexpr float kTracesLargeur = 2 * BuildScene::kDemiLargeur;
   static constexpr float kTracesLongueur = BuildScene::kZFond - BuildScene::kZLigne;
   static constexpr float kTracesZ = (BuildScene::kZFond + BuildScene::kZLigne) / 2;
-  static constexpr int kTracesPixels = 256;
+  // A mark pixel is about the width of a ball's rolling trace.
+  static constexpr int kTracesPixels = 128;
 };
 
 engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
@@ -64,9 +65,10 @@ void Traces(engine::Engine& e, Principal& principal) {
   principal.tex = std::make_shared<engine::Texture>(engine::Image(w, h));
   principal.tex2 = std::make_shared<engine::Texture>(engine::Image(w, h));
   principal.tex2->wrap = engine::TextureWrap::Clamp;
+  principal.tex2->mipmaps = false;  // single-pixel marks would fade out in the distance
   auto material = std::make_shared<engine::Material>();
   material->mainTexture = principal.tex2;
-  material->color = {1, 1, 1, 0.35f};
+  material->color = {1, 1, 1, 0.6f};
   material->renderMode = engine::RenderMode::Transparent;
   SceneObject& calque = e.CreateObject("Traces");
   calque.transform().SetPosition({0, 0.001f, V::kTracesZ});
