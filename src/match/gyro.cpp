@@ -40,13 +40,14 @@ engine::Gyroscope* Gyro::Appareil() const {
   return input && input->gyro().supported() ? &input->gyro() : nullptr;
 }
 
-// Phones and tablets read their gyroscope; a desktop only a simulated one.
+// Phones and tablets read their gyroscope; a desktop only a sensor of its
+// own or the simulated one it was started with.
 bool Gyro::Autorise() const {
   DeviceServices* device = engine().GetSystem<DeviceServices>();
   const engine::Platform p = device ? device->identity().platform() : engine::PlatformIdentity().platform();
   if (p == engine::Platform::Android || p == engine::Platform::IOS) return true;
   const engine::Gyroscope* g = Appareil();
-  return g && g->simulated();
+  return g && (g->sensor() || g->simulated());
 }
 
 bool Gyro::EnableGyro() {

@@ -5,8 +5,8 @@
 // while a gyroscope test runs (a panel's, or the menu's settings page) the
 // change goes to that screen instead (EcranTestGyro).
 //
-// It reads only on a phone or tablet, or on a desktop whose gyroscope is
-// simulated (an option for trying the gyroscope control).
+// It reads only on a phone or tablet, or on a desktop that has a gyroscope
+// sensor or was started with the simulated one (for trying the control).
 #pragma once
 
 #include <string>

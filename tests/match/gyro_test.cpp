@@ -154,18 +154,25 @@ TEST_F(GyroTest, TheCameraFollowsTheTiltWithinItsLimits) {
   EXPECT_LT(Camera().eulerAngles().x, e.x - 1) << "tilting back turns at once";
 }
 
-TEST_F(GyroTest, NothingTurnsUnlessTheReaderRunsOnADeviceWithAGyroscope) {
+TEST_F(GyroTest, ItReadsOnPhonesAndOnADesktopWithASimulatedGyroscopeOnly) {
   const struct {
-    bool telephone;
-    bool marche;
-  } cas[] = {{false, true}, {true, false}};
+    bool telephone, simule, marche, tourne;
+  } cas[] = {
+      {false, false, true, false},  // a desktop run
+      {true, false, false, false},  // not switched on by an aim or a test
+      {false, true, true, true},    // the desktop's pretend gyroscope
+      {true, false, true, true},
+  };
   for (const auto& c : cas) {
-    Lance(c.telephone);
+    device.identity().Set(c.telephone ? engine::Platform::Android : engine::Platform::DesktopDevelopment);
+    eng().GetSystem<engine::Input>()->gyro().SetSimulated(c.simule);
+    Lance(false);
     Camera().SetRotation(Quat::Euler(15, 0, 0));
     Gyro::Marche = c.marche;
     Incline({0, 0}, {-10, 10}, 10);
-    EXPECT_NEAR(Camera().eulerAngles().x, 15, 1e-3f);
-    EXPECT_NEAR(Camera().eulerAngles().y, 0, 1e-3f);
+    const bool tourne = std::fabs(Camera().eulerAngles().x - 15) > 1 && std::fabs(Signe(Camera().eulerAngles().y)) > 1;
+    EXPECT_EQ(tourne, c.tourne) << c.telephone << c.simule << c.marche;
+    Incline({-10, 10}, {0, 0}, 10);
   }
 }
 
