@@ -1,0 +1,166 @@
+// A throw on the court: a ball shot at 13 m/s into a pack of 12 resting
+// balls and the jack, between borders, from release until every body
+// sleeps; and the single physics step of that court, timed one by one over
+// such throws (median and 99th percentile). The throw's figure is CPU time
+// of the stepping thread. As in a match, the court has
+// its ground trigger and each resting ball carries a carreau detector.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ball_calibration.h"
+#include "engine/physics/physics_scene.h"
+
+namespace {
+
+using namespace engine;
+using BC = BallCalibration;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 0.02f;
+constexpr int kMaxSteps = 3000;  // 60 s: a throw that never rests is a failure
+
+class Court {
+ public:
+  Court() {
+    AddBox({0, -0.5f, 4.5f}, {2.5f, 0.5f, 8}, BC::kGroundMaterial);
+    for (float x : {-2.05f, 2.05f}) AddBox({x, 0.05f, 4.5f}, {0.05f, 0.05f, 8}, BC::kGroundMaterial);
+    for (float z : {-3.55f, 12.55f}) AddBox({0, 0.05f, z}, {2.1f, 0.05f, 0.05f}, BC::kGroundMaterial);
+    ColliderDesc ground;
+    ground.shape = ColliderShape::Box({2.5f * 1.05f, 0.5f * 1.05f, 8 * 1.05f});
+    ground.position = {0, -0.5f, 4.5f};
+    ground.trigger = true;
+    scene_.CreateCollider(ground);
+    for (int i = 0; i < 12; ++i) {
+      float x = -0.25f + 0.16f * static_cast<float>(i % 4) + 0.013f * static_cast<float>(i % 3);
+      float z = 5.6f + 0.17f * static_cast<float>(i / 4) + 0.011f * static_cast<float>(i % 5);
+      PhysicsBody& b = AddBall({x, BC::kBallRadius, z}, BC::kBallRadius, BC::kBallMass, BC::kBallMaterial);
+      b.SetAngularDrag(30);  // what the ranking leaves on balls at rest
+      ColliderDesc detector;
+      detector.shape = ColliderShape::Sphere(0.0015f);
+      detector.position = {0, 0, -0.05f};
+      detector.layer = 13;
+      detector.trigger = true;
+      scene_.CreateCollider(detector, &b);
+      bodies_.push_back(&b);
+    }
+    PhysicsBody& jack = AddBall({0.04f, BC::kJackRadius, 6.3f}, BC::kJackRadius, BC::kJackMass, BC::kJackMaterial);
+    jack.SetAngularDrag(50);
+    bodies_.push_back(&jack);
+    SettleAll();
+    for (const PhysicsBody* b : bodies_) rest_.push_back(b->position());
+  }
+
+  // The shot, already on its way low over the court.
+  void Release() {
+    PhysicsBody& shot = AddBall({0.02f, 0.25f, 0}, BC::kBallRadius, BC::kBallMass, BC::kBallMaterial);
+    shot.SetDrag(1);
+    shot.SetAngularDrag(10);
+    shot.SetVelocity(Vec3{0, 0.6f, 13}.Normalized() * 13);
+    bodies_.push_back(&shot);
+  }
+
+  bool AllAsleep() const {
+    return std::all_of(bodies_.begin(), bodies_.end(), [](const PhysicsBody* b) { return b->IsSleeping(); });
+  }
+  void Step() { scene_.Step(kStep); }
+  // How many of the pack the shot moved by more than a centimetre.
+  int Displaced() const {
+    int n = 0;
+    for (std::size_t i = 0; i < rest_.size(); ++i) n += Vec3::Distance(bodies_[i]->position(), rest_[i]) > 0.01f;
+    return n;
+  }
+  int bodyCount() const { return static_cast<int>(bodies_.size()); }
+
+ private:
+  void AddBox(Vec3 at, Vec3 half, const PhysicsMaterial& m) {
+    ColliderDesc d;
+    d.shape = ColliderShape::Box(half);
+    d.position = at;
+    d.material = m;
+    scene_.CreateCollider(d);
+  }
+  PhysicsBody& AddBall(Vec3 at, float radius, float mass, const PhysicsMaterial& m) {
+    BodyDesc bd;
+    bd.position = at;
+    bd.mass = mass;
+    PhysicsBody& b = scene_.CreateBody(bd);
+    ColliderDesc d;
+    d.shape = ColliderShape::Sphere(radius);
+    d.material = m;
+    scene_.CreateCollider(d, &b);
+    return b;
+  }
+  void SettleAll() {
+    for (int i = 0; i < kMaxSteps && !AllAsleep(); ++i) Step();
+  }
+
+  PhysicsScene scene_;
+  std::vector<PhysicsBody*> bodies_;
+  std::vector<Vec3> rest_;
+};
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// CPU time of this thread, in seconds.
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+void BM_WholeThrow(benchmark::State& state) {
+  int steps = 0, throws = 0, displaced = 0;
+  for (auto _ : state) {
+    Court court;
+    court.Release();
+    const double t0 = ThreadCpuSeconds();
+    int n = 0;
+    do {
+      court.Step();
+      ++n;
+    } while (!court.AllAsleep() && n < kMaxSteps);
+    state.SetIterationTime(ThreadCpuSeconds() - t0);
+    if (n >= kMaxSteps) state.SkipWithError("the throw never came to rest");
+    steps += n;
+    displaced += court.Displaced();
+    ++throws;
+  }
+  state.counters["pack_moved"] = static_cast<double>(displaced) / throws;
+  state.counters["steps_to_rest"] = static_cast<double>(steps) / throws;
+  state.counters["sim_s"] = kStep * static_cast<double>(steps) / throws;
+}
+BENCHMARK(BM_WholeThrow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CourtStep(benchmark::State& state) {
+  std::vector<double> us;
+  auto court = std::make_unique<Court>();
+  court->Release();
+  int bodies = court->bodyCount();
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    court->Step();
+    auto t1 = Clock::now();
+    double s = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(s);
+    us.push_back(s * 1e6);
+    if (court->AllAsleep()) {
+      court = std::make_unique<Court>();
+      court->Release();
+    }
+  }
+  state.counters["median_us"] = Percentile(us, 0.5);
+  state.counters["p99_us"] = Percentile(us, 0.99);
+  state.counters["bodies"] = bodies;
+}
+BENCHMARK(BM_CourtStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+}  // namespace
