@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "profile/profile_scenes.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ constexpr SceneName kScenes[] = {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+  game::ProfileScenes::Register(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;
     engine.scenes().Register(s.number, s.name, [number = s.number](engine::Engine&) {
