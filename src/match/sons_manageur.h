@@ -22,6 +22,14 @@ class SonsManageur : public engine::Component {
   void CommentaireDefaite() {}
   void PlayRoule() {}
   void PlayCarreau(float /*vitesse*/) {}
+  void PlayClang() {}
+  void PlayCling() {}
+  void PlayZoomIn() {}
+  void PlayZoomOut() {}
+  void ChangeNiveauCigales(int /*score*/) {}
+  void MonteCommentairesFond() {}
+  void CommentaireBon() {}
+  void CommentaireMauvais() {}
 };
 
 }  // namespace game
