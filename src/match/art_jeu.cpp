@@ -129,11 +129,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Boule() {
 std::shared_ptr<const engine::Sprite> ArtJeu::Badge() {
   constexpr int t = 96;
   return EnSprite(Peins(t, [](Vec2 p) {
-    const Vec2 c{t / 2.0f, t / 2.0f};
-    Color fond = Avec(kOmbre, Couvre(Cercle(p, c + Vec2{0, -2}, 45)));
-    fond = Sur(fond, Avec({0.08f, 0.12f, 0.18f, 0.92f}, Couvre(Cercle(p, c, 44))));
-    fond = Sur(fond, Avec({1, 0.86f, 0.4f, 1}, Couvre(std::abs(Cercle(p, c, 41)) - 1.8f)));
-    return Sur(fond, Avec(Bois(p, c + Vec2{24, 24}, 11), 0.95f));
+    return Sur(Disque(p, t), Avec(Bois(p, {t / 2.0f + 26, t / 2.0f + 26}, 11), 0.95f));
   }));
 }
 
@@ -176,12 +172,8 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Tire() {
 std::shared_ptr<const engine::Sprite> ArtJeu::Pause() {
   constexpr int t = 96;
   return EnSprite(Peins(t, [](Vec2 p) {
-    const Vec2 c{t / 2.0f, t / 2.0f};
-    Color fond = Avec(kOmbre, Couvre(Cercle(p, c + Vec2{0, -2}, 45)));
-    fond = Sur(fond, Avec({0.08f, 0.12f, 0.18f, 0.9f}, Couvre(Cercle(p, c, 44))));
-    fond = Sur(fond, Avec({1, 0.86f, 0.4f, 1}, Couvre(std::abs(Cercle(p, c, 41)) - 1.8f)));
     const float barres = std::min(RectArrondi(p, {38, 48}, {6, 19}, 3), RectArrondi(p, {58, 48}, {6, 19}, 3));
-    return Sur(fond, Avec(kBlanc, Couvre(barres)));
+    return Sur(Disque(p, t), Avec(kBlanc, Couvre(barres)));
   }));
 }
 

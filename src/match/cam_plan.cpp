@@ -239,11 +239,14 @@ engine::Routine CamPlan::WaitMove() {
   engine::Ref<SceneObject> premiere = Meilleure();
   if (!premiere) co_return;
   engine::Ref<Principal> p = principal;
-  co_await engine::Until([this, premiere, p] {
+  // A named awaiter: GCC 12 destroys the temporaries of a co_await operand
+  // twice, and these captures own references.
+  engine::WaitAwaiter attente = engine::Until([this, premiere, p] {
     SceneObject* jack = Jack();
     const bool bouge = jack && jack->transform().position() != pos2;
     return !Principal::Mouvement || bouge || premiere || !p || Principal::Fin;
   });
+  co_await attente;
   if (!premiere) Log::Error("Bug waitMove 0");
   else if (!p) Log::Error("Bug waitMove 1");
   else if (Principal::Fin) Log::Error("Bug waitMove 2");

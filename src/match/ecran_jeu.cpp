@@ -42,8 +42,8 @@ struct Valeurs {
   static constexpr Color kIconeNoire{170 / 255.0f, 170 / 255.0f, 170 / 255.0f, 1};
   // The total sits in the panel's upper part, the icons along its bottom,
   // the name under the panel.
-  static constexpr float kAncreTotal = 0.7f;
-  static constexpr float kAncreIcones = 0.12f;
+  static constexpr float kAncreTotal = 0.73f;
+  static constexpr float kAncreIcones = 0.06f;
   static constexpr float kProfondeurArrivee = 0.8f;  // metres in front of the match camera
   static constexpr int kCouchePlan = 8;              // drawn by the overhead camera only
   static constexpr float kTailleMarque = 0.14f;
