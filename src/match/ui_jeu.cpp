@@ -180,7 +180,10 @@ engine::Routine UIJeu::AttendsCameras(bool show) {
 
 void UIJeu::RegleScoreMene(int score) {
   if (SonsManageur* sons = Principal::SonsActifs()) sons->ChangeNiveauCigales(score);
-  if (engine::Text* t = TexteDe(UIScoreMene[1])) t->SetText((score >= 1 ? "+" : "") + std::to_string(score));
+  // Appended, not concatenated: GCC 12 warns falsely on the sum of these strings.
+  std::string texte = score >= 1 ? "+" : "";
+  texte += std::to_string(score);
+  if (engine::Text* t = TexteDe(UIScoreMene[1])) t->SetText(std::move(texte));
 }
 
 engine::Text* UIJeu::Total(bool blanc) const { return TexteDe(Camp(blanc)[5]); }
@@ -189,7 +192,9 @@ void UIJeu::RegleScoreTotal(bool blanc, int score) {
   Log::Info("RegleScoreTotal , blanc ", blanc ? "True" : "False", " score ", score);
   if (!UIScoreBlanc[5]) Log::Info("Bug 1");
   else if (!TexteDe(UIScoreBlanc[5])) Log::Info("Bug 2");
-  if (engine::Text* t = Total(blanc)) t->SetText(std::to_string(score) + " / 13");
+  std::string texte = std::to_string(score);
+  texte += " / 13";
+  if (engine::Text* t = Total(blanc)) t->SetText(std::move(texte));
 }
 
 void UIJeu::UIBoulesRestantes() {
