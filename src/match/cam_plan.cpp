@@ -13,7 +13,7 @@
 #include "match/ecran_jeu.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
+#include "profile/sons_manageur.h"
 #include "match/ui_jeu.h"
 #include "profile/progression.h"
 

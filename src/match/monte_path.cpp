@@ -8,7 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
+#include "profile/sons_manageur.h"
 #include "match/ui_jeu.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "match/ecran_jeu.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
+#include "profile/sons_manageur.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
 
