@@ -227,10 +227,6 @@ void CamPlan::Recadre(float distance) {
   UpdateRecadre = true;
 }
 
-void CamPlan::FinRecadre() {
-  if (Meilleure() && Jack()) ActiveCible();
-}
-
 void CamPlan::LanceWaitMove() { StartRoutine(WaitMove()); }
 
 // The line goes as the thrown ball leaves the hand and comes back with the
@@ -254,25 +250,14 @@ engine::Routine CamPlan::WaitMove() {
 }
 
 void CamPlan::Move(Vec2 m) {
-  Vec3 p = transform().position() + Vec3{m.x, 0, m.y} * (Vitesse * 0.001f);
-  if (!DansLeTerrain(p)) return;
-  p.y = 1;
-  transform().SetPosition(p);
-}
-
-void CamPlan::myUpdate(Vec3 position) {
-  if (!DansLeTerrain(position)) return;
-  position.y = transform().position().y;
-  transform().SetPosition(position);
-}
-
-bool CamPlan::DansLeTerrain(Vec3& p) const {
   const engine::Camera* camera = cam.get();
-  if (!camera) return false;
+  if (!camera) return;
   const float s = camera->orthographicSize, a = camera->aspect();
+  Vec3 p = transform().position() + Vec3{m.x, 0, m.y} * (Vitesse * 0.001f);
   p.x = Borne(p.x, s * a - kDemiLargeur, kDemiLargeur - s * a);
   p.z = Borne(p.z, s, kFond - s);
-  return true;
+  p.y = 1;
+  transform().SetPosition(p);
 }
 
 }  // namespace game

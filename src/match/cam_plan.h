@@ -68,8 +68,6 @@ class CamPlan : public engine::Component {
   void Move(engine::Vec2 mouvement);
   void myUpdateRect(engine::Rect r);
   void finZoom();
-  void FinRecadre();
-  void myUpdate(engine::Vec3 position);
 
  protected:
   void Awake() override;
@@ -79,9 +77,6 @@ class CamPlan : public engine::Component {
   engine::Routine WaitMove();
   engine::SceneObject* Jack() const;
   engine::SceneObject* Meilleure() const;
-  // Keeps the view over the court (x -2.025..2.025, z 0..7.925); false
-  // without a camera.
-  bool DansLeTerrain(engine::Vec3& p) const;
   // Clamped as the panning rule says: below the minimum gives the minimum,
   // otherwise above the maximum gives the maximum.
   static float Borne(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }

@@ -50,8 +50,8 @@ struct Valeurs {
   static constexpr float kSpeedRecadre = 1.0f;
   // Negative: the court follows the finger.
   static constexpr float kVitesse = -2.6f;
-  static constexpr float kTailleSortie = 0.22f;
-  static constexpr Color kCouleurSortie{1, 0.35f, 0.2f, 1};
+  static constexpr float kTailleSortie = 0.5f;
+  static constexpr Color kCouleurSortie{1, 0.22f, 0.12f, 1};
 };
 
 SceneObject& Widget(SceneObject& parent, const std::string& name, Vec2 ancre = {0.5f, 0.5f},

@@ -33,7 +33,6 @@ class UIJeu : public engine::Component {
   Objet canVise;   // the aiming canvas: parent of the tilt hint pop-up
   Objet MonteUI;   // the flying ball icon of the jack-out award
   Objet BoutonPause;
-  Objet IA;
   std::string AlertePrefab = "Alerte";
   Objet AlerteInstance;
   SpritePtr texTire, texPointe;
