@@ -48,8 +48,9 @@ struct Valeurs {
   static constexpr int kCouchePlan = 8;              // drawn by the overhead camera only
   static constexpr float kTailleMarque = 0.14f;
   static constexpr float kSpeedRecadre = 1.0f;
-  // Negative: the court follows the finger.
-  static constexpr float kVitesse = -2.6f;
+  // The touch input passes the finger's offset back toward where it
+  // pressed, each frame: a millimetre a pixel keeps the court under control.
+  static constexpr float kVitesse = 1.0f;
   static constexpr float kTailleSortie = 0.5f;
   static constexpr Color kCouleurSortie{1, 0.22f, 0.12f, 1};
 };

@@ -164,8 +164,9 @@ TEST_F(CamPlanTest, PanningStopsAtTheCourtsEdges) {
   EXPECT_NEAR(p.x, s * a - 2.025f, 1e-4f);
   EXPECT_NEAR(p.z, s, 1e-4f);
   // A small move inside the court goes by Vitesse / 1000 units a pixel.
-  plan().Move({0, -10});
-  EXPECT_NEAR(camera().transform().position().z, s - 10 * plan().Vitesse * 0.001f, 1e-4f);
+  const float dedans = plan().Vitesse > 0 ? 10.0f : -10.0f;
+  plan().Move({0, dedans});
+  EXPECT_NEAR(camera().transform().position().z, s + dedans * plan().Vitesse * 0.001f, 1e-4f);
   // The enlarged view stays where the player put it.
   te.Step(3);
   EXPECT_NEAR(camera().transform().position().x, s * a - 2.025f, 1e-4f);
