@@ -101,6 +101,21 @@ TEST_F(UIJeuTest, LayoutIsInFractionsOfTheScreenAndFontsFollowItsSize) {
   }
 }
 
+TEST_F(UIJeuTest, SwappedBallColoursSwapTheIconTints) {
+  for (const int couleur : {0, 1}) {
+    SCOPED_TRACE(couleur);
+    store().SetInt("coulBoul", couleur);
+    DemarreSur({1280, 720});
+    const auto teinte = [&](bool blanc, int i) {
+      return (blanc ? ui().UIScoreBlanc : ui().UIScoreNoir)[i]->GetComponent<engine::UiImage>()->color().r;
+    };
+    for (int i = 2; i <= 4; ++i) {
+      EXPECT_NEAR(teinte(true, i), couleur == 1 ? 170 / 255.0f : 1, 1e-4f);
+      EXPECT_NEAR(teinte(false, i), couleur == 1 ? 1 : 170 / 255.0f, 1e-4f);
+    }
+  }
+}
+
 TEST_F(UIJeuTest, PlayersNameAndTheDotsRamp) {
   store().SetString("PlayerName", "Marius");
   DemarreSur({1280, 720});
