@@ -183,8 +183,8 @@ void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h) {
   plan.CiblePlan = &cible;
 }
 
-// Where the flying ball lands: in front of the match camera, on the line of
-// sight of each side's total.
+// Where the flying ball lands: in front of the match camera, just under each
+// side's panel (the screen is drawn over the 3D, so not behind it).
 void Arrivees(engine::Engine& e, MontePath& monte, SceneObject& camera, Vec2 ecran) {
   const auto* cam = camera.GetComponent<engine::Camera>();
   const float fov = cam ? cam->fieldOfView : 60;
@@ -193,7 +193,7 @@ void Arrivees(engine::Engine& e, MontePath& monte, SceneObject& camera, Vec2 ecr
   const float h = ecran.y;
   auto point = [&](const char* nom, float sx) -> SceneObject& {
     SceneObject& o = e.CreateObject(nom, &camera);
-    const float sy = ecran.y - 0.04f * h;
+    const float sy = ecran.y - 0.14f * h;
     o.transform().SetLocalPosition({(sx / ecran.x * 2 - 1) * demiW, (sy / ecran.y * 2 - 1) * demiH, d});
     return o;
   };
