@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "match/ia_principal.h"
 #include "match/jeux_de_boules.h"
-#include "match/pointeur.h"
 #include "match/principal.h"
 #include "profile/sons_manageur.h"
 #include "profile/progression.h"
@@ -66,11 +65,6 @@ void Garde(const char* cle, float v) {
 }
 
 }  // namespace
-
-void ChoixBoules::Start() {
-  const Vec2 ecran = Pointeur::Ecran(engine());
-  Replace(ecran.x, ecran.y);
-}
 
 void ChoixBoules::Replace(float W, float H) {
   const int f2 = static_cast<int>(std::trunc((W + H) * 0.018f));

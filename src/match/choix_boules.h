@@ -46,11 +46,8 @@ class ChoixBoules : public engine::Component {
   void AfficheRegleSpeciale();
   void RetourReglageSpecial();
 
-  // The layout, for a screen of w x h pixels.
+  // The layout, for a screen of w x h pixels: part of the match screen's.
   void Replace(float w, float h);
-
- protected:
-  void Start() override;
 
  private:
   Principal* Controleur() const;

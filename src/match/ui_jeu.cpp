@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "match/camera_cible.h"
+#include "match/choix_boules.h"
 #include "match/cam_plan.h"
 #include "match/ecran_jeu.h"
 #include "match/message.h"
@@ -114,6 +115,7 @@ void UIJeu::Replace() {
   for (const Objet& o : {UIScoreBlanc[5], UIScoreNoir[5]})
     if (engine::Text* t = TexteDe(o)) t->SetFontSize(f1);
   RegleNom();
+  if (ChoixBoules* choix = GetComponent<ChoixBoules>()) choix->Replace(W, H);
 }
 
 // The dots start at the holder's centre; dot i ends 15 (i + 1) degrees round
