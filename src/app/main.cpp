@@ -13,10 +13,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/app_data.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_system.h"
+#include "profile/device_services.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
 
   engine::Engine engine;
+  engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
   engine.AddSystem<engine::Input>(inputOptions);

@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "match/scene_solo.h"
+#include "profile/profile_scenes.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ constexpr SceneName kScenes[] = {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+  game::ProfileScenes::Register(engine);
+  game::SceneSolo::Register(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;
     engine.scenes().Register(s.number, s.name, [number = s.number](engine::Engine&) {

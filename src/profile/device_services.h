@@ -1,0 +1,41 @@
+// The device as the game sees it: the settings store, the app data and state
+// folders, the platform identity, the system language, internet reachability
+// and the usage-event sink. One engine system owns them all; it binds its
+// store to Progression for as long as it lives.
+#pragma once
+
+#include "engine/core/engine_system.h"
+#include "engine/platform/app_data.h"
+#include "engine/platform/platform_identity.h"
+#include "engine/platform/reachability.h"
+#include "engine/platform/settings_store.h"
+#include "engine/platform/system_language.h"
+#include "profile/usage_event_sink.h"
+
+namespace game {
+
+class DeviceServices : public engine::EngineSystem {
+ public:
+  DeviceServices(engine::Engine& engine, engine::AppData appData);
+  ~DeviceServices() override;
+
+  // The system of this engine; null, with an error log, when none was added.
+  static DeviceServices* Of(const engine::Engine& engine);
+
+  const engine::AppData& appData() const { return appData_; }
+  engine::SettingsStore& store() { return store_; }
+  engine::PlatformIdentity& identity() { return identity_; }
+  engine::SystemLanguage& language() { return language_; }
+  engine::Reachability& reachability() { return reachability_; }
+  UsageEventSink& usageEvents() { return usageEvents_; }
+
+ private:
+  engine::AppData appData_;
+  engine::SettingsStore store_;
+  engine::PlatformIdentity identity_;
+  engine::SystemLanguage language_;
+  engine::Reachability reachability_;
+  UsageEventSink usageEvents_;
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "profile/lancement.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform_identity.h"
+#include "profile/device_services.h"
+#include "profile/fader.h"
+#include "profile/persistent_objects.h"
+#include "profile/progression.h"
+#include "profile/traductions.h"
+
+namespace game {
+
+using engine::Log;
+
+void Lancement::Start() { StartRoutine(Lct()); }
+
+int Lancement::LanguageNumber(std::string_view code) {
+  if (code == "fr") return 0;
+  if (code == "th") return 2;
+  if (code == "es") return 3;
+  return 1;
+}
+
+engine::Routine Lancement::Lct() {
+  Sons = PersistentObjects::FindOrSpawn(engine(), "Sons");
+  co_await engine::EndOfFrame();
+  go_Fader = PersistentObjects::FindOrSpawn(engine(), "Fade");
+  co_await engine::EndOfFrame();
+  StoreLaunchKeys();
+  co_await engine::EndOfFrame();
+  Progression::Load();
+  if (DeviceServices* device = DeviceServices::Of(engine()))
+    Traductions::SetTextes(device->store(), engine().activeScene().name);
+  status_.clear();
+  co_await engine::EndOfFrame();
+  co_await engine::Seconds(kWaitSeconds);
+  Loading();
+}
+
+void Lancement::StoreLaunchKeys() {
+  DeviceServices* device = DeviceServices::Of(engine());
+  if (!device) return;
+  engine::SettingsStore& store = device->store();
+  store.SetInt("first", 0);
+  if (!store.HasKey("lang")) store.SetInt("lang", LanguageNumber(device->language().code()));
+}
+
+void Lancement::Loading() {
+  Log::Info("LOADING");
+  Progression::Load();
+  engine::SceneObject* fade = go_Fader.get();
+  if (fade && fade->transform().childCount() > 0) fade->transform().GetChild(0)->object().SetActive(true);
+
+  DeviceServices* device = DeviceServices::Of(engine());
+  const engine::Platform platform = device ? device->identity().platform() : engine::PlatformIdentity().platform();
+  if (platform == engine::Platform::Other) {
+    status_ = "Plateforme invalide";
+    return;
+  }
+  Fader* fader = fade ? fade->GetComponent<Fader>() : nullptr;
+  if (!fader) {
+    Log::Warning("---Pas de Fader----");
+    return;
+  }
+  fader->ChangeScene(kMenuScene);
+}
+
+}  // namespace game
