@@ -22,6 +22,7 @@ class CamPlan : public engine::Component {
   engine::Ref<engine::SceneObject> Main;
   engine::Ref<engine::LineRenderer> lr;
   float TargetSize = 0.3f;
+  bool recadreEuro = false;  // frame the coin of the toss
 
   void SetFleche();
   void Recadre(float distance);

@@ -1,7 +1,12 @@
 #include "match/ui_jeu.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "match/alerte_pop.h"
+#include "match/camera_cible.h"
+#include "match/modeles_panneau.h"
 #include "match/principal.h"
+#include "profile/progression.h"
 
 namespace game {
 
@@ -30,7 +35,15 @@ void UIJeu::ForcePointe() {
   AfficheTirePointe();
 }
 
-void UIJeu::MontreAlerte() { Log::Info("Montre alerte"); }
+void UIJeu::MontreAlerte() {
+  Log::Info("Montre alerte , gyro ", Progression::UseGyro ? "True" : "False");
+  if (Progression::UseGyro && !CameraCible::ZoomOK) return;
+  Principal* principal = GetComponent<Principal>();
+  engine::SceneObject* pop = engine().Spawn(ModelesPanneau::kAlerte, principal ? principal->can.get() : nullptr);
+  if (!pop) return;
+  AlerteInstance = pop;
+  if (AlertePop* alerte = pop->GetComponent<AlertePop>()) alerte->Affiche(!Progression::UseGyro);
+}
 
 void UIJeu::Descend(int count, bool blanc) {
   if (count <= 0 || count > 3) return;

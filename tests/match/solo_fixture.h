@@ -49,9 +49,11 @@ class SoloFixture : public ::testing::Test {
   game::UIJeu& ui() { return *eng().FindComponent<game::UIJeu>(); }
   game::Message& message() { return *eng().FindComponent<game::Message>(); }
 
-  // Loads the match. Without the computer, the test throws for both sides.
-  void Demarre(bool avecIA = false) {
+  // Loads the match. Without the computer, the test throws for both sides;
+  // without the coin toss, the player throws the first jack.
+  void Demarre(bool avecIA = false, bool tirage = false) {
     eng().LoadSceneNow(game::SceneSolo::kNumero);
+    principal().TirageAuSort = tirage;
     if (!avecIA)
       if (auto* ia = eng().FindComponent<game::IAPrincipal>()) eng().DestroyImmediate(*ia);
   }
