@@ -68,7 +68,7 @@ float Etoile5(Vec2 p, Vec2 c, float r) {
   const float d = Segment(q, tip, inner);
   const Vec2 e = inner - tip, w = q - tip;
   const float side = e.x * w.y - e.y * w.x;
-  return side > 0 ? -d : d;
+  return side > 0 ? d : -d;
 }
 
 Vec2 Tourne(Vec2 p, Vec2 c, float degres) {

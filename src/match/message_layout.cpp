@@ -1,6 +1,7 @@
 // Message: the panel's layout in fractions of the screen, made once when the
 // scene starts.
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -113,8 +114,10 @@ void Message::Place() {
   SetTexte(20, T(40));
   SetTexte(23, T(41));
 
-  if (auto* scaler = Can ? Can->GetComponent<engine::CanvasScaler>() : nullptr)
-    scaler->SetReferencePixelsPerUnit(0.08f * H);
+  if (engine::SceneObject* fond = Widget(10))
+    if (auto* canvas = fond->GetComponentInParent<engine::Canvas>())
+      if (auto* scaler = canvas->rootCanvas()->GetComponent<engine::CanvasScaler>())
+        scaler->SetReferencePixelsPerUnit(0.08f * H);
 
   // The two control options, with their running demonstrations.
   PlaceOption(29, 0.1375f * H);
@@ -141,8 +144,9 @@ void Message::Place() {
   Regle(Widget(28), {0.3f * H, 0.3f * H}, {0, -0.075f * H});
   Regle(Widget(12), {0.26f * H, 0.1f * H}, {0, -0.065f * H});
   Regle(Widget(13), {0.26f * H, 0.035f * H}, {0, 0.01f * H});
-  Police(Widget(12), U, false);
-  Police(Widget(13), U, false);
+  // Fitted within U, so that a long title or body never spills out of the box.
+  Police(Widget(12), U, true);
+  Police(Widget(13), U, true);
 
   // Stars and the stability slider.
   const float xs[3] = {-0.06f * H, 0, 0.06f * H};
