@@ -161,11 +161,13 @@ std::vector<DessinsPanneau::Sprite> DessinsPanneau::Geste(bool tactile, int coun
       }));
     } else {
       // The phone tilts away, back, and to either side.
-      const float angle = 22 * std::sin(2 * engine::kPi * t);
+      const float angle = 16 * std::sin(2 * engine::kPi * t);
       const float bascule = std::cos(2 * engine::kPi * t);
       images.push_back(Dessine(128, 64, {}, [angle, bascule](Vec2 p) {
+        // A smaller phone, so that it stays in the picture however it leans.
         const Vec2 q = Tourne(p, {64, 32}, -angle);
-        Color out = Telephone({q.x, 32 + (q.y - 32) / (0.8f + 0.2f * std::abs(bascule))}, {0, 0, 0, 0});
+        const Vec2 r{64 + (q.x - 64) * 1.35f, 32 + (q.y - 32) * 1.35f / (0.8f + 0.2f * std::abs(bascule))};
+        Color out = Telephone(r, {0, 0, 0, 0});
         const float arc = std::abs(Vec2::Distance(p, {64, -40}) - 98) - 1.5f;
         out = Sur(out, {1, 0.85f, 0.3f, 0.9f}, Couverture(arc) * (std::abs(p.x - 64) < 44));
         return out;

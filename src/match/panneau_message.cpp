@@ -105,7 +105,9 @@ void Option(Atelier& a, int index, const char* name, void (Message::*action)()) 
   engine::Button& b = a.Bouton(name, nullptr, action);
   SceneObject& o = b.object();
   b.targetGraphic()->SetColor(Couleurs::kOption);
-  o.transform().GetChild(0)->object().GetComponent<engine::Text>()->SetColor(Couleurs::kEncre);
+  engine::Text& label = *o.transform().GetChild(0)->object().GetComponent<engine::Text>();
+  label.SetColor(Couleurs::kEncre);
+  label.rectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});  // placed by the panel's layout
   a.Image("Demo", &o, nullptr, {1, 1, 1, 1});
   a.Image("Check", &o, nullptr, {1, 1, 1, 1});
   a.Pose(index, o);

@@ -1,6 +1,8 @@
 // The solo match's message panel drawn over the court: the coin toss and
-// the victory with its stars. The pictures are left beside the test
-// executable ("panneau_tirage.png", "panneau_victoire.png") to be looked at.
+// the victory with its stars, the pause menu and the control-mode choice.
+// The pictures are left beside the test executable ("panneau_tirage.png",
+// "panneau_victoire.png", "panneau_pause.png", "panneau_mode.png") to be
+// looked at.
 #include <gtest/gtest.h>
 
 #include "engine/platform/png_file.h"
@@ -69,6 +71,17 @@ TEST_F(PanneauImageTest, TheCoinTossAndTheVictoryAreDrawn) {
   EXPECT_TRUE(engine::PngFile::Write("panneau_victoire.png", victoire));
   for (int i = 40; i <= 42; ++i) EXPECT_GT(Compte(victoire, Rect(i)).or_, 100) << "star " << i;
   EXPECT_GT(Compte(victoire, Rect(13)).sombre, 50);
+
+  message().SwitchPause();
+  te.Step(2);
+  engine::Image pause = renderer->RenderAndCapture(true);
+  EXPECT_TRUE(engine::PngFile::Write("panneau_pause.png", pause));
+  EXPECT_GT(Compte(pause, Rect(1)).sombre, 50) << "the pause title";
+  message().RetourBoutonMode();
+  te.Step(8);
+  engine::Image mode = renderer->RenderAndCapture(true);
+  EXPECT_TRUE(engine::PngFile::Write("panneau_mode.png", mode));
+  EXPECT_GT(Compte(mode, Rect(29)).sombre, 50) << "the touch option";
 }
 
 }  // namespace
