@@ -7,18 +7,22 @@
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/text_browser_scene.h"
 #include "app/ui_input_bridge.h"
 #include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/app_data.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/local_games_service.h"
 #include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
+#include "profile/social_settings.h"
 
 namespace {
 
@@ -77,7 +81,11 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
 
   engine::Engine engine;
-  engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
+  engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
+  if (!options.lang.empty()) device.store().SetInt("lang", app::LanguageNumber(options.lang));
+  engine.AddSystem<engine::LocalGamesService>(game::SocialSettings::Defaults().LocalService(device.appData().DataFolder()));
+  engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;
   engine.AddSystem<engine::Input>(inputOptions);
@@ -86,6 +94,7 @@ int main(int argc, char** argv) {
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
   app::RegisterUiTestScene(engine);
+  app::RegisterTextBrowserScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;

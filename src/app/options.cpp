@@ -23,11 +23,18 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }
 }  // namespace
 
+int LanguageNumber(const std::string& code) {
+  if (code == "en") return 1;
+  if (code == "th") return 2;
+  if (code == "es") return 3;
+  return 0;
+}
+
 std::string UsageText() {
   return "Usage: ./play [options]\n"
          "  --scene N          start scene N directly (0 start-up, 2 menu, 3 solo match, ...;\n"
          "                     100 a court to try the renderer)\n"
-         "  --lang fr|en|th|es the language of the texts\n"
+         "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"
          "  --data-dir DIR     the folder of the stored settings and files\n"

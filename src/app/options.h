@@ -20,6 +20,9 @@ struct Options {
   bool help = false;
 };
 
+// The stored "lang" value of fr, en, th and es (0 to 3).
+int LanguageNumber(const std::string& code);
+
 // Parses argv; returns the error text when an option is unknown or malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 std::string UsageText();

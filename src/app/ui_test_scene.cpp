@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "app/ui_screen.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/grid_layout_group.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/vertical_layout_group.h"
 
 namespace app {
@@ -41,9 +39,6 @@ struct Values {
   static constexpr int kScrollEntries = 14;
 };
 
-// Font size of fraction f of the screen: (W + H) / 2 * f, truncated.
-int FontSize(Vec2 screen, float f) { return static_cast<int>((screen.x + screen.y) / 2 * f); }
-
 RectTransform& At(Component& widget, Vec2 anchor, Vec2 position, Vec2 size) {
   RectTransform& r = RectTransform::Of(widget.object());
   r.SetAnchors(anchor, anchor);
@@ -68,12 +63,12 @@ void BuildLeftPanel(UiBuilder& build, SceneObject& canvas, Vec2 s) {
   column.SetChildForceExpand(false, false);
   for (const char* text : {Values::kFrench, Values::kEnglish, Values::kThai, Values::kSpanish}) {
     Text& t = build.Label(lines.object(), "Texte", text, {0.42f * W, 0.065f * H});
-    t.SetFontSize(FontSize(s, Values::kTextFraction));
+    t.SetFontSize(UiScreen::FontSize(s, Values::kTextFraction));
     t.SetAlignment(TextAnchor::MiddleLeft);
   }
 
   Text& paragraph = build.Label(p, "ParagrapheThai", Values::kThaiParagraph, {0.42f * W, 0.3f * H});
-  paragraph.SetFontSize(FontSize(s, Values::kParagraphFraction));
+  paragraph.SetFontSize(UiScreen::FontSize(s, Values::kParagraphFraction));
   paragraph.SetAlignment(TextAnchor::UpperLeft);
   paragraph.SetLineSpacing(1.1f);
   At(paragraph, {0.5f, 0.5f}, {0, -0.08f * H}, {0.42f * W, 0.3f * H});
@@ -82,12 +77,12 @@ void BuildLeftPanel(UiBuilder& build, SceneObject& canvas, Vec2 s) {
   At(box, {0.5f, 0}, {0, 0.1f * H}, {0.3f * W, 0.11f * H});
   Text& fit = build.Label(box.object(), "BestFit", Values::kBestFit, {0.3f * W - 0.02f * H, 0.1f * H});
   fit.SetBestFit(true);
-  fit.SetBestFitMaxSize(FontSize(s, Values::kBestFitFraction));
+  fit.SetBestFitMaxSize(UiScreen::FontSize(s, Values::kBestFitFraction));
 }
 
 void BuildRightPanel(UiBuilder& build, SceneObject& canvas, Vec2 s) {
   const float W = s.x, H = s.y;
-  const int fontSize = FontSize(s, Values::kTextFraction);
+  const int fontSize = UiScreen::FontSize(s, Values::kTextFraction);
   const Vec2 right{0.75f, 1};  // widgets hang from the top, centred on the right half
 
   Button& button = build.MakeButton(canvas, "BoutonJouer", "Jouer", {0.2f * W, 0.08f * H});
@@ -141,14 +136,7 @@ void BuildRightPanel(UiBuilder& build, SceneObject& canvas, Vec2 s) {
 }
 
 void Build(Engine& engine) {
-  SceneObject& cameraObject = engine.CreateObject("Camera");
-  cameraObject.AddComponent<Camera>();
-  cameraObject.transform().SetPosition({0, 1, -5});
-
-  UiSystem& ui = UiSystem::Of(engine);
-  if (auto* r = engine.GetSystem<Renderer>())
-    ui.SetScreenSize({static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())});
-  const Vec2 screen = ui.screenSize();
+  const Vec2 screen = UiScreen::Open(engine);
   UiBuilder build(UiSprites::Style());
   SceneObject& canvas = UiBuilder::Canvas(engine);
   BuildLeftPanel(build, canvas, screen);

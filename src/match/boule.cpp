@@ -144,7 +144,23 @@ void Boule::AjouteDetecteur() {
   sphere.transform().SetLocalPosition({0, 0, 0.05f});
   sphere.transform().SetLocalScale({0.003f, 0.003f, 0.003f});
   sphere.AddComponent<engine::SphereCollider>().SetTrigger(true);
-  sphere.AddComponent<Carreau>();
+  sphere.AddComponent<game::Carreau>();
+}
+
+// The detector is reported as the shot reaches the ball it sits on, and the
+// contact between the two is solved only in the next physics step: the
+// response waits for that step (a wait begun in a physics callback ends
+// with the current step), so that the ball hit is knocked away first.
+void Boule::Carreau(bool droite) {
+  if (carreau_) return;
+  carreau_ = true;
+  StartRoutine(ApresChoc(droite));
+}
+
+engine::Routine Boule::ApresChoc(bool droite) {
+  co_await engine::NextPhysicsStep();
+  co_await engine::NextPhysicsStep();
+  CarreauSurPlace(droite);
 }
 
 void Boule::CarreauSurPlace(bool droite) {

@@ -37,6 +37,8 @@ class Boule : public engine::Component, public engine::PhysicsListener {
   // The throw of the ball in hand toward the reticle's mark.
   void Shoot();
   void AjouteDetecteur();
+  // A detector was entered: the carreau response, once per throw.
+  void Carreau(bool droite);
   void CarreauSurPlace(bool droite);
   void RebondCarreau(bool droite);
   void _AddForce(engine::Vec2 mvt);
@@ -50,9 +52,11 @@ class Boule : public engine::Component, public engine::PhysicsListener {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  void AEteLancee();
+  engine::Routine ApresChoc(bool droite);
   void Enregistre(engine::Vec3 position);
   bool EnMain() const;
+
+  bool carreau_ = false;  // this throw's carreau has been detected
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ void Boule::Shoot() {
     Log::Warning("Bug pas de vis!");
 
   rb->SetUseGravity(true);
+  carreau_ = false;
   const Viseur* reticule = viseur ? viseur->GetComponent<Viseur>() : nullptr;
   const bool sansErreur = reticule && reticule->ScaleFixe;
   const float cercle = reticule && reticule->CercleViseur ? reticule->CercleViseur->transform().localScale().x : 0;

@@ -13,7 +13,7 @@ void Carreau::OnTriggerEnter(engine::Collider& other) {
   if (&other.object() != bec) return;
   const bool droite = transform().position().x >= bec->transform().position().x;
   engine::Log::Info("Carreau de ", bec->name(), " sur ", object().name(), " vers la droite ", droite ? "True" : "False");
-  if (Boule* boule = bec->GetComponent<Boule>()) boule->CarreauSurPlace(droite);
+  if (Boule* boule = bec->GetComponent<Boule>()) boule->Carreau(droite);
 }
 
 }  // namespace game

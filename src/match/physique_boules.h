@@ -13,7 +13,7 @@ namespace game {
 
 struct PhysiqueBoules {
   static constexpr float kRayonBoule = 0.0375f;
-  static constexpr float kMasseBoule = 1.0f;
+  static constexpr float kMasseBoule = 1.03f;
   static constexpr engine::PhysicsMaterial kMatBoule{0.4f, 0.4f, 0.1f, engine::PhysicsCombine::Average,
                                                      engine::PhysicsCombine::Average};
   // Given to every ranked ball: a ball knocked later rolls less far.
@@ -21,10 +21,10 @@ struct PhysiqueBoules {
                                                          engine::PhysicsCombine::Average};
 
   static constexpr float kRayonBouchon = 0.015f;
-  static constexpr float kMasseLancerBouchon = 1.0f;  // until its first rest
+  static constexpr float kMasseLancerBouchon = 0.84f;  // until its first rest
   static constexpr float kMasseBouchon = 0.5f;        // normal mode
   static constexpr float kMasseLourd = 1.2f;          // while a shot is under way
-  static constexpr engine::PhysicsMaterial kMatBouchon{0.3f, 0.3f, 0.1f, engine::PhysicsCombine::Average,
+  static constexpr engine::PhysicsMaterial kMatBouchon{0.9f, 0.9f, 0.05f, engine::PhysicsCombine::Maximum,
                                                        engine::PhysicsCombine::Average};
   // Holds the ground so that a kick does not send it far.
   static constexpr engine::PhysicsMaterial kMatBouchonLourd{0.9f, 0.9f, 0.0f, engine::PhysicsCombine::Maximum,

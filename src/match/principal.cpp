@@ -22,6 +22,7 @@
 namespace game {
 
 using engine::Log;
+using namespace std::string_literals;  // "c"s: GCC 12 warns wrongly on assigning a short literal
 
 namespace {
 constexpr int kFrameRate = 30;
@@ -147,7 +148,7 @@ void Principal::DebutMene() {
     ui->MontreNom(false);
     ui->MontreScore(true);
   }
-  NextDrop = "c";
+  NextDrop = "c"s;
   AnimFin = false;
 }
 
@@ -162,7 +163,7 @@ engine::Routine Principal::WaitToDrop(std::string val) {
   OneDrop = true;
   co_await engine::NextPhysicsStep();
   co_await engine::NextPhysicsStep();
-  if (!engine().Find(kCopieBouchon) && val != "c") val = "c";
+  if (!engine().Find(kCopieBouchon) && val != "c") val = "c"s;
   if (!bec) Drop(val);
   co_await engine::NextPhysicsStep();
   OneDrop = false;

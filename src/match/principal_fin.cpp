@@ -5,13 +5,13 @@
 #include "engine/render/camera.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "match/social_handeler.h"
 #include "match/sons_manageur.h"
 #include "match/ui_jeu.h"
 #include "match/viseur.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
 #include "profile/progression.h"
+#include "profile/social_handeler.h"
 
 namespace game {
 

@@ -21,32 +21,23 @@ int ReglesMene::ScoreMene(const std::vector<bool>& blanches) {
 }
 
 ReglesMene::Suivant ReglesMene::ProchainLanceur(const Situation& s) {
-  Suivant out;
   const bool noirLance = s.lastBec.find("oir") != std::string::npos;
   const bool blancLance = s.lastBec.find("anc") != std::string::npos;
-  if (s.resteBlanc == 0 && s.resteNoir == 0) {
-    out.finMene = true;
-  } else if (!s.bouchon) {
-    out.nextDrop = "c";
-    if (s.resteBlanc == 0 || s.resteNoir == 0) out.finBouchon = out.finMene = true;
-  } else if (s.classees == 0 && noirLance && s.resteNoir >= 1) {
-    out.nextDrop = "n";
-  } else if (s.classees == 0 && blancLance && s.resteBlanc >= 1) {
-    out.nextDrop = "b";
-  } else if (s.classees == 0) {
-    if (s.commence)
-      out.nextDrop = s.resteBlanc >= 1 ? "b" : "n";
-    else
-      out.nextDrop = s.resteNoir >= 1 ? "n" : "b";
-  } else if (s.resteBlanc == 0) {
-    out.nextDrop = "n";
-  } else if (s.resteNoir == 0) {
-    out.nextDrop = "b";
-  } else {
-    // The side that does not hold the point throws.
-    out.nextDrop = s.premiereBlanche ? "n" : "b";
+  if (s.resteBlanc == 0 && s.resteNoir == 0) return {"", true, false};
+  if (!s.bouchon) {
+    const bool award = s.resteBlanc == 0 || s.resteNoir == 0;
+    return {"c", award, award};
   }
-  return out;
+  if (s.classees == 0 && noirLance && s.resteNoir >= 1) return {"n"};
+  if (s.classees == 0 && blancLance && s.resteBlanc >= 1) return {"b"};
+  if (s.classees == 0) {
+    if (s.commence) return {s.resteBlanc >= 1 ? "b" : "n"};
+    return {s.resteNoir >= 1 ? "n" : "b"};
+  }
+  if (s.resteBlanc == 0) return {"n"};
+  if (s.resteNoir == 0) return {"b"};
+  // The side that does not hold the point throws.
+  return {s.premiereBlanche ? "n" : "b"};
 }
 
 }  // namespace game

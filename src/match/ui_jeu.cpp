@@ -13,12 +13,16 @@ namespace game {
 using engine::Log;
 
 void UIJeu::RegleScoreMene(int score) {
-  texteScoreMene = (score >= 1 ? "+" : "") + std::to_string(score);
+  std::string texte = score >= 1 ? "+" : "";
+  texte += std::to_string(score);
+  texteScoreMene = std::move(texte);
 }
 
 void UIJeu::RegleScoreTotal(bool blanc, int score) {
   Log::Info("RegleScoreTotal , blanc ", blanc ? "True" : "False", " score ", score);
-  (blanc ? texteTotalBlanc : texteTotalNoir) = std::to_string(score) + " / 13";
+  std::string texte = std::to_string(score);
+  texte += " / 13";
+  (blanc ? texteTotalBlanc : texteTotalNoir) = std::move(texte);
 }
 
 void UIJeu::UIBoulesRestantes() {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/png_file.h"
+#include "engine/ui/ui_image.h"
 #include "profile/device_services.h"
 
 namespace game {
@@ -64,7 +65,9 @@ void Fader::Fade(bool fadein) {
   tween_ = tween.id();
 }
 
-void Fader::myUpdate(engine::Color color) { cover_ = color; }
+void Fader::myUpdate(engine::Color color) {
+  if (engine::UiImage* cover = Fond.get()) cover->SetColor(color);
+}
 
 void Fader::end() {
   tween_ = 0;

@@ -19,7 +19,7 @@
 
 namespace engine {
 class Engine;
-class SceneObject;
+class UiImage;
 }  // namespace engine
 
 namespace game {
@@ -33,8 +33,8 @@ class Fader : public engine::Component {
   static inline bool Fading = false;
   static inline std::optional<engine::Image> ApercuCarre;
 
-  // The cover whose colour the fades animate.
-  engine::Ref<engine::SceneObject> Fond;
+  // The full-screen cover whose colour the fades animate.
+  engine::Ref<engine::UiImage> Fond;
   engine::Color FadeInFrom{0, 0, 0, 0};
   engine::Color FadeInTo{0, 0, 0, 1};
   engine::Color FadeOutFrom{0, 0, 0, 1};
@@ -47,9 +47,6 @@ class Fader : public engine::Component {
   void Fade(bool fadein);
   void myUpdate(engine::Color color);
   void end();
-
-  // The colour the cover shows now.
-  engine::Color coverColor() const { return cover_; }
 
   // The picture of "/apercu.png" in the app data folder, or none (logged).
   static std::optional<engine::Image> LoadApercu(const engine::Engine& engine);
@@ -73,7 +70,6 @@ class Fader : public engine::Component {
 
   std::uint64_t recordedLoad_ = 0;  // load identity of the scene seen last
   std::uint64_t tween_ = 0;         // the running fade
-  engine::Color cover_{0, 0, 0, 0};
 };
 
 }  // namespace game

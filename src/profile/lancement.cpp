@@ -3,6 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform_identity.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
@@ -32,7 +36,7 @@ engine::Routine Lancement::Lct() {
   Progression::Load();
   if (DeviceServices* device = DeviceServices::Of(engine()))
     Traductions::SetTextes(device->store(), engine().activeScene().name);
-  status_.clear();
+  ShowStatus();
   co_await engine::EndOfFrame();
   co_await engine::Seconds(kWaitSeconds);
   Loading();
@@ -46,16 +50,29 @@ void Lancement::StoreLaunchKeys() {
   if (!store.HasKey("lang")) store.SetInt("lang", LanguageNumber(device->language().code()));
 }
 
+void Lancement::ShowStatus() {
+  engine::Text* status = Statut.get();
+  if (!status) return;
+  const engine::Vec2 screen = engine::UiSystem::Of(engine()).screenSize();
+  engine::RectTransform& rect = engine::RectTransform::Of(status->object());
+  rect.SetSizeDelta({0.4f * screen.y, 0.2f * screen.y});
+  rect.SetAnchoredPosition({0, 0});
+  status->SetBestFit(true);
+  status->SetBestFitMaxSize(Progression::fs[2]);
+  status->SetText("");
+}
+
 void Lancement::Loading() {
   Log::Info("LOADING");
   Progression::Load();
   engine::SceneObject* fade = go_Fader.get();
-  if (fade && fade->transform().childCount() > 0) fade->transform().GetChild(0)->object().SetActive(true);
+  if (fade && fade->transform().childCount() > 0)
+    if (auto* cover = fade->transform().GetChild(0)->object().GetComponent<engine::UiImage>()) cover->SetEnabled(true);
 
   DeviceServices* device = DeviceServices::Of(engine());
   const engine::Platform platform = device ? device->identity().platform() : engine::PlatformIdentity().platform();
   if (platform == engine::Platform::Other) {
-    status_ = "Plateforme invalide";
+    if (engine::Text* status = Statut.get()) status->SetText("Plateforme invalide");
     return;
   }
   Fader* fader = fade ? fade->GetComponent<Fader>() : nullptr;

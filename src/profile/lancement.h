@@ -5,7 +5,6 @@
 // accept shows "Plateforme invalide" and stays here.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -13,7 +12,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +24,8 @@ class Lancement : public engine::Component {
 
   engine::Ref<engine::SceneObject> Sons;
   engine::Ref<engine::SceneObject> go_Fader;
+  // Empty unless the platform is refused.
+  engine::Ref<engine::Text> Statut;
 
   void Loading();
 
@@ -31,16 +33,13 @@ class Lancement : public engine::Component {
   // anything else 1.
   static int LanguageNumber(std::string_view code);
 
-  const std::string& statusText() const { return status_; }
-
  protected:
   void Start() override;
 
  private:
   engine::Routine Lct();
   void StoreLaunchKeys();
-
-  std::string status_;
+  void ShowStatus();
 };
 
 }  // namespace game

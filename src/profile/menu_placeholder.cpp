@@ -9,6 +9,7 @@ namespace game {
 void MenuPlaceholder::Start() {
   PersistentObjects::FindOrSpawn(engine(), "Sons");
   PersistentObjects::FindOrSpawn(engine(), "Fade");
+  PersistentObjects::FindOrSpawn(engine(), "Social");
   Progression::Load();
   engine::Log::Warning("menu: the main menu is not built yet");
 }

@@ -3,12 +3,17 @@
 //                     by key in the settings store; star codes, the font-size
 //                     table and the favourite players
 //   DeviceServices    the engine system that owns the store, the app data
-//                     folder, the platform identity, language and reachability
-//   Lancement         the start-up scene's controller (scene 0)
+//                     folder, the platform identity, language, reachability
+//                     and the usage-event sink
+//   Lancement         the start-up scene's controller (scene 0, built by
+//                     LancementScene); ProfileScenes registers it, the "Fade"
+//                     template and the stand-ins for "Sons" and scene 2
 //   Fader             the scene changer of the persistent "Fade", and the
 //                     square preview of the custom decor
+//   PersistentObjects find-or-spawn of "Sons", "Fade" and "Social"
 //   EventManager      usage events, sent only over mobile data
-//   TournePatienter   the wait spinner
+//   TournePatienter   the wait spinner; IgnoreUiRaycastWhenInactive a
+//                     pointer filter
 //
 // Progression is never instantiated. It reads and writes the store bound with
 // UseStore (DeviceServices binds its own); binding a store starts a fresh

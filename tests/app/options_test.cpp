@@ -37,3 +37,14 @@ TEST(Options, RefusesMalformedValues) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(Options, LanguageCodesMapToStoredNumbers) {
+  const std::pair<const char*, int> cases[] = {{"fr", 0}, {"en", 1}, {"th", 2}, {"es", 3}};
+  for (const auto& [code, number] : cases) EXPECT_EQ(LanguageNumber(code), number) << code;
+}
+
+}  // namespace
+}  // namespace app

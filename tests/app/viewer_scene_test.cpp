@@ -4,8 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
-#include "support/test_engine.h"
+#include "scene_shot.h"
 
 namespace app {
 namespace {
@@ -40,19 +39,11 @@ float Difference(const engine::Image& a, const engine::Image& b, int x0, int y0,
 }
 
 TEST(ViewerSceneTest, ShowsTheCourtAndAnOverheadInset) {
-  engine::WindowOptions options;
-  options.headless = true;
-  options.width = 480;
-  options.height = 270;
-  options.vsync = false;
-  engine::Window window(options);
-  ASSERT_TRUE(window.Ok());
-  testing_support::TestEngine test;
-  auto& renderer = test->AddSystem<engine::Renderer>(&window);
+  SceneShot scene(480, 270);
+  ASSERT_TRUE(scene.ok());
+  testing_support::TestEngine& test = scene.test();
   RegisterViewerScene(test.engine());
-  test->LoadSceneNow(kViewerScene);
-  test.Step(3);
-  engine::Image shot = renderer.RenderAndCapture(true);
+  engine::Image shot = scene.Take(kViewerScene);
   ASSERT_EQ(shot.width, 480);
 
   // Not blank: sky above, court below, both with detail.
@@ -69,7 +60,7 @@ TEST(ViewerSceneTest, ShowsTheCourtAndAnOverheadInset) {
   overhead->SetEnabled(false);
   frame->SetEnabled(false);
   test.Step();
-  engine::Image without = renderer.RenderAndCapture(true);
+  engine::Image without = scene.renderer().RenderAndCapture(true);
   EXPECT_GT(Difference(shot, without, 0, 270 - inset, inset, 270), 0.02f);
   EXPECT_LT(Difference(shot, without, inset + 10, 0, 480, 270), 0.01f);
 }

@@ -12,11 +12,14 @@
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/app_data.h"
+#include "match/bouchon.h"
+#include "match/boule.h"
 #include "match/ia_principal.h"
 #include "match/message.h"
 #include "match/principal.h"
 #include "match/scene_solo.h"
 #include "match/ui_jeu.h"
+#include "match/viseur.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
@@ -102,6 +105,32 @@ class SoloFixture : public ::testing::Test {
     Joue("Coch", coch.x, coch.z);
     ASSERT_TRUE(Attends());
     Boules(blanches, noires);
+  }
+
+  // Throws the object in hand at `cible` through the reticle with the real
+  // throw, without random error: a ball points or shoots as asked.
+  void Lance(Vec3 cible, bool pointe = true) {
+    SceneObject& v = *eng().Find("Viseur");
+    game::Viseur& viseur = *v.GetComponent<game::Viseur>();
+    viseur.ScaleFixe = true;
+    SceneObject& o = *Principal::bec;
+    if (o.GetComponent<game::Boule>()) (Principal::MonTour ? Principal::BlancPointe : Principal::NoirPointe) = pointe;
+    v.transform().SetPosition(cible);
+    viseur.Montre();
+    viseur.UpdateCible(cible, false);
+    if (auto* coch = o.GetComponent<game::Bouchon>())
+      coch->Shoot();
+    else
+      o.GetComponent<game::Boule>()->Shoot();
+  }
+
+  // Clears the balls of the mène and asks for the next object.
+  void Prochaine(const std::string& code) {
+    for (const auto& b : principal().Boules)
+      if (b) eng().Destroy(*b);
+    principal().Boules.clear();
+    Principal::ResteBlanc = Principal::ResteNoir = 3;
+    principal().NextDrop = code;
   }
 
   // Runs until the current throw is settled.

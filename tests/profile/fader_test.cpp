@@ -6,6 +6,10 @@
 
 #include "engine/core/engine.h"
 #include "profile/persistent_objects.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "profile/profile_scenes.h"
 #include "profile_fixture.h"
 
@@ -49,8 +53,8 @@ TEST_F(FaderTest, AChangeCoversPausesLoadsAndUncovers) {
 
   // Covering: quadratic ease-in, halfway through the time a quarter of the way.
   te.Step(15, kStep);  // the tween moves from the next frame on
-  EXPECT_NEAR(fader.coverColor().a, 0.25f, 0.02f);
-  auto covered = TimeUntil([&] { return fader.coverColor().a == 1.0f; });
+  EXPECT_NEAR(fader.Fond->color().a, 0.25f, 0.02f);
+  auto covered = TimeUntil([&] { return fader.Fond->color().a == 1.0f; });
   ASSERT_TRUE(covered);
   EXPECT_NEAR(*covered + 0.15, 0.3, 0.015);
 
@@ -62,12 +66,12 @@ TEST_F(FaderTest, AChangeCoversPausesLoadsAndUncovers) {
 
   // Uncovering: quadratic ease-out, three quarters clear at half time.
   const double uncoverStart = eng().time().time;
-  te.RunUntil([&] { return fader.coverColor().a < 1.0f; }, 10, kStep);
+  te.RunUntil([&] { return fader.Fond->color().a < 1.0f; }, 10, kStep);
   te.RunUntil([&] { return eng().time().time - uncoverStart >= 0.15 + 0.005; }, 30, kStep);
-  EXPECT_NEAR(fader.coverColor().a, 0.25f, 0.05f);
+  EXPECT_NEAR(fader.Fond->color().a, 0.25f, 0.05f);
   auto cleared = TimeUntil([] { return !Fader::Fading; });
   ASSERT_TRUE(cleared);
-  EXPECT_EQ(fader.coverColor(), fader.FadeOutTo);
+  EXPECT_EQ(fader.Fond->color(), fader.FadeOutTo);
   EXPECT_TRUE(log.Contains("Loaded ! (jeuSolo)"));
   EXPECT_TRUE(log.Contains("Fading end"));
 }
@@ -86,11 +90,11 @@ TEST_F(FaderTest, ADirectlyStartedSceneOpensWithTheUncovering) {
   Fader& fader = SpawnIn(5);
   EXPECT_TRUE(Fader::Fading);
   te.Step(1, kStep);
-  EXPECT_GT(fader.coverColor().a, 0.9f);
+  EXPECT_GT(fader.Fond->color().a, 0.9f);
   auto cleared = TimeUntil([] { return !Fader::Fading; });
   ASSERT_TRUE(cleared);
   EXPECT_NEAR(*cleared, 0.3, 0.02);
-  EXPECT_EQ(fader.coverColor().a, 0.0f);
+  EXPECT_EQ(fader.Fond->color().a, 0.0f);
 }
 
 TEST_F(FaderTest, ReloadingTheSameSceneCompletes) {
@@ -128,7 +132,7 @@ TEST_F(FaderTest, AChangeDuringTheUncoveringTakesOver) {
   ASSERT_TRUE(cleared);
   EXPECT_GE(*cleared, 0.9);
   EXPECT_EQ(eng().activeScene().number, 3);
-  EXPECT_EQ(fader.coverColor().a, 0.0f);
+  EXPECT_EQ(fader.Fond->color().a, 0.0f);
 }
 
 TEST_F(FaderTest, AnUnknownSceneIsRefusedBeforeCovering) {
@@ -156,6 +160,18 @@ TEST_F(FaderTest, DestroyingTheChangerMidChangeClearsFading) {
   te.Step(5, kStep);
   eng().DestroyImmediate(fader.object());
   EXPECT_FALSE(Fader::Fading);
+}
+
+TEST_F(FaderTest, TheCoverIsDrawnOverEveryCanvasAndLetsThePointerThrough) {
+  Fader& fader = SpawnIn(0);
+  engine::SceneObject& page = engine::UiBuilder::Canvas(eng(), "Page");
+  engine::UiBuilder().Panel(page, "Bouton", {200, 200}, {1, 1, 1, 1});
+  engine::UiSystem& ui = engine::UiSystem::Of(eng());
+  ui.UpdateLayout();
+  const std::vector<engine::UiLayer> layers = ui.Layers();
+  ASSERT_FALSE(layers.empty());
+  EXPECT_EQ(&layers.back().canvas->object(), &fader.object());
+  EXPECT_EQ(ui.Raycast(ui.screenSize() * 0.5f), eng().Find("Bouton"));
 }
 
 TEST_F(FaderTest, QuietWithoutDebog) {

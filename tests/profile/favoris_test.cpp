@@ -17,8 +17,10 @@ class FavorisTest : public ProfileFixture {
  protected:
   std::string Slot(int i) { return store().GetString("fav" + std::to_string(i)); }
   void FillSlots(int count) {
-    for (int i = 0; i < Progression::kFavoriSlots; ++i)
-      store().SetString("fav" + std::to_string(i), i < count ? "J" + std::to_string(i) + "|id" + std::to_string(i) : "0");
+    for (int i = 0; i < Progression::kFavoriSlots; ++i) {
+      const std::string n = std::to_string(i);
+      store().SetString("fav" + n, i < count ? "J" + n + "|id" + n : "0");
+    }
   }
 };
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
@@ -60,7 +64,7 @@ TEST_F(LancementTest, TheAcceptedPlatformsGoOnAndOthersStay) {
     t.RunSeconds(3);
     EXPECT_EQ(t->activeScene().number == 2, c.reachesMenu) << static_cast<int>(c.platform);
     if (!c.reachesMenu) {
-      EXPECT_EQ(t->FindComponent<game::Lancement>()->statusText(), "Plateforme invalide");
+      EXPECT_EQ(t->FindComponent<game::Lancement>()->Statut->text(), "Plateforme invalide");
       EXPECT_FALSE(Fader::Fading);
     }
   }
@@ -116,6 +120,34 @@ TEST_F(LancementTest, PersistentObjectsThatExistAreNotSpawnedAgain) {
   EXPECT_EQ(Controller()->go_Fader.get(), fade);
   EXPECT_EQ(Controller()->Sons.get(), sons);
   EXPECT_EQ(eng().FindComponents<Fader>().size(), 1u);
+}
+
+TEST_F(LancementTest, TheStatusTextIsSizedFromTheScreenAndFontTable) {
+  engine::UiSystem::Of(eng()).SetScreenSize({720, 1280});
+  game::Progression::SetFontsize(720, 1280);
+  Launch();
+  te.Step(4);
+  engine::Text* status = Controller()->Statut.get();
+  ASSERT_TRUE(status);
+  const engine::RectTransform& rect = engine::RectTransform::Of(status->object());
+  EXPECT_EQ(rect.sizeDelta(), (engine::Vec2{512, 256}));
+  EXPECT_EQ(rect.anchoredPosition(), (engine::Vec2{0, 0}));
+  EXPECT_TRUE(status->bestFit());
+  EXPECT_EQ(status->bestFitMaxSize(), 40);
+  EXPECT_EQ(status->text(), "");
+}
+
+TEST_F(LancementTest, LoadingShowsTheCoverAndTheSpinnerTurnsMeanwhile) {
+  Launch();
+  te.Step(3);
+  auto* fader = eng().Find("Fade")->GetComponent<Fader>();
+  fader->Fond->SetEnabled(false);
+  engine::SceneObject* spinner = eng().Find("Patienter");
+  ASSERT_TRUE(spinner);
+  const float before = spinner->transform().eulerAngles().z;
+  ASSERT_TRUE(te.RunUntil([] { return Fader::Fading; }, 100));
+  EXPECT_TRUE(fader->Fond->enabled());
+  EXPECT_NE(spinner->transform().eulerAngles().z, before);
 }
 
 TEST_F(LancementTest, WithoutAChangerTheStartUpWarnsAndStays) {

@@ -1,0 +1,31 @@
+#include "profile/ignore_ui_raycast_when_inactive.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
+#include "support/test_engine.h"
+
+namespace game_test {
+namespace {
+
+TEST(IgnoreUiRaycastWhenInactive, HitsCountOnlyWhileTheObjectIsActive) {
+  testing_support::TestEngine te;
+  engine::UiSystem& ui = engine::UiSystem::Of(te.engine());
+  engine::SceneObject& canvas = engine::UiBuilder::Canvas(te.engine());
+  engine::UiImage& panel = engine::UiBuilder().Panel(canvas, "Panneau", {400, 400}, {1, 1, 1, 1});
+  auto& filter = panel.object().AddComponent<game::IgnoreUiRaycastWhenInactive>();
+  const engine::Vec2 centre = ui.screenSize() * 0.5f;
+
+  ui.UpdateLayout();
+  EXPECT_EQ(ui.Raycast(centre), &panel.object());
+  EXPECT_TRUE(filter.IsRaycastLocationValid({-1000, -1000}));  // the point plays no part
+
+  panel.object().SetActive(false);
+  EXPECT_FALSE(filter.IsRaycastLocationValid(centre));
+  EXPECT_EQ(ui.Raycast(centre), nullptr);
+}
+
+}  // namespace
+}  // namespace game_test
