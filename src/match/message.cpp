@@ -14,8 +14,8 @@
 #include "match/piece.h"
 #include "match/play_main.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 #include "profile/traductions.h"
 
 namespace game {

@@ -15,8 +15,8 @@
 #include "match/gyro.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 #include "profile/traductions.h"
 
 namespace game {

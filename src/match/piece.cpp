@@ -6,7 +6,7 @@
 #include "match/cam_plan.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

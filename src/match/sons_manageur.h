@@ -22,11 +22,6 @@ class SonsManageur : public engine::Component {
   void CommentaireDefaite() {}
   void PlayRoule() {}
   void PlayCarreau(float /*vitesse*/) {}
-  void PlayClick() {}
-  void PlayPouet() {}
-  void PlayCoin() {}
-  void VolumeCigales() {}
-  void VolumeVoix() {}
 };
 
 }  // namespace game
