@@ -32,11 +32,11 @@ struct Piece2 {
   static constexpr engine::PhysicsMaterial kSurface{0.8f, 0.8f, 0.05f};
 };
 
-std::shared_ptr<engine::Material> Metal(engine::Color couleur) {
+std::shared_ptr<engine::Material> Metal(engine::Color couleur, float metallic) {
   auto m = std::make_shared<engine::Material>();
   m->color = couleur;
-  m->metallic = 0.9f;
-  m->smoothness = 0.7f;
+  m->metallic = metallic;
+  m->smoothness = 0.6f;
   return m;
 }
 
@@ -44,7 +44,7 @@ SceneObject& BuildPiece(engine::Engine& e) {
   using P = Piece2;
   SceneObject& o = e.CreateObject(ModelesPanneau::kPiece);
   o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Cylinder(P::kRayon, P::kEpaisseur, 48),
-                                       Metal({0.93f, 0.76f, 0.35f, 1}));
+                                       Metal({0.93f, 0.76f, 0.35f, 1}, 0.9f));
   engine::Rigidbody& rb = o.AddComponent<engine::Rigidbody>();
   rb.SetMass(P::kMasse);
   rb.SetUseGravity(false);  // held at the drop point until flipped
@@ -56,8 +56,9 @@ SceneObject& BuildPiece(engine::Engine& e) {
     SceneObject& coeur = e.CreateObject(cote > 0 ? "pile" : "face", &o);
     coeur.transform().SetLocalPosition({0, cote * P::kEpaisseur / 2, 0});
     coeur.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Cylinder(P::kRayonCoeur, 0.012f, 40),
-                                             Metal(cote > 0 ? engine::Color{0.82f, 0.84f, 0.88f, 1}
-                                                            : engine::Color{0.7f, 0.72f, 0.76f, 1}));
+                                             Metal(cote > 0 ? engine::Color{0.86f, 0.87f, 0.9f, 1}
+                                                            : engine::Color{0.74f, 0.75f, 0.78f, 1},
+                                                   0.35f));  // nickel reads grey, not sky blue
   }
   o.AddComponent<Piece>();
   return o;

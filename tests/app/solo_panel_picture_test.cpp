@@ -1,8 +1,8 @@
 // The solo match's message panel drawn over the court: the coin toss and
 // the victory with its stars, the pause menu and the control-mode choice.
 // The pictures are left beside the test executable ("panneau_tirage.png",
-// "panneau_victoire.png", "panneau_pause.png", "panneau_mode.png") to be
-// looked at.
+// "panneau_resultat.png", "panneau_victoire.png", "panneau_pause.png",
+// "panneau_mode.png") to be looked at.
 #include <gtest/gtest.h>
 
 #include "engine/platform/png_file.h"
@@ -59,6 +59,13 @@ TEST_F(PanneauImageTest, TheCoinTossAndTheVictoryAreDrawn) {
   EXPECT_TRUE(engine::PngFile::Write("panneau_tirage.png", tirage));
   EXPECT_GT(Compte(tirage, Rect(13)).sombre, 50) << "the title";
   for (int i : {8, 9}) EXPECT_GT(Compte(tirage, Rect(i)).brique, 1000) << "button " << i;
+
+  message().RetourOui();
+  ASSERT_TRUE(te.RunUntil([this] { return message().Affichage == 4; }, 600));
+  engine::Image resultat = renderer->RenderAndCapture(true);
+  EXPECT_TRUE(engine::PngFile::Write("panneau_resultat.png", resultat));
+  EXPECT_GT(Compte(resultat, Rect(12)).sombre, 50) << "who starts";
+  message().RetourOk();
 
   store().SetInt("Grav", 1);
   game::Progression::Load();
