@@ -79,7 +79,6 @@ Vec2 Tourne(Vec2 p, Vec2 c, float degres) {
 
 const Color kEncre{0.25f, 0.16f, 0.1f, 1};
 const Color kCreme{1, 0.97f, 0.9f, 1};
-const Color kOr{1, 0.78f, 0.2f, 1};
 
 // A phone lying landscape, its screen lit; p in a 128 x 64 picture.
 Color Telephone(Vec2 p, Color fond) {

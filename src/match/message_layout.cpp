@@ -137,7 +137,7 @@ void Message::Place() {
 
   // The message box.
   for (int i : {8, 9, 11}) {
-    Regle(Widget(i), {0.2f * H, 0.05f * H}, {0, i == 9 ? -0.15f * H : i == 8 ? -0.08f * H : -0.15f * H});
+    Regle(Widget(i), {0.2f * H, 0.05f * H}, {0, i == 8 ? -0.08f * H : -0.15f * H});
     Police(Enfant(Widget(i), 0), U, true);
   }
   Regle(Widget(10), {0.3f * H, 0.3f * H}, {0, -0.075f * H});

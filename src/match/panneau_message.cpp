@@ -33,7 +33,6 @@ struct Couleurs {
   static constexpr Color kOption{0.96f, 0.9f, 0.78f, 1};
   static constexpr Color kCreux{0.78f, 0.72f, 0.64f, 0.8f};
   static constexpr Color kOr{1, 0.8f, 0.22f, 1};
-  static constexpr Color kPiste{0.85f, 0.78f, 0.68f, 1};
 };
 constexpr float kImagesParSeconde = 24;
 constexpr int kImagesDemo = 25;
