@@ -7,12 +7,14 @@
 #include "match/modeles_panneau.h"
 #include "match/principal.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 
 using engine::Log;
 
 void UIJeu::RegleScoreMene(int score) {
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->ChangeNiveauCigales(score);
   std::string texte = score >= 1 ? "+" : "";
   texte += std::to_string(score);
   texteScoreMene = std::move(texte);
@@ -49,6 +51,10 @@ void UIJeu::MontreAlerte() {
   if (AlertePop* alerte = pop->GetComponent<AlertePop>()) alerte->Affiche(!Progression::UseGyro);
 }
 
+void UIJeu::DestroyAlerte() {
+  if (AlerteInstance) engine().DestroyImmediate(*AlerteInstance);
+}
+
 void UIJeu::Descend(int count, bool blanc) {
   if (count <= 0 || count > 3) return;
   --(blanc ? Principal::ResteBlanc : Principal::ResteNoir);
@@ -58,6 +64,7 @@ void UIJeu::Descend(int count, bool blanc) {
 
 engine::Routine UIJeu::Descente(bool blanc) {
   co_await engine::Seconds(kDescente);
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayCling();
   Principal* principal = GetComponent<Principal>();
   if (principal) principal->RegleScoreTotal(blanc, (blanc ? Principal::ScoreBlanc : Principal::ScoreNoir) + 1);
   const int reste = blanc ? Principal::ResteBlanc : Principal::ResteNoir;

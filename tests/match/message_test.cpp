@@ -46,11 +46,21 @@ TEST_F(MessageTest, EachTypeShowsItsWidgetsAndTexts) {
     m().Affiche(c.type);
     EXPECT_EQ(m().Affichage, c.affichage) << c.type;
     EXPECT_EQ(Montres(), c.widgets) << c.type;
-    if (c.texte >= 0) EXPECT_EQ(Texte(12), T(c.texte)) << c.type;
-    if (c.titre >= 0) EXPECT_EQ(Texte(13), T(c.titre)) << c.type;
-    if (c.label8 >= 0) EXPECT_EQ(Label(8), T(c.label8)) << c.type;
-    if (c.label9 >= 0) EXPECT_EQ(Label(9), T(c.label9)) << c.type;
-    if (c.label11 >= 0) EXPECT_EQ(Label(11), T(c.label11)) << c.type;
+    if (c.texte >= 0) {
+      EXPECT_EQ(Texte(12), T(c.texte)) << c.type;
+    }
+    if (c.titre >= 0) {
+      EXPECT_EQ(Texte(13), T(c.titre)) << c.type;
+    }
+    if (c.label8 >= 0) {
+      EXPECT_EQ(Label(8), T(c.label8)) << c.type;
+    }
+    if (c.label9 >= 0) {
+      EXPECT_EQ(Label(9), T(c.label9)) << c.type;
+    }
+    if (c.label11 >= 0) {
+      EXPECT_EQ(Label(11), T(c.label11)) << c.type;
+    }
   }
   EXPECT_EQ(T(13), "Ok");
   // An unknown type hides the message and keeps the state.
