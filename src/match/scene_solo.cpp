@@ -161,6 +161,7 @@ void SceneSolo::Build(engine::Engine& e) {
   principal.TirageAuSort = true;
   message.Can = &canvas;
   message.CamPlan = &plan.object();
+  message.GyroGO = e.Find("CameraCible");
   PanneauMessage::Build(message);
   Traces(e, principal);
 }

@@ -44,8 +44,11 @@ void UIJeu::ForcePointe() {
 void UIJeu::MontreAlerte() {
   Log::Info("Montre alerte , gyro ", Progression::UseGyro ? "True" : "False");
   if (Progression::UseGyro && !CameraCible::ZoomOK) return;
+  // The tilt hint goes over the aiming view, the touch hint over the screen.
   Principal* principal = GetComponent<Principal>();
-  engine::SceneObject* pop = engine().Spawn(ModelesPanneau::kAlerte, principal ? principal->can.get() : nullptr);
+  engine::SceneObject* parent =
+      Progression::UseGyro ? engine().Find("CanvasCible") : principal ? principal->can.get() : nullptr;
+  engine::SceneObject* pop = engine().Spawn(ModelesPanneau::kAlerte, parent);
   if (!pop) return;
   AlerteInstance = pop;
   if (AlertePop* alerte = pop->GetComponent<AlertePop>()) alerte->Affiche(!Progression::UseGyro);

@@ -146,6 +146,7 @@ TEST_F(AlerteMatchTest, TheWrongGestureShowsOneHintAtATime) {
   principal().AfficheAlerte();
   ASSERT_TRUE(ui().AlerteInstance);
   EXPECT_TRUE(ui().AlerteInstance->GetComponent<AlertePop>()->afficheGyro);
+  EXPECT_EQ(ui().AlerteInstance->transform().parent()->object().name(), "CanvasCible");
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(PauseTest, PauseStopsPlayAndRestoresTheMessageItInterrupted) {
   EXPECT_FALSE(visible.activeSelf());
   EXPECT_EQ(m().Affichage, 1);
   EXPECT_TRUE(log.Contains("Switch Pause => CacheAffichage: 8"));
+  const double avant = eng().time().time;
   te.RunSeconds(2);
+  EXPECT_EQ(eng().time().time, avant);  // game time stands still
   EXPECT_EQ(Principal::bec->transform().position(), coch);
 
   m().SwitchPause();
@@ -180,6 +182,11 @@ TEST_F(PauseTest, AMovingPhonePassesAndTheChoiceIsThenImmediate) {
   EXPECT_EQ(m().Affichage, 1);  // no second test
   EXPECT_FALSE(log.Contains("RetourTestGyro"));
   EXPECT_EQ(Texte(16), "Gyroscope");
+  ASSERT_TRUE(m().GyroGO);
+  EXPECT_TRUE(m().GyroGO->GetComponent<game::CameraCible>()->useGyro);
+  m().RetourBoutonMode();
+  m().RetourTactile();
+  EXPECT_FALSE(m().GyroGO->GetComponent<game::CameraCible>()->useGyro);
 }
 
 TEST_F(PauseTest, WithoutAGyroscopeTheTestFailsAtOnce) {
