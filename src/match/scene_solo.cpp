@@ -21,7 +21,9 @@
 #include "match/ia_propose.h"
 #include "match/message.h"
 #include "match/modeles_solo.h"
+#include "match/modeles_panneau.h"
 #include "match/monte_path.h"
+#include "match/panneau_message.h"
 #include "match/principal.h"
 #include "match/viseur.h"
 
@@ -89,6 +91,7 @@ void Traces(engine::Engine& e, Principal& principal) {
 
 void SceneSolo::Register(engine::Engine& engine) {
   ModelesSolo::Register(engine);
+  ModelesPanneau::Register(engine);
   BuildScene::RegisterTemplates(engine);
   EcranJeu::RegisterTemplates(engine);
   engine.scenes().Register(kNumero, kNom, Build);
@@ -102,7 +105,7 @@ void SceneSolo::Build(engine::Engine& e) {
 
   SceneObject& main = e.CreateObject("Main");
   Principal& principal = main.AddComponent<Principal>();
-  main.AddComponent<Message>();
+  Message& message = main.AddComponent<Message>();
   BuildScene& terrain = main.AddComponent<BuildScene>();
   terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<Col>(); };
 
@@ -155,7 +158,11 @@ void SceneSolo::Build(engine::Engine& e) {
   principal.can = &canvas;
   principal.IA = &ia;
   principal.viseur = &viseurObjet;
-  principal.TirageAuSort = false;
+  principal.TirageAuSort = true;
+  message.Can = &canvas;
+  message.CamPlan = &plan.object();
+  message.GyroGO = e.Find("CameraCible");
+  PanneauMessage::Build(message);
   Traces(e, principal);
 }
 
