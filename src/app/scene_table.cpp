@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "match/scene_solo.h"
 #include "profile/profile_scenes.h"
 
 namespace app {
@@ -19,6 +20,7 @@ constexpr SceneName kScenes[] = {
 
 void RegisterScenes(engine::Engine& engine) {
   game::ProfileScenes::Register(engine);
+  game::SceneSolo::Register(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;
     engine.scenes().Register(s.number, s.name, [number = s.number](engine::Engine&) {

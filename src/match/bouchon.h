@@ -1,0 +1,65 @@
+// The jack of the solo match. It starts the computer's turn when the
+// computer is to throw it, puts up the jack-throw borders, refuses a throw
+// that leaves the jack zone (twice; a third is placed), reports when it
+// leaves play, and switches between its normal mode and the heavy mode it
+// takes while a shot is under way.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/vec.h"
+#include "engine/physics/physics_material.h"
+
+namespace engine {
+class Rigidbody;
+class SceneObject;
+class SphereCollider;
+}  // namespace engine
+
+namespace game {
+
+class Message;
+class Principal;
+
+class Bouchon : public engine::Component {
+ public:
+  // The jack zone, in the throwing frame: no near limit.
+  static constexpr float kZoneXMin = -1.018f;
+  static constexpr float kZoneXMax = 1.11f;
+  static constexpr float kZoneZMax = 6.89f;
+  static constexpr float kHorsJeuZ = 7.9f;
+  static constexpr engine::Vec3 kPlaceImposee{0, 0.15f, 5.72f};
+
+  engine::Ref<engine::Rigidbody> rb;
+  engine::Ref<engine::SphereCollider> sc;
+  engine::Ref<engine::SceneObject> viseur;
+  engine::Ref<engine::SceneObject> Main;
+  engine::Ref<Principal> principal;
+  engine::Ref<Message> message;
+  engine::Ref<engine::SceneObject> IA;
+  engine::Ref<engine::SceneObject> bordures;
+  std::string PrefabBordures = "Bordures";
+  bool move = false;
+  bool Lourd = false;
+  float masseLourd = 1.2f;
+  engine::PhysicsMaterial matTire, matNormal;
+
+  static bool HorsZone(engine::Vec3 p) { return p.z > kZoneZMax || p.x > kZoneXMax || p.x < kZoneXMin; }
+
+  void Shoot();
+  void SetPhysicMat(bool tire);
+  // The jack has left play: off the court at once, then reported.
+  void Sortie();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void DetruitBordures();
+};
+
+}  // namespace game

@@ -1,0 +1,218 @@
+#include "match/modeles_solo.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/render/procedural_textures.h"
+#include "engine/render/renderer.h"
+#include "match/bouchon.h"
+#include "match/boule.h"
+#include "match/physique_boules.h"
+
+namespace game {
+
+using engine::Material;
+using engine::Mesh;
+using engine::SceneObject;
+using engine::Vec3;
+using P = PhysiqueBoules;
+
+namespace {
+
+constexpr float kCercle = 0.12f;       // the circle's size before the reticle pulses it
+constexpr float kCercleCoch = 0.02f;
+constexpr float kLargeurFleche = 0.25f;  // times the arrow's y scale
+
+// A flat ring of outer diameter 1 facing +y (flat) or -z (standing, toward
+// a viewer in front of it).
+std::shared_ptr<Mesh> Anneau(bool debout) {
+  auto m = std::make_shared<Mesh>();
+  const int n = 48;
+  const float r0 = 0.42f, r1 = 0.5f;
+  const Vec3 normal = debout ? Vec3{0, 0, -1} : Vec3{0, 1, 0};
+  for (int i = 0; i < n; ++i) {
+    const float a0 = 2 * engine::kPi * i / n, a1 = 2 * engine::kPi * (i + 1) / n;
+    auto point = [&](float r, float a) {
+      return debout ? Vec3{r * std::cos(a), r * std::sin(a), 0} : Vec3{r * std::cos(a), 0, r * std::sin(a)};
+    };
+    const Vec3 quad[4] = {point(r0, a0), point(r0, a1), point(r1, a0), point(r1, a1)};
+    engine::MeshShapes::AddQuad(*m, quad, normal, {0, 0}, {1, 1});
+  }
+  return m;
+}
+
+// The arrow: along +x from 0 to one unit of length, flat in its xy plane.
+std::shared_ptr<Mesh> Fleche() {
+  auto m = std::make_shared<Mesh>();
+  const float l = P::kMetresParFleche, w = kLargeurFleche / 2;
+  const Vec3 quad[4] = {{0, -w, 0}, {l, -w, 0}, {0, w, 0}, {l, w, 0}};
+  engine::MeshShapes::AddQuad(*m, quad, {0, 0, -1}, {0, 0}, {1, 1});
+  return m;
+}
+
+std::shared_ptr<Material> Marque(engine::Color couleur) {
+  auto m = std::make_shared<Material>();
+  m->color = couleur;
+  m->lit = false;
+  m->cull = engine::CullMode::Off;
+  m->renderMode = engine::RenderMode::Transparent;
+  m->receiveShadows = false;
+  return m;
+}
+
+SceneObject& Enfant(engine::Engine& e, const char* name, SceneObject& parent, std::shared_ptr<Mesh> mesh,
+                    std::shared_ptr<Material> material) {
+  SceneObject& o = e.CreateObject(name, &parent);
+  if (mesh) o.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material)).castShadows = false;
+  return o;
+}
+
+SceneObject& CorpsRond(engine::Engine& e, const char* name, const char* tag, float rayon, float masse,
+                       const engine::PhysicsMaterial& surface, std::shared_ptr<Material> look) {
+  SceneObject& o = e.CreateObject(name);
+  o.SetTag(tag);
+  o.SetLayer(ModelesSolo::kCoucheBoules);
+  o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Sphere(rayon, 32, 16), std::move(look));
+  engine::Rigidbody& rb = o.AddComponent<engine::Rigidbody>();
+  rb.SetMass(masse);
+  rb.SetUseGravity(false);  // held at the drop point until thrown
+  engine::SphereCollider& sc = o.AddComponent<engine::SphereCollider>();
+  sc.SetRadius(rayon);
+  sc.SetMaterial(surface);
+  return o;
+}
+
+SceneObject& BuildBoule(engine::Engine& e, const char* name, const char* tag, std::shared_ptr<Material> look) {
+  SceneObject& o = CorpsRond(e, name, tag, P::kRayonBoule, P::kMasseBoule, P::kMatBoule, std::move(look));
+  o.AddComponent<Boule>();
+  return o;
+}
+
+SceneObject& BuildCoch(engine::Engine& e) {
+  auto bois = std::make_shared<Material>();
+  bois->color = {0.92f, 0.76f, 0.48f};
+  bois->smoothness = 0.55f;
+  if (e.GetSystem<engine::Renderer>()) {
+    engine::ProceduralTextures::WoodStyle buis;
+    buis.light = {0.92f, 0.76f, 0.48f};
+    buis.dark = {0.72f, 0.52f, 0.28f};
+    buis.rings = 6;
+    bois->color = {1, 1, 1, 1};
+    bois->mainTexture = std::make_shared<engine::Texture>(engine::ProceduralTextures::Wood(128, buis).color);
+  }
+  SceneObject& o = CorpsRond(e, "Coch", "Untagged", P::kRayonBouchon, P::kMasseLancerBouchon, P::kMatBouchon, bois);
+  Bouchon& b = o.AddComponent<Bouchon>();
+  b.sc = o.GetComponent<engine::SphereCollider>();
+  b.matNormal = P::kMatBouchon;
+  b.matTire = P::kMatBouchonLourd;
+  b.masseLourd = P::kMasseLourd;
+  return o;
+}
+
+// Pointing: a flat circle at the tip of an arrow that starts where the ball
+// should land ("vis"). The mark faces the thrower, so the arrow runs along
+// its -z; its length is its x scale, its width its y scale.
+SceneObject& BuildViseurPointe(engine::Engine& e) {
+  SceneObject& root = e.CreateObject("ViseurPointe");
+  root.SetTag("viseur");
+  auto couleur = Marque({1, 0.95f, 0.6f, 0.85f});
+  Enfant(e, "Cercle", root, Anneau(false), couleur).transform().SetLocalScale({kCercle, 1, kCercle});
+  SceneObject& fleche = Enfant(e, "Fleche", root, Fleche(), couleur);
+  fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
+  fleche.transform().SetLocalScale({1, kCercle, 1});
+  Enfant(e, "Pointe", fleche, nullptr, nullptr).transform().SetLocalPosition({P::kMetresParFleche, 0, 0});
+  Enfant(e, "vis", root, nullptr, nullptr);
+  return root;
+}
+
+// Shooting: a circle standing up like a target, and a short arrow.
+SceneObject& BuildViseurTir(engine::Engine& e) {
+  SceneObject& root = e.CreateObject("ViseurTir");
+  root.SetTag("viseur");
+  auto couleur = Marque({1, 0.35f, 0.25f, 0.85f});
+  SceneObject& cercle = Enfant(e, "Cercle", root, Anneau(true), couleur);
+  cercle.transform().SetLocalScale({kCercle, kCercle, 1});
+  cercle.transform().SetLocalPosition({0, P::kRayonBoule, 0});
+  SceneObject& fleche = Enfant(e, "Fleche", root, Fleche(), couleur);
+  fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
+  fleche.transform().SetLocalScale({0.5f, kCercle, 1});
+  return root;
+}
+
+SceneObject& BuildViseurCoch(engine::Engine& e) {
+  SceneObject& root = e.CreateObject("ViseurCoch");
+  root.SetTag("viseur");
+  root.AddComponent<engine::MeshRenderer>(Anneau(false), Marque({1, 1, 1, 0.85f})).castShadows = false;
+  root.transform().SetLocalScale({kCercleCoch, 1, kCercleCoch});
+  return root;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> ModelesSolo::AcierClair() {
+  auto m = std::make_shared<Material>();
+  m->color = {0.8f, 0.8f, 0.82f};
+  m->metallic = 1;
+  m->smoothness = 0.85f;
+  return m;
+}
+
+std::shared_ptr<Material> ModelesSolo::AcierSombre() {
+  auto m = std::make_shared<Material>(*AcierClair());
+  m->color = {0.33f, 0.33f, 0.36f};
+  m->smoothness = 0.75f;
+  return m;
+}
+
+// Set i has i + 1 grooves around the ball (set 5 has the most).
+std::array<std::shared_ptr<engine::Texture>, 5> ModelesSolo::Stries(const engine::Engine& engine, bool occlusion) {
+  std::array<std::shared_ptr<engine::Texture>, 5> out{};
+  if (!engine.GetSystem<engine::Renderer>()) return out;
+  const int w = 64, h = 64;
+  for (int jeu = 0; jeu < 5; ++jeu) {
+    std::vector<float> hauteurs(static_cast<std::size_t>(w) * h, 1);
+    for (int y = 0; y < h; ++y) {
+      const float v = static_cast<float>(y) / h;
+      for (int g = 1; g <= jeu + 1; ++g) {
+        const float centre = static_cast<float>(g) / (jeu + 2);
+        if (std::fabs(v - centre) < 0.012f)
+          for (int x = 0; x < w; ++x) hauteurs[static_cast<std::size_t>(y) * w + x] = 0;
+      }
+    }
+    if (occlusion) {
+      engine::Image img(w, h);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const float a = 0.55f + 0.45f * hauteurs[static_cast<std::size_t>(y) * w + x];
+          img.SetPixel(x, y, {a, a, a, 1});
+        }
+      out[jeu] = std::make_shared<engine::Texture>(std::move(img), false);
+    } else {
+      out[jeu] = std::make_shared<engine::Texture>(
+          engine::ProceduralTextures::NormalsFromHeight(hauteurs, w, h, 2.0f), false);
+    }
+  }
+  return out;
+}
+
+void ModelesSolo::Register(engine::Engine& engine) {
+  engine::Templates& t = engine.templates();
+  t.Register("bouleBlanche", [](engine::Engine& e) -> SceneObject& {
+    return BuildBoule(e, "bouleBlanche", "blanche", AcierClair());
+  });
+  t.Register("bouleNoire", [](engine::Engine& e) -> SceneObject& {
+    return BuildBoule(e, "bouleNoire", "noire", AcierSombre());
+  });
+  t.Register("Coch", BuildCoch);
+  t.Register("ViseurPointe", BuildViseurPointe);
+  t.Register("ViseurTir", BuildViseurTir);
+  t.Register("ViseurCoch", BuildViseurCoch);
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "match/scene_solo.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "field/build_scene.h"
+#include "match/cam_plan.h"
+#include "match/col.h"
+#include "match/ia_principal.h"
+#include "match/ia_propose.h"
+#include "match/message.h"
+#include "match/modeles_solo.h"
+#include "match/monte_path.h"
+#include "match/principal.h"
+#include "match/ui_jeu.h"
+#include "match/viseur.h"
+
+namespace game {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// The scene's values.
+struct Valeurs {
+  static constexpr Vec3 kCamera{0, 1.55f, -3.4f};
+  static constexpr Vec3 kCameraVise{0, 0.1f, 4.5f};
+  static constexpr float kChampCamera = 45;
+  static constexpr float kHauteurPlan = 1.77f;
+  static constexpr int kCouchePlan = 8;  // seen from above only: the best-ball line
+  static constexpr Vec3 kViseurDepart{0, 0, 5};
+  // The ground-mark layer spans the court; its collider lies a metre down.
+  static constexpr float kTracesLargeur = 2 * BuildScene::kDemiLargeur;
+  static constexpr float kTracesLongueur = BuildScene::kZFond - BuildScene::kZLigne;
+  static constexpr float kTracesZ = (BuildScene::kZFond + BuildScene::kZLigne) / 2;
+  static constexpr int kTracesPixels = 256;
+};
+
+engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
+  SceneObject& o = e.CreateObject(name);
+  engine::Camera& c = o.AddComponent<engine::Camera>();
+  c.depth = depth;
+  return c;
+}
+
+// A transparent layer over the court for the marks, and the collider under
+// the ground whose texture coordinates say where to paint.
+void Traces(engine::Engine& e, Principal& principal) {
+  using V = Valeurs;
+  auto mesh = engine::MeshShapes::Plane(V::kTracesLargeur, V::kTracesLongueur);
+  const int w = V::kTracesPixels, h = static_cast<int>(V::kTracesPixels * V::kTracesLongueur / V::kTracesLargeur);
+  principal.tex = std::make_shared<engine::Texture>(engine::Image(w, h));
+  principal.tex2 = std::make_shared<engine::Texture>(engine::Image(w, h));
+  principal.tex2->wrap = engine::TextureWrap::Clamp;
+  auto material = std::make_shared<engine::Material>();
+  material->mainTexture = principal.tex2;
+  material->color = {1, 1, 1, 0.35f};
+  material->renderMode = engine::RenderMode::Transparent;
+  SceneObject& calque = e.CreateObject("Traces");
+  calque.transform().SetPosition({0, 0.001f, V::kTracesZ});
+  engine::MeshRenderer& rend = calque.AddComponent<engine::MeshRenderer>(mesh, material);
+  rend.castShadows = false;
+  principal.rend = &rend;
+
+  SceneObject& dessous = e.CreateObject("ColliderTrace");
+  dessous.SetLayer(Principal::kCoucheTraces);
+  dessous.transform().SetPosition({0, -1, V::kTracesZ});
+  auto forme = std::make_shared<engine::CollisionMesh>();
+  forme->vertices = mesh->vertices;
+  forme->uvs = mesh->uv;
+  forme->indices = mesh->triangles;
+  engine::MeshCollider& colli = dessous.AddComponent<engine::MeshCollider>();
+  colli.SetMesh(std::move(forme));
+  principal.colli = &colli;
+}
+
+}  // namespace
+
+void SceneSolo::Register(engine::Engine& engine) {
+  ModelesSolo::Register(engine);
+  BuildScene::RegisterTemplates(engine);
+  engine.scenes().Register(kNumero, kNom, Build);
+}
+
+void SceneSolo::Build(engine::Engine& e) {
+  using V = Valeurs;
+  engine::Physics::IgnoreLayerCollision(e, Principal::kCoucheTraces, ModelesSolo::kCoucheBoules);
+  const engine::Renderer* renderer = e.GetSystem<engine::Renderer>();
+  const float hauteur = renderer ? static_cast<float>(renderer->screenHeight()) : 720.0f;
+
+  SceneObject& main = e.CreateObject("Main");
+  Principal& principal = main.AddComponent<Principal>();
+  main.AddComponent<UIJeu>();
+  main.AddComponent<Message>();
+  BuildScene& terrain = main.AddComponent<BuildScene>();
+  terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<Col>(); };
+
+  engine::Camera& camera = Camera(e, "Main Camera", 0);
+  camera.fieldOfView = V::kChampCamera;
+  camera.nearClipPlane = 0.05f;
+  camera.cullingMask &= ~(1u << V::kCouchePlan);
+  camera.transform().SetPosition(V::kCamera);
+  camera.transform().LookAt(V::kCameraVise);
+
+  engine::Camera& plan = Camera(e, "CameraPlan", 2);
+  plan.orthographic = true;
+  plan.orthographicSize = 0.3f;
+  plan.clearFlags = engine::ClearMode::Color;
+  plan.backgroundColor = {0.2f, 0.2f, 0.2f, 1};
+  plan.transform().SetPosition({0, V::kHauteurPlan, 5});
+  plan.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
+  plan.SetPixelRect({0.02f * hauteur, 0.02f * hauteur, 0.18f * hauteur, 0.18f * hauteur});
+  CamPlan& camPlan = plan.object().AddComponent<CamPlan>();
+  camPlan.Main = &main;
+  SceneObject& ligne = e.CreateObject("fleche", &plan.object());
+  ligne.SetLayer(V::kCouchePlan);
+  engine::LineRenderer& lr = ligne.AddComponent<engine::LineRenderer>();
+  lr.SetWidthMultiplier(0.012f);
+  lr.SetColors({1, 0.85f, 0.1f, 1}, {1, 0.5f, 0.1f, 1});
+  lr.SetEnabled(false);
+  camPlan.lr = &lr;
+
+  SceneObject& viseurObjet = e.CreateObject("Viseur");
+  viseurObjet.transform().SetPosition(V::kViseurDepart);
+  viseurObjet.AddComponent<Viseur>().cam = &camera.object();
+
+  SceneObject& ia = e.CreateObject("IA");
+  IAPrincipal& iaPrincipal = ia.AddComponent<IAPrincipal>();
+  iaPrincipal.Main = &main;
+  iaPrincipal.viseur = &viseurObjet;
+  ia.AddComponent<IAPropose>();
+
+  SceneObject& monte = e.CreateObject("Monte3D");
+  monte.AddComponent<MontePath>().Main = &main;
+  SceneObject& canvas = e.CreateObject("Canvas");
+
+  principal.MatBouleBlanche = ModelesSolo::AcierClair();
+  principal.MatBouleNoire = ModelesSolo::AcierSombre();
+  principal.typeBumps = ModelesSolo::Stries(e, false);
+  principal.typeOcc = ModelesSolo::Stries(e, true);
+  principal.Monte3D = &monte;
+  principal.CameraPlan = &plan.object();
+  principal.can = &canvas;
+  principal.IA = &ia;
+  principal.viseur = &viseurObjet;
+  principal.TirageAuSort = false;
+  Traces(e, principal);
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// The solo scene on a headless engine with a fresh profile in a temporary
+// folder, and scripted throws: an object in hand is put down where the test
+// says, as if it had been thrown there, and the match's own rest check,
+// ranking and scoring take over.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/app_data.h"
+#include "match/bouchon.h"
+#include "match/boule.h"
+#include "match/ia_principal.h"
+#include "match/message.h"
+#include "match/principal.h"
+#include "match/scene_solo.h"
+#include "match/ui_jeu.h"
+#include "match/viseur.h"
+#include "profile/device_services.h"
+#include "profile/fader.h"
+#include "profile/profile_scenes.h"
+#include "profile/progression.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace game_test {
+
+using engine::SceneObject;
+using engine::Vec3;
+using game::Principal;
+
+class SoloFixture : public ::testing::Test {
+ protected:
+  static constexpr float kBoule = 0.0375f;
+  static constexpr float kCoch = 0.015f;
+
+  SoloFixture()
+      : device(te->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"))) {
+    game::Fader::Fading = false;
+    game::ProfileScenes::Register(eng());
+    game::SceneSolo::Register(eng());
+  }
+
+  engine::Engine& eng() { return te.engine(); }
+  engine::SettingsStore& store() { return device.store(); }
+  Principal& principal() { return *eng().FindComponent<Principal>(); }
+  game::UIJeu& ui() { return *eng().FindComponent<game::UIJeu>(); }
+  game::Message& message() { return *eng().FindComponent<game::Message>(); }
+
+  // Loads the match. Without the computer, the test throws for both sides.
+  void Demarre(bool avecIA = false) {
+    eng().LoadSceneNow(game::SceneSolo::kNumero);
+    if (!avecIA)
+      if (auto* ia = eng().FindComponent<game::IAPrincipal>()) eng().DestroyImmediate(*ia);
+  }
+
+  // Steps until an object whose name holds `part` is in hand and has started.
+  bool AttendsEnMain(const std::string& part, int frames = 600) {
+    const bool ok = te.RunUntil(
+        [&] { return Principal::bec && Principal::bec->name().find(part) != std::string::npos; }, frames);
+    te.Step(2);
+    return ok && Principal::bec;
+  }
+
+  // The object in hand lands at rest at (x, its radius, z).
+  SceneObject& Pose(float x, float z) {
+    SceneObject& o = *Principal::bec;
+    const bool coch = o.name().find("och") != std::string::npos;
+    o.transform().SetPosition({x, coch ? kCoch : kBoule, z});
+    auto* rb = o.GetComponent<engine::Rigidbody>();
+    rb->SetUseGravity(true);
+    rb->SetVelocity({});
+    Principal::Lancer = true;
+    principal().CheckSleep();
+    return o;
+  }
+
+  // Puts the next object down where asked once it is in hand.
+  SceneObject& Joue(const std::string& part, float x, float z) {
+    EXPECT_TRUE(AttendsEnMain(part)) << "waiting for " << part;
+    return Pose(x, z);
+  }
+
+  // Throws balls in the order the rules ask for them, each at the next
+  // place of its side's list.
+  void Boules(const std::vector<Vec3>& blanches, const std::vector<Vec3>& noires) {
+    std::size_t b = 0, n = 0;
+    while (b + n < blanches.size() + noires.size()) {
+      ASSERT_TRUE(AttendsEnMain("oule"));
+      const bool blanche = Principal::bec->tag() == "blanche";
+      ASSERT_TRUE(blanche ? b < blanches.size() : n < noires.size()) << "unexpected " << Principal::bec->tag();
+      const Vec3 p = blanche ? blanches[b++] : noires[n++];
+      Pose(p.x, p.z);
+      ASSERT_TRUE(Attends());
+    }
+  }
+  void Mene(Vec3 coch, const std::vector<Vec3>& blanches, const std::vector<Vec3>& noires) {
+    Joue("Coch", coch.x, coch.z);
+    ASSERT_TRUE(Attends());
+    Boules(blanches, noires);
+  }
+
+  // Throws the object in hand at `cible` through the reticle with the real
+  // throw, without random error: a ball points or shoots as asked.
+  void Lance(Vec3 cible, bool pointe = true) {
+    SceneObject& v = *eng().Find("Viseur");
+    game::Viseur& viseur = *v.GetComponent<game::Viseur>();
+    viseur.ScaleFixe = true;
+    SceneObject& o = *Principal::bec;
+    if (o.GetComponent<game::Boule>()) (Principal::MonTour ? Principal::BlancPointe : Principal::NoirPointe) = pointe;
+    v.transform().SetPosition(cible);
+    viseur.Montre();
+    viseur.UpdateCible(cible, false);
+    if (auto* coch = o.GetComponent<game::Bouchon>())
+      coch->Shoot();
+    else
+      o.GetComponent<game::Boule>()->Shoot();
+  }
+
+  // Clears the balls of the mène and asks for the next object.
+  void Prochaine(const std::string& code) {
+    for (const auto& b : principal().Boules)
+      if (b) eng().Destroy(*b);
+    principal().Boules.clear();
+    Principal::ResteBlanc = Principal::ResteNoir = 3;
+    principal().NextDrop = code;
+  }
+
+  // Runs until the current throw is settled.
+  bool Attends(int frames = 600) {
+    return te.RunUntil([] { return !Principal::Lancer && !Principal::bec; }, frames);
+  }
+
+  testing_support::TempDir dir;
+  testing_support::TestEngine te;
+  game::DeviceServices& device;
+  testing_support::LogCapture log;
+};
+
+}  // namespace game_test
