@@ -36,10 +36,9 @@ int IAPrincipal::TypeDuNiveau(int level) { return level >= 1 && level <= 24 ? (l
 
 float IAPrincipal::CalculPrecision(int level) { return std::clamp(level * 0.033f, 0.0f, 1.0f); }
 
-float IAPrincipal::AvancePointe(int type) {
-  static constexpr std::array<float, 5> kAvance{0.25f, 0.35f, 0.35f, 0.45f, 0.6f};
-  return type >= 0 && type < static_cast<int>(kAvance.size()) ? kAvance[type] : 0.0f;
-}
+// Every ball set here rolls as far past its landing spot as the reticle's
+// arrow shows, so each style lands its pointed balls one arrow-roll short.
+float IAPrincipal::AvancePointe(int type) { return type >= 0 && type <= 4 ? PhysiqueBoules::kMetresParFleche : 0.0f; }
 
 const char* IAPrincipal::NomStyle(int type) {
   static constexpr std::array<const char*, 5> kNoms{"Pousse simple", "Pointe droite gauche", "Tir",
