@@ -11,6 +11,7 @@
 #include "app/ui_input_bridge.h"
 #include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   engine.AddSystem<engine::Input>(inputOptions);
   engine.AddSystem<engine::Renderer>(&window);
   engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
+  // Headless runs keep time with the silent output.
+  engine.AddSystem<engine::AudioSystem>(options.headless ? engine::AudioDevice::Silent()
+                                                         : engine::AudioDevice());
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
   app::RegisterUiTestScene(engine);

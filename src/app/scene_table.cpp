@@ -3,7 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "match/scene_solo.h"
+#include "profile/ecoute_sons.h"
 #include "profile/profile_scenes.h"
+#include "profile/sons_template.h"
 
 namespace app {
 
@@ -19,8 +21,11 @@ constexpr SceneName kScenes[] = {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+  // The real "Sons" first: the profile's stand-in is only for its absence.
+  game::SonsTemplate::Register(engine);
   game::ProfileScenes::Register(engine);
   game::SceneSolo::Register(engine);
+  game::EcouteSons::RegisterScene(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;
     engine.scenes().Register(s.number, s.name, [number = s.number](engine::Engine&) {

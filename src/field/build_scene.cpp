@@ -108,7 +108,7 @@ void BuildScene::Terrain() {
   SceneObject& allee = Piece(e, "Allee", &root, engine::MeshShapes::Plane(largeurAllee, longueurAllee),
                              MateriauxTerrain::Gravillons(e), {0, -0.002f, V::kZCentre - 0.5f + V::kLargeurAllee / 2});
   allee.SetLayer(kCoucheBords);
-  Boite(allee, {largeurAllee, 1, longueurAllee}, {0, -0.5f + 0.002f, 0}, V::kSol);
+  Boite(allee, {largeurAllee, 1, longueurAllee}, {0, -0.5f, 0}, V::kSol);  // just under the court's top
   Piece(e, "Herbe", &root, engine::MeshShapes::Plane(300, 300), MateriauxTerrain::Herbe(e), {0, -0.02f, 5});
 
   // Wooden boards on three sides; the ground volume over the court.

@@ -16,8 +16,8 @@
 #include "match/carreau.h"
 #include "match/ia_principal.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "match/swooo.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "match/ia_propose.h"
 #include "match/modele_lancer.h"
 #include "match/principal.h"
-#include "match/sons_manageur.h"
 #include "match/viseur.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // The overhead camera, as far as the match needs it until the camera itself
-// is built: its shared flags, the reframing size after a ranking and the
-// line from the best ball to the jack.
+// is built: whether its view is enlarged, the reframing size after a ranking
+// and the line from the best ball to the jack.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,8 +16,6 @@ namespace game {
 class CamPlan : public engine::Component {
  public:
   static inline bool CamPlanOn = false;
-  static inline bool CamPlanZoom = false;
-  static inline bool Mask = false;
 
   engine::Ref<engine::SceneObject> Main;
   engine::Ref<engine::LineRenderer> lr;

@@ -14,8 +14,6 @@ namespace game {
 class Message : public engine::Component {
  public:
   static inline bool Pause = false;
-  static inline bool TestGyro = false;
-  static inline bool Test = false;
 
   int Affichage = 0;
   bool OneVictoire = false;

@@ -28,6 +28,7 @@ namespace {
 constexpr float kCercle = 0.12f;       // the circle's size before the reticle pulses it
 constexpr float kCercleCoch = 0.02f;
 constexpr float kLargeurFleche = 0.25f;  // times the arrow's y scale
+constexpr float kAuDessus = 0.004f;      // marks float just above the ground they are put on
 
 // A flat ring of outer diameter 1 facing +y (flat) or -z (standing, toward
 // a viewer in front of it).
@@ -122,10 +123,13 @@ SceneObject& BuildViseurPointe(engine::Engine& e) {
   SceneObject& root = e.CreateObject("ViseurPointe");
   root.SetTag("viseur");
   auto couleur = Marque({1, 0.95f, 0.6f, 0.85f});
-  Enfant(e, "Cercle", root, Anneau(false), couleur).transform().SetLocalScale({kCercle, 1, kCercle});
+  SceneObject& cercle = Enfant(e, "Cercle", root, Anneau(false), couleur);
+  cercle.transform().SetLocalScale({kCercle, 1, kCercle});
+  cercle.transform().SetLocalPosition({0, kAuDessus, 0});
   SceneObject& fleche = Enfant(e, "Fleche", root, Fleche(), couleur);
   fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
   fleche.transform().SetLocalScale({1, kCercle, 1});
+  fleche.transform().SetLocalPosition({0, kAuDessus, 0});
   Enfant(e, "Pointe", fleche, nullptr, nullptr).transform().SetLocalPosition({P::kMetresParFleche, 0, 0});
   Enfant(e, "vis", root, nullptr, nullptr);
   return root;
@@ -142,13 +146,14 @@ SceneObject& BuildViseurTir(engine::Engine& e) {
   SceneObject& fleche = Enfant(e, "Fleche", root, Fleche(), couleur);
   fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
   fleche.transform().SetLocalScale({0.5f, kCercle, 1});
+  fleche.transform().SetLocalPosition({0, kAuDessus, 0});
   return root;
 }
 
 SceneObject& BuildViseurCoch(engine::Engine& e) {
   SceneObject& root = e.CreateObject("ViseurCoch");
   root.SetTag("viseur");
-  root.AddComponent<engine::MeshRenderer>(Anneau(false), Marque({1, 1, 1, 0.85f})).castShadows = false;
+  Enfant(e, "Cercle", root, Anneau(false), Marque({1, 1, 1, 0.85f})).transform().SetLocalPosition({0, kAuDessus, 0});
   root.transform().SetLocalScale({kCercleCoch, 1, kCercleCoch});
   return root;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "match/principal.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 
@@ -13,6 +14,13 @@ using engine::Log;
 void MontePath::Monte(int scoreMene) {
   Log::Info("Monte");
   RemonteBlanche = scoreMene > 0;
+  // The commentary follows the player, who is white.
+  if (SonsManageur* sons = Principal::SonsActifs()) {
+    if (RemonteBlanche)
+      sons->CommentaireBon();
+    else
+      sons->CommentaireMauvais();
+  }
   boules.clear();
   Principal* principal = Main ? Main->GetComponent<Principal>() : nullptr;
   if (principal) {
@@ -36,6 +44,7 @@ engine::Routine MontePath::Remonte() {
     }
     Log::Warning("add ", boule->name());
     co_await engine::Seconds(kVol);
+    if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayCling();
     const bool blanc = RemonteBlanche;
     principal->RegleScoreTotal(blanc, (blanc ? Principal::ScoreBlanc : Principal::ScoreNoir) + 1);
   }

@@ -1,6 +1,7 @@
 // The end-of-mène scoring, as far as the match needs it until the flying
-// balls are built: the scoring balls count one point each, farthest first,
-// one second apart, and stop as soon as the match is over.
+// balls are built: the commentary, then the scoring balls count one point
+// each with a chime, farthest first, one second apart, and stop as soon as
+// the match is over.
 #pragma once
 
 #include <vector>

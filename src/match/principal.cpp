@@ -1,8 +1,11 @@
 // Principal: creation, start routine, the start of each mène and the drops.
 #include "match/principal.h"
 
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "field/build_scene.h"
@@ -12,11 +15,11 @@
 #include "match/ia_principal.h"
 #include "match/jeux_de_boules.h"
 #include "match/message.h"
-#include "match/sons_manageur.h"
 #include "match/ui_jeu.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 #include "profile/traductions.h"
 
 namespace game {
@@ -35,6 +38,14 @@ void Principal::Awake() {
   TOS = true;
   Commence = true;
   Sons = PersistentObjects::FindOrSpawn(engine(), "Sons");
+  // The sound manager caps the rolling sound by the speed of the object in hand.
+  if (SonsManageur* sons = SonsActifs())
+    sons->VitesseBec = []() -> std::optional<engine::Vec3> {
+      const engine::SceneObject* o = bec.get();
+      if (!o) return std::nullopt;
+      const engine::Rigidbody* rb = o->GetComponent<engine::Rigidbody>();
+      return rb ? rb->velocity() : engine::Vec3{};
+    };
   go_Fade = PersistentObjects::FindOrSpawn(engine(), "Fade");
   const std::string& scene = engine().activeScene().name;
   if (const engine::SettingsStore* store = Progression::Store()) Traductions::SetTextes(*store, scene);

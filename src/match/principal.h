@@ -141,9 +141,6 @@ class Principal : public engine::Component {
   static SonsManageur* SonsActifs();
   // The jack of this mène: Bouchon, else the copy of "Coch" found by name.
   engine::SceneObject* TrouveBouchon();
-  // Whether the rules are still waiting for the current throw to settle.
-  bool ReposEnAttente() const;
-
   static constexpr const char* kCopieBouchon = "Coch(Clone)";
   static constexpr int kDernierNiveau = 25;  // the last level with stars
 
@@ -166,6 +163,8 @@ class Principal : public engine::Component {
   void JeuxDesCamps();
   void HabilleBoule(engine::SceneObject& boule, bool blanche);
   void NettoieTraces();
+  // Whether the rules are still waiting for the current throw to settle.
+  bool ReposEnAttente() const;
   void NouvelleMene();
   void ChangeScene(int scene);
 

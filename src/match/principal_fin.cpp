@@ -5,13 +5,13 @@
 #include "engine/render/camera.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "match/social_handeler.h"
-#include "match/sons_manageur.h"
 #include "match/ui_jeu.h"
 #include "match/viseur.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
 #include "profile/progression.h"
+#include "profile/social_handeler.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 
@@ -112,8 +112,8 @@ void Principal::Quit() {
   for (engine::SceneObject* b : engine().FindAllWithTag("bordure")) engine().DestroyImmediate(*b);
   engine().time().timeScale = 1;
   if (SonsManageur* sons = SonsActifs()) {
-    if (sons->CommentairesFondSource && sons->CommentairesFondSource->playing()) sons->CommentairesFondSource->Stop();
-    if (sons->CigaleSource && sons->CigaleSource->playing()) sons->CigaleSource->Stop();
+    for (SourceAudio* source : {sons->CommentairesFondSource.get(), sons->CigaleSource.get()})
+      if (source && source->channel().playing()) source->channel().Stop();
   }
   ChangeScene(kMenu);
 }

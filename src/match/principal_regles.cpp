@@ -14,9 +14,9 @@
 #include "match/monte_path.h"
 #include "match/principal.h"
 #include "match/regles_mene.h"
-#include "match/sons_manageur.h"
 #include "match/physique_boules.h"
 #include "match/ui_jeu.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "match/principal.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 
 using engine::Log;
 
 void UIJeu::RegleScoreMene(int score) {
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->ChangeNiveauCigales(score);
   std::string texte = score >= 1 ? "+" : "";
   texte += std::to_string(score);
   texteScoreMene = std::move(texte);
@@ -45,6 +47,7 @@ void UIJeu::Descend(int count, bool blanc) {
 
 engine::Routine UIJeu::Descente(bool blanc) {
   co_await engine::Seconds(kDescente);
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayCling();
   Principal* principal = GetComponent<Principal>();
   if (principal) principal->RegleScoreTotal(blanc, (blanc ? Principal::ScoreBlanc : Principal::ScoreNoir) + 1);
   const int reste = blanc ? Principal::ResteBlanc : Principal::ResteNoir;

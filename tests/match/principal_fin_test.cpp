@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "profile/persistent_objects.h"
 #include "solo_fixture.h"
 
 namespace game_test {
@@ -72,6 +73,24 @@ TEST_F(FinTest, AWinBelowTheHighestLevelSavesOnlyItsStars) {
   EXPECT_EQ(store().GetInt("niveau"), 5);
   EXPECT_FALSE(log.Contains("SaveFinDePartie"));
   EXPECT_EQ(store().GetString("3"), "111");  // gravel and a 13-0 win add two stars
+}
+
+TEST_F(FinTest, AWinAtTheHighestLevelPostsWhenTheGamesServiceIsThere) {
+  store().SetInt("niveau", 24);
+  store().SetInt("level", 24);
+  ASSERT_TRUE(game::PersistentObjects::FindOrSpawn(eng(), "Social"));
+  te.Step(1);  // as the menu leaves it: started, and kept through scene loads
+  Demarre();
+  ASSERT_TRUE(AttendsEnMain("Coch"));
+  Principal::ScoreBlanc = 12;
+  Pose(0, 5);
+  ASSERT_TRUE(Attends());
+  Boules(kPres, kLoin);
+  ASSERT_TRUE(te.RunUntil([this] { return message().Affichage == 7; }, 300));
+  EXPECT_EQ(store().GetInt("niveau"), 25);
+  EXPECT_TRUE(log.Contains("REUSSITE"));  // the level's achievement, up to the new level 25
+  EXPECT_TRUE(log.Contains("Poste Solo"));
+  EXPECT_FALSE(log.Contains("SOCIAL INTROUVABLE"));
 }
 
 TEST_F(FinTest, ALossShowsTheDefeatAtOnceAndSavesNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "profile/sons_manageur.h"
 #include "solo_fixture.h"
 
 namespace game_test {
@@ -20,6 +21,9 @@ TEST_F(PrincipalTest, ThePlayersFirstJackComesTwoStepsAfterTheFade) {
   EXPECT_EQ(eng().time().targetFrameRate, 30);
   ASSERT_TRUE(eng().Find("Sons"));
   ASSERT_TRUE(eng().Find("Fade"));
+  game::SonsManageur* sons = eng().Find("Sons")->GetComponent<game::SonsManageur>();
+  ASSERT_TRUE(sons && sons->VitesseBec);
+  EXPECT_FALSE(sons->VitesseBec());  // nothing in hand yet
   // The court is built by the start routine, before the fade has ended.
   te.Step(2);
   EXPECT_TRUE(eng().Find("sol"));
@@ -33,6 +37,7 @@ TEST_F(PrincipalTest, ThePlayersFirstJackComesTwoStepsAfterTheFade) {
   EXPECT_LE(eng().time().time - fin, 3 * kFrame);
   EXPECT_EQ(Principal::DropPoint, (Vec3{0, 1, -1.83f}));
   EXPECT_EQ(Principal::bec->transform().position(), Principal::DropPoint);
+  EXPECT_TRUE(sons->VitesseBec());
   EXPECT_TRUE(Principal::Commence);
   EXPECT_TRUE(Principal::MonTour);
   EXPECT_FALSE(Principal::TOS);

@@ -24,6 +24,7 @@
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
+#include "profile/sons_template.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -42,6 +43,7 @@ class SoloFixture : public ::testing::Test {
   SoloFixture()
       : device(te->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"))) {
     game::Fader::Fading = false;
+    game::SonsTemplate::Register(eng());
     game::ProfileScenes::Register(eng());
     game::SceneSolo::Register(eng());
   }
