@@ -5,8 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "match/ia_noms.h"
 #include "match/ia_geometrie.h"
+#include "match/ia_noms.h"
 #include "match/ia_principal.h"
 #include "match/principal.h"
 #include "profile/progression.h"
@@ -132,8 +132,8 @@ void IAList::MakeList() {
     if (first && coch) {
       const float d = Vec3::Distance(IAGeometrie::Pos(*coch), IAGeometrie::Pos(*first));
       const SceneObject* second = Classement.size() > 1 ? Classement[1].get() : nullptr;
-      if (d > 0.15f && second && IANoms::Noire(*second) && Vec3::Distance(IAGeometrie::Pos(*second), IAGeometrie::Pos(*first)) > 0.2f &&
-          d < 0.6f && b < n) {
+      if (d > 0.15f && second && IANoms::Noire(*second) &&
+          Vec3::Distance(IAGeometrie::Pos(*second), IAGeometrie::Pos(*first)) > 0.2f && d < 0.6f && b < n) {
         trace += ", noire derriere";
         if (level > 10) Ajoute(kTirPousse);
         Ajoute(kTir);
@@ -162,8 +162,7 @@ void IAList::MakeList() {
       Ajoute(kTir);
     }
   }
-  if (IAPrincipal::DebugIA)
-    engine::Log::Warning("IA ", IAPrincipal::NomStyle(Principal::choixJ2), " : ", trace);
+  if (IAPrincipal::DebugIA) engine::Log::Warning("IA ", IAPrincipal::NomStyle(Principal::choixJ2), " : ", trace);
 }
 
 }  // namespace game

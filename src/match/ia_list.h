@@ -37,15 +37,16 @@ class IAList {
     kPousseSimple = 12,
   };
   static constexpr std::array<std::string_view, 13> Catalogue = {
-      "pointe simple", "pointe droite", "pointe gauche", "lob",           "tir",
-      "tir pousse",    "tir bouchon",   "",              "place entre",   "place oppose",
-      "pousse droite", "pousse gauche", "pousse simple"};
+      "pointe simple", "pointe droite", "pointe gauche", "lob",
+      "tir",           "tir pousse",    "tir bouchon",   "",
+      "place entre",   "place oppose",  "pousse droite", "pousse gauche",
+      "pousse simple"};
 
   // The situation at the start of the turn, filled by the choice routine.
   static inline std::vector<engine::Ref<engine::SceneObject>> Classement;  // nearest the jack first
-  static inline engine::Ref<engine::SceneObject> Devant;   // the white ball right in front of the jack
-  static inline engine::Ref<engine::SceneObject> Bouchon;  // the jack
-  static inline engine::Ref<engine::SceneObject> Cible;    // the player's ball nearest the jack
+  static inline engine::Ref<engine::SceneObject> Devant;                   // the white ball right in front of the jack
+  static inline engine::Ref<engine::SceneObject> Bouchon;                  // the jack
+  static inline engine::Ref<engine::SceneObject> Cible;                    // the player's ball nearest the jack
   static inline float DistanceDevant = 0;  // from the jack to whatever lies in front of it
   static inline int ScoreMene = 0;         // positive when the player holds the point
   // The candidates of the turn, in order of preference.

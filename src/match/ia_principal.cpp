@@ -89,8 +89,8 @@ void IAPrincipal::Solution(bool tire, Vec3 Position, engine::Vec2 effet) {
   if (viseur) viseur->transform().SetPosition(Position);
   if (DebugIA) {
     const IAPropose* propose = GetComponent<IAPropose>();
-    Log::Info("Solution ", propose ? propose->Solution : "", ": tire => ", tire ? "True" : "False",
-              " , position => ", IATrace::Texte(Position), " , effet ", IATrace::Texte(effet));
+    Log::Info("Solution ", propose ? propose->Solution : "", ": tire => ", tire ? "True" : "False", " , position => ",
+              IATrace::Texte(Position), " , effet ", IATrace::Texte(effet));
   }
   if (effet.SqrLength() >= 9.9999994e-11f && Principal::bec) StartRoutine(SimuleEffet(effet));
   StartRoutine(Shoot());

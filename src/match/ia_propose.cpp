@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kLimitePointeCote = 1.4f;  // a side-pointing throw needs room on its side
 constexpr float kDecalageTirPousse = 0.086f;
-constexpr float kPousseProche = 0.25f;  // the last resort pushes a ball this close to the jack...
+constexpr float kPousseProche = 0.25f;    // the last resort pushes a ball this close to the jack...
 constexpr float kPrecisionPousse = 0.2f;  // ...from this precision on
 constexpr float kAvancePousse = 0.3f;
 const Vec2 kEffetDroite{-0.8f, 0}, kEffetGauche{0.8f, 0};
@@ -78,7 +78,9 @@ bool IAPropose::Preliminaires(const std::string& sol) {
     if (connu) IAValide::Position = IAGeometrie::Pos(*connu);
   } else if (sol == "pointe droite" || sol == "pointe gauche") {
     const bool droite = sol == "pointe droite";
-    if (!coch || (droite ? IAGeometrie::Pos(*coch).x >= kLimitePointeCote : IAGeometrie::Pos(*coch).x <= -kLimitePointeCote)) return false;
+    if (!coch ||
+        (droite ? IAGeometrie::Pos(*coch).x >= kLimitePointeCote : IAGeometrie::Pos(*coch).x <= -kLimitePointeCote))
+      return false;
     IAValide::Position = IAGeometrie::Pos(*coch);
     IAValide::Effet = droite ? kEffetDroite : kEffetGauche;
   } else if (sol == "lob") {
@@ -129,8 +131,7 @@ void IAPropose::CompareSolutions() {
     StartRoutine(DrawDebug(Solution));
     return;
   }
-  if (Guide)
-    Guide->transform().LookAt({IAValide::Position.x, IAPrincipal::kHauteurGuide, IAValide::Position.z});
+  if (Guide) Guide->transform().LookAt({IAValide::Position.x, IAPrincipal::kHauteurGuide, IAValide::Position.z});
   if (IAPrincipal::DebugIA) Log::Info("Propose ", Solution);
   if (IAValide* valide = GetComponent<IAValide>()) {
     valide->Valide(Solution);
@@ -150,7 +151,8 @@ engine::Routine IAPropose::DrawDebug(std::string sol) {
     if (IAPrincipal::DebugIA) Log::Info("Valide ", Solution);
     co_await engine::EndOfFrame();
     Solution = sol;
-    if (IAPrincipal* ia = GetComponent<IAPrincipal>()) ia->Solution(IAValide::Tire, IAValide::Position, IAValide::Effet);
+    if (IAPrincipal* ia = GetComponent<IAPrincipal>())
+      ia->Solution(IAValide::Tire, IAValide::Position, IAValide::Effet);
     co_return;
   }
   if (IAPrincipal::DebugIA) Log::Info("Refusé ", Solution);

@@ -38,12 +38,16 @@ constexpr float kZFondJeu = 6.7f;
 struct Courbe {
   float v, u, t;
 };
-constexpr std::array<Courbe, 5> kCourbes{
-    {{1.93f, 0.2f, -0.15f}, {1.6f, 0.3f, -0.15f}, {1.6f, 0.31f, -0.15f}, {1.56f, 0.35f, -0.25f}, {1.54f, 0.38f, -0.25f}}};
+constexpr std::array<Courbe, 5> kCourbes{{{1.93f, 0.2f, -0.15f},
+                                          {1.6f, 0.3f, -0.15f},
+                                          {1.6f, 0.31f, -0.15f},
+                                          {1.56f, 0.35f, -0.25f},
+                                          {1.54f, 0.38f, -0.25f}}};
 // Straight push by style: where it lands beyond the stretch it must find free.
 constexpr std::array<float, 5> kPousse{-0.25f, -0.15f, -0.15f, -0.05f, 0.1f};
 // Side push by style: its length (o) and sideways (r) corrections.
-constexpr std::array<engine::Vec2, 5> kPousseCote{{{-0.16f, 0.02f}, {-0.12f, 0}, {-0.12f, 0}, {-0.04f, 0.01f}, {0.12f, 0.04f}}};
+constexpr std::array<engine::Vec2, 5> kPousseCote{
+    {{-0.16f, 0.02f}, {-0.12f, 0}, {-0.12f, 0}, {-0.04f, 0.01f}, {0.12f, 0.04f}}};
 
 template <typename T, std::size_t N>
 const T& ParStyle(const std::array<T, N>& table, int type) {
@@ -148,8 +152,7 @@ bool IAValide::Calcule(const std::string& sol, Chemin& chemin) {
     }
     const Vec3 s = j + fjt * (part * d);
     Position = s + f * (l * k);
-    if (sol == "place oppose" && (Position.x > 1.8f || Position.x < -1.8f || d > 1 || Position.z > 7.8f))
-      return false;
+    if (sol == "place oppose" && (Position.x > 1.8f || Position.x < -1.8f || d > 1 || Position.z > 7.8f)) return false;
     return path(Position, s);
   }
   if (sol == "pousse droite" || sol == "pousse gauche") {

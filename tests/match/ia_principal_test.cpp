@@ -13,15 +13,15 @@
 namespace game_test {
 namespace {
 
-using game::IAPrincipal;
 using engine::Vec2;
+using game::IAPrincipal;
 
 TEST(IAPrincipal, StyleAndPrecisionFollowTheLevel) {
   struct Cas {
     int level, type;
     float precision;
   };
-  const Cas cases[] = {{1, 0, 0.033f}, {5, 4, 0.165f}, {10, 4, 0.33f}, {24, 3, 0.792f},
+  const Cas cases[] = {{1, 0, 0.033f},  {5, 4, 0.165f}, {10, 4, 0.33f}, {24, 3, 0.792f},
                        {25, 4, 0.825f}, {30, 4, 0.99f}, {31, 4, 1.0f},  {0, 4, 0.0f}};
   for (const Cas& c : cases) {
     EXPECT_EQ(IAPrincipal::TypeDuNiveau(c.level), c.type) << c.level;
@@ -35,9 +35,9 @@ class IAPrincipalTest : public IAFixture {
   void BouleEnMain() {
     Court(10, {0, 0, 5.5f}, {}, {});
     Tour();
-    for (engine::Component* c : {static_cast<engine::Component*>(&principalIA()),
-                                 static_cast<engine::Component*>(&propose()),
-                                 static_cast<engine::Component*>(&valide())})
+    for (engine::Component* c :
+         {static_cast<engine::Component*>(&principalIA()), static_cast<engine::Component*>(&propose()),
+          static_cast<engine::Component*>(&valide())})
       c->StopAllRoutines();
     principalIA().oneShot = true;
   }

@@ -158,8 +158,9 @@ TEST_F(IAPreliminairesTest, TheLastResortByStyle) {
     bool tire;
   };
   const Cas cases[] = {
-      {3, 0, "pointe simple", false},    {6, 0.2f, "pointe simple", false}, {7, 0.2f, "pousse simple", false},
-      {8, 0.3f, "tir", true},            {7, 0.3f, "pointe simple", false}, {13, 0.3f, "tir", true},
+      {3, 0, "pointe simple", false},     {6, 0.2f, "pointe simple", false},
+      {7, 0.2f, "pousse simple", false},  {8, 0.3f, "tir", true},
+      {7, 0.3f, "pointe simple", false},  {13, 0.3f, "tir", true},
       {25, 0.2f, "pousse simple", false}, {25, 0.3f, "pointe simple", false},
   };
   for (const Cas& c : cases) {
