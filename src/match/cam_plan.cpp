@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/mathf.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "match/principal.h"
 #include "profile/progression.h"
@@ -37,6 +39,15 @@ void CamPlan::Recadre(float distance) {
 // next ranking.
 void CamPlan::LanceWaitMove() {
   if (Principal::Mouvement && lr) lr->SetEnabled(false);
+}
+
+void CamPlan::Move(engine::Vec2 m) {
+  const engine::Camera* c = GetComponent<engine::Camera>();
+  if (!c) return;
+  const float s = c->orthographicSize, a = c->aspect();
+  const engine::Vec3 p = transform().position();
+  transform().SetPosition({engine::Clamp(p.x + m.x * Vitesse * 0.001f, s * a - 2.025f, 2.025f - s * a), 1,
+                           engine::Clamp(p.z + m.y * Vitesse * 0.001f, s, 7.925f - s)});
 }
 
 }  // namespace game

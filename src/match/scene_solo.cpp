@@ -15,6 +15,7 @@
 #include "field/build_scene.h"
 #include "match/cam_plan.h"
 #include "match/col.h"
+#include "match/commandes_solo.h"
 #include "match/ia_principal.h"
 #include "match/ia_propose.h"
 #include "match/ia_valide.h"
@@ -138,6 +139,7 @@ void SceneSolo::Build(engine::Engine& e) {
   SceneObject& viseurObjet = e.CreateObject("Viseur");
   viseurObjet.transform().SetPosition(V::kViseurDepart);
   viseurObjet.AddComponent<Viseur>().cam = &camera.object();
+  CommandesSolo::Ajoute(e, main, viseurObjet);
 
   SceneObject& ia = e.CreateObject("IA");
   SceneObject& guide = e.CreateObject("Guide", &ia);

@@ -1,5 +1,6 @@
 #include "match/ui_jeu.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "match/principal.h"
 #include "profile/sons_manageur.h"
@@ -37,6 +38,10 @@ void UIJeu::ForcePointe() {
 }
 
 void UIJeu::MontreAlerte() { Log::Info("Montre alerte"); }
+
+void UIJeu::DestroyAlerte() {
+  if (AlerteInstance) engine().DestroyImmediate(*AlerteInstance);
+}
 
 void UIJeu::Descend(int count, bool blanc) {
   if (count <= 0 || count > 3) return;

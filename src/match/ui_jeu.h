@@ -32,6 +32,8 @@ class UIJeu : public engine::Component {
   void AfficheTirePointe() { tirePointeVisible = true; }
   void CacheTirePointe() { tirePointeVisible = false; }
   void MontreAlerte();
+  void DestroyAlerte();
+  void CacheBoutonPause() {}
   void Descend(int count, bool blanc);
   void FinBouchon();
 
