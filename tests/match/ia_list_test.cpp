@@ -157,7 +157,9 @@ TEST_F(IAListJoueurTest, TheRandomStyleKeepsTheListWhole) {
       std::sort(tri.begin(), tri.end());
       EXPECT_EQ(std::adjacent_find(tri.begin(), tri.end()), tri.end());
       EXPECT_NE(std::find(l.begin(), l.end(), "pointe simple"), l.end());
-      if (score > 0) EXPECT_NE(std::find(l.begin(), l.end(), "tir"), l.end());
+      if (score > 0) {
+        EXPECT_NE(std::find(l.begin(), l.end(), "tir"), l.end());
+      }
     }
   }
 }

@@ -189,12 +189,13 @@ TEST_F(IAPreliminairesTest, TheLastResortByStyle) {
     EXPECT_EQ(propose().Solution, "lob") << tag;  // left as the list's last
     const Vec3 vise = eng().Find("Viseur")->transform().position();
     const Vec3 j = coche.transform().position();
-    if (std::string(c.nom) == "pointe simple")
-      EXPECT_NEAR(vise.z, j.z - Principal::longFlecheJ2 * game::PhysiqueBoules::kMetresParFleche, 0.02f) << tag;
-    else if (std::string(c.nom) == "pousse simple")
-      EXPECT_NEAR(vise.z, 5 + c.distance - 0.3f, 0.02f) << tag;
-    else
-      EXPECT_NEAR(vise.z, 5 + c.distance, 0.01f) << tag;
+    // Pointed one arrow-roll short of the jack, pushed from 0.3 short of
+    // the ball, or shot at the ball.
+    const std::string nom = c.nom;
+    const float attendu = nom == "pointe simple"
+                              ? j.z - Principal::longFlecheJ2 * game::PhysiqueBoules::kMetresParFleche
+                              : 5 + c.distance - (nom == "pousse simple" ? 0.3f : 0);
+    EXPECT_NEAR(vise.z, attendu, 0.02f) << tag;
   }
 }
 

@@ -61,7 +61,9 @@ TEST_F(IAValideTest, AShotNeedsTheStretchInFrontOfItsTargetFree) {
     ASSERT_TRUE(game::IAPropose::Cible);
     EXPECT_EQ(Verdict("tir"), c.libre) << c.layout;
     EXPECT_EQ(IAValide::Position, game::IAPropose::Cible->transform().position());
-    if (!c.libre) EXPECT_NEAR(IAValide::Hitpoint.z, 4.8f, 0.05f) << c.layout;
+    if (!c.libre) {
+      EXPECT_NEAR(IAValide::Hitpoint.z, 4.8f, 0.05f) << c.layout;
+    }
   }
 }
 
