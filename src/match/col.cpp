@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "match/bouchon.h"
+#include "match/ecran_jeu.h"
 #include "match/principal.h"
 
 namespace game {
@@ -21,6 +22,9 @@ void Col::OnTriggerEnter(engine::Collider& other) {
   }
   if (Principal* principal = Main ? Main->GetComponent<Principal>() : nullptr)
     std::erase(principal->Boules, engine::Ref<engine::SceneObject>(&entrant));
+  // The label faces the match camera where the ball went out.
+  const engine::Quat face = Principal::mainCam ? Principal::mainCam->transform().rotation() : engine::Quat();
+  engine().Spawn(EcranJeu::kSortie, entrant.transform().position(), face);
   engine().Destroy(entrant);
 }
 

@@ -16,6 +16,7 @@
 #include "match/cam_plan.h"
 #include "match/col.h"
 #include "match/commandes_solo.h"
+#include "match/ecran_jeu.h"
 #include "match/ia_principal.h"
 #include "match/ia_propose.h"
 #include "match/ia_valide.h"
@@ -24,7 +25,6 @@
 #include "match/monte_path.h"
 #include "match/physique_boules.h"
 #include "match/principal.h"
-#include "match/ui_jeu.h"
 #include "match/viseur.h"
 
 namespace game {
@@ -95,6 +95,7 @@ void Traces(engine::Engine& e, Principal& principal) {
 void SceneSolo::Register(engine::Engine& engine) {
   ModelesSolo::Register(engine);
   BuildScene::RegisterTemplates(engine);
+  EcranJeu::RegisterTemplates(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
 
@@ -106,7 +107,6 @@ void SceneSolo::Build(engine::Engine& e) {
 
   SceneObject& main = e.CreateObject("Main");
   Principal& principal = main.AddComponent<Principal>();
-  main.AddComponent<UIJeu>();
   main.AddComponent<Message>();
   BuildScene& terrain = main.AddComponent<BuildScene>();
   terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<Col>(); };
@@ -156,8 +156,8 @@ void SceneSolo::Build(engine::Engine& e) {
   iaValide.largeurBoule = V::kLargeurRayonsIA;
 
   SceneObject& monte = e.CreateObject("Monte3D");
-  monte.AddComponent<MontePath>().Main = &main;
-  SceneObject& canvas = e.CreateObject("Canvas");
+  MontePath& montePath = monte.AddComponent<MontePath>();
+  SceneObject& canvas = EcranJeu::Build(e, main, camPlan, montePath, camera.object());
 
   principal.MatBouleBlanche = ModelesSolo::AcierClair();
   principal.MatBouleNoire = ModelesSolo::AcierSombre();

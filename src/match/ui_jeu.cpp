@@ -1,60 +1,339 @@
 #include "match/ui_jeu.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/quat.h"
+#include "engine/core/tween.h"
+#include "engine/platform/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "match/camera_cible.h"
+#include "match/cam_plan.h"
+#include "match/ecran_jeu.h"
+#include "match/message.h"
 #include "match/principal.h"
 #include "profile/sons_manageur.h"
+#include "profile/progression.h"
+#include "profile/traductions.h"
 
 namespace game {
 
 using engine::Log;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr int kTexteTirer = 50;
+constexpr int kTextePointer = 51;
+constexpr engine::Color kBlanc{1, 1, 1, 1};
+constexpr engine::Color kGris{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kTeinteEchangee{170 / 255.0f, 170 / 255.0f, 170 / 255.0f, 1};
+
+void Place(const UIJeu::Objet& o, Vec2 taille, Vec2 position) {
+  if (!o) return;
+  engine::RectTransform& r = engine::RectTransform::Of(*o);
+  r.SetSizeDelta(taille);
+  r.SetAnchoredPosition(position);
+}
+
+void Montre(const UIJeu::Objet& o, bool show) {
+  if (o) o->SetActive(show);
+}
+
+engine::Text* TexteDe(const UIJeu::Objet& o) { return o ? o->GetComponent<engine::Text>() : nullptr; }
+
+engine::SceneObject* Enfant(const UIJeu::Objet& o, int i) {
+  engine::Transform* t = o && o->transform().childCount() > i ? o->transform().GetChild(i) : nullptr;
+  return t ? &t->object() : nullptr;
+}
+
+bool CamerasOccupees() { return CameraCible::Vise || CamPlan::CamPlanOn || CamPlan::CamPlanZoom; }
+
+}  // namespace
+
+void UIJeu::Start() {
+  ptsOk = false;
+  for (int i = 0; i < 12; ++i)
+    PtsColors[i] = {1, 1, 1, std::trunc(255 - 21.25f * static_cast<float>(i)) / 255.0f};
+  StartRoutine(WaitPts());
+  Replace();
+}
+
+void UIJeu::Replace() {
+  const Vec2 ecran = EcranJeu::TailleEcran(engine());
+  const float W = ecran.x, H = ecran.y;
+
+  Place(BoutonPause, {0.06f * H, 0.06f * H}, {W / 2 - 0.04f * H, -0.26f * H});
+  Montre(BoutonPause, true);
+  for (const Objet& o : UITirePointe) {
+    Place(o, {0.2f * H, 0.2f * H}, {W / 2 - 0.11f * H, -0.39f * H});
+    Montre(o, true);
+  }
+  if (SceneObject* label = Enfant(UITirePointe[1], 0)) {
+    engine::RectTransform& r = engine::RectTransform::Of(*label);
+    r.SetSizeDelta({0.15f * H, 0.045f * H});
+    r.SetAnchoredPosition({0, -0.072f * H});
+  }
+  MontreMode(Principal::BlancPointe);
+
+  Place(UIScoreBlanc[0], {0.2f * H, 0.1f * H}, {W / 2 - 0.01f * H, 0.49f * H});
+  Place(UIScoreNoir[0], {0.2f * H, 0.1f * H}, {0.01f * H - W / 2, 0.49f * H});
+  for (const auto* camp : {&UIScoreBlanc, &UIScoreNoir}) {
+    Place((*camp)[1], {0.18f * H, 0.05f * H}, {0, 0});
+    Place((*camp)[5], {0.2f * H, 0.05f * H}, {0, 0});
+    for (int i = 0; i < 3; ++i) Place((*camp)[2 + i], {0.042f * H, 0.042f * H}, {0.06f * H * (i - 1), 0.02f * H});
+  }
+  Place(UIScoreMene[0], {0.06f * H, 0.06f * H}, {0.04f * H - W / 2, -0.26f * H});
+  Place(UIScoreMene[1], {0.05f * H, 0.05f * H}, {0, 0});
+
+  if (Progression::CouleurBoules == 1)
+    for (int i = 2; i <= 4; ++i) {
+      if (UIScoreBlanc[i])
+        if (auto* image = UIScoreBlanc[i]->GetComponent<engine::UiImage>()) image->SetColor(kTeinteEchangee);
+      if (UIScoreNoir[i])
+        if (auto* image = UIScoreNoir[i]->GetComponent<engine::UiImage>()) image->SetColor(kBlanc);
+    }
+
+  if (!ptsOk) {
+    ptsOk = true;
+    PlaceLesPoints(H);
+  }
+
+  const int f1 = static_cast<int>((W + H) * 0.022f);
+  for (const Objet& o : {UIScoreMene[1], UIScoreBlanc[1], UIScoreNoir[1]})
+    if (engine::Text* t = TexteDe(o)) {
+      t->SetBestFit(true);
+      t->SetBestFitMaxSize(f1);
+    }
+  for (const Objet& o : {UIScoreBlanc[5], UIScoreNoir[5]})
+    if (engine::Text* t = TexteDe(o)) t->SetFontSize(f1);
+  RegleNom();
+}
+
+// The dots start at the holder's centre; dot i ends 15 (i + 1) degrees round
+// a half circle of radius 0.05 H, under the button.
+void UIJeu::PlaceLesPoints(float h) {
+  SceneObject* support = Enfant(UITirePointe[0], 0);
+  if (!support || !UITirePointe[0]) return;
+  engine::RectTransform::Of(*support).SetAnchoredPosition({0, 0});
+  support->transform().SetLocalRotation({});
+  for (int i = 0; i < 12; ++i) {
+    if (!Pts[i]) continue;
+    const float angle = 15.0f * static_cast<float>(i + 1);
+    const engine::Quat tour = engine::Quat::Euler(0, 0, angle);
+    const Vec3 haut = tour * Vec3{0, 0.05f * h, 0};
+    Pts[i]->transform().SetParent(&UITirePointe[0]->transform(), false);
+    engine::RectTransform& r = engine::RectTransform::Of(*Pts[i]);
+    r.SetSizeDelta({0.015f * h, 0.015f * h});
+    r.SetAnchoredPosition({haut.x, haut.y});
+    Pts[i]->transform().SetLocalRotation(tour);
+    Pts[i]->transform().SetLocalScale({1, 1, 1});
+  }
+}
+
+engine::Routine UIJeu::WaitPts() {
+  for (;;) {
+    co_await engine::Seconds(0.05);
+    OffsetPts = OffsetPts <= 10 ? OffsetPts + 1 : 0;
+    for (int i = 0; i < 12; ++i) {
+      if (!Pts[i]) continue;
+      if (Pts[i]->transform().localScale() != Vec3{1, 1, 1}) Pts[i]->transform().SetLocalScale({1, 1, 1});
+      if (auto* image = Pts[i]->GetComponent<engine::UiImage>()) image->SetColor(PtsColors[(i + OffsetPts) % 12]);
+    }
+  }
+}
+
+void UIJeu::RegleNom() {
+  const engine::SettingsStore* store = Progression::Store();
+  std::string nom = store && store->HasKey("PlayerName") ? store->GetString("PlayerName") : std::string();
+  if (engine::Text* t = TexteDe(UIScoreBlanc[1])) t->SetText(nom.empty() ? "pas de nom" : nom);
+  if (engine::Text* t = TexteDe(UIScoreNoir[1])) t->SetText("IA");
+}
+
+void UIJeu::MontreScore(bool show) {
+  Montre(UIScoreBlanc[0], show);
+  Montre(UIScoreNoir[0], show);
+}
+
+void UIJeu::MontreNom(bool show) {
+  Montre(UIScoreBlanc[1], show);
+  Montre(UIScoreNoir[1], show);
+}
+
+void UIJeu::MontreScoreMene(bool show) {
+  if (!CamerasOccupees())
+    Montre(UIScoreMene[0], show);
+  else
+    StartRoutine(AttendsCameras(show));
+}
+
+engine::Routine UIJeu::AttendsCameras(bool show) {
+  co_await engine::Until([] { return !CamerasOccupees(); });
+  Montre(UIScoreMene[0], show);
+}
 
 void UIJeu::RegleScoreMene(int score) {
   if (SonsManageur* sons = Principal::SonsActifs()) sons->ChangeNiveauCigales(score);
+  // Appended, not concatenated: GCC 12 warns falsely on the sum of these strings.
   std::string texte = score >= 1 ? "+" : "";
   texte += std::to_string(score);
-  texteScoreMene = std::move(texte);
+  if (engine::Text* t = TexteDe(UIScoreMene[1])) t->SetText(std::move(texte));
 }
+
+engine::Text* UIJeu::Total(bool blanc) const { return TexteDe(Camp(blanc)[5]); }
 
 void UIJeu::RegleScoreTotal(bool blanc, int score) {
   Log::Info("RegleScoreTotal , blanc ", blanc ? "True" : "False", " score ", score);
+  if (!UIScoreBlanc[5]) Log::Info("Bug 1");
+  else if (!TexteDe(UIScoreBlanc[5])) Log::Info("Bug 2");
   std::string texte = std::to_string(score);
   texte += " / 13";
-  (blanc ? texteTotalBlanc : texteTotalNoir) = std::move(texte);
+  if (engine::Text* t = Total(blanc)) t->SetText(std::move(texte));
 }
 
 void UIJeu::UIBoulesRestantes() {
-  if (Principal::ResteBlanc >= 0 && Principal::ResteBlanc <= 3) iconesBlanc = Principal::ResteBlanc;
-  if (Principal::ResteNoir >= 0 && Principal::ResteNoir <= 3) iconesNoir = Principal::ResteNoir;
+  for (bool blanc : {true, false}) {
+    const int n = blanc ? Principal::ResteBlanc : Principal::ResteNoir;
+    if (n < 0 || n > 3) continue;
+    const auto& camp = Camp(blanc);
+    // The icons still shown are the rightmost n.
+    for (int i = 0; i < 3; ++i) Montre(camp[2 + i], i >= 3 - n);
+  }
 }
 
-void UIJeu::RegleTirePointe(bool blanc) { pointeAffiche = blanc ? Principal::BlancPointe : Principal::NoirPointe; }
+bool UIJeu::MontrePointe() const {
+  const auto* image = UITirePointe[1] ? UITirePointe[1]->GetComponent<engine::UiImage>() : nullptr;
+  return image && image->sprite() == texPointe;
+}
+
+void UIJeu::MontreMode(bool pointe) {
+  if (auto* image = UITirePointe[1] ? UITirePointe[1]->GetComponent<engine::UiImage>() : nullptr)
+    image->SetSprite(pointe ? texPointe : texTire);
+  if (SceneObject* label = Enfant(UITirePointe[1], 0))
+    if (auto* t = label->GetComponent<engine::Text>())
+      t->SetText(Traductions::Texte(pointe ? kTextePointer : kTexteTirer));
+}
+
+void UIJeu::ChangeTirePointe() {
+  if (CameraCible::Vise) return;
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayClang();
+  if (Message::Pause) return;
+  bool& mode = Principal::MonTour ? Principal::BlancPointe : Principal::NoirPointe;
+  mode = !mode;
+  MontreMode(mode);
+}
+
+void UIJeu::RegleTirePointe(bool blanc) {
+  const bool pointe = blanc ? Principal::BlancPointe : Principal::NoirPointe;
+  const bool montre = MontrePointe();
+  if (pointe && !montre) MontreMode(true);
+  else if (!pointe && montre) MontreMode(false);
+}
 
 void UIJeu::ForcePointe() {
   if (!Principal::MonTour || Principal::BlancPointe) return;
   Principal::BlancPointe = true;
-  pointeAffiche = true;
+  MontreMode(true);
   AfficheTirePointe();
 }
 
-void UIJeu::MontreAlerte() { Log::Info("Montre alerte"); }
+void UIJeu::AfficheTirePointe() { Glisse(-0.39f, true); }
+void UIJeu::CacheTirePointe() { Glisse(-0.69f, false); }
+
+void UIJeu::Glisse(float y, bool interactable) {
+  if (!UITirePointe[1]) return;
+  const Vec2 ecran = EcranJeu::TailleEcran(engine());
+  if (auto* bouton = UITirePointe[1]->GetComponent<engine::Button>()) bouton->SetInteractable(interactable);
+  engine().tweens().Cancel(glisse_);
+  const Vec2 depuis = engine::RectTransform::Of(*UITirePointe[1]).anchoredPosition();
+  const Vec2 vers{ecran.x / 2 - 0.11f * ecran.y, y * ecran.y};
+  glisse_ = engine()
+                .tweens()
+                .Value(object(), depuis, vers, 0.1f, [this](Vec2 p) { UpdateTweenTirePointe(p); })
+                .SetEase(engine::Ease::Linear)
+                .id();
+}
+
+void UIJeu::UpdateTweenTirePointe(Vec2 position) {
+  if (UITirePointe[1]) engine::RectTransform::Of(*UITirePointe[1]).SetAnchoredPosition(position);
+}
+
+void UIJeu::MontreAlerte() {
+  Log::Info("Montre alerte , gyro ", Progression::UseGyro ? "True" : "False");
+  if (Progression::UseGyro && !CameraCible::ZoomOK) return;
+  const Objet& parent = Progression::UseGyro ? canVise : can;
+  AlerteInstance = engine().Spawn(AlertePrefab, parent.get());
+}
 
 void UIJeu::DestroyAlerte() {
   if (AlerteInstance) engine().DestroyImmediate(*AlerteInstance);
+  AlerteInstance = nullptr;
+}
+
+void UIJeu::CacheBoutonPause() {
+  MontreScore(false);
+  Montre(BoutonPause, false);
+  const bool badge = UIScoreMene[0] && UIScoreMene[0]->activeSelf();
+  if (badge) Montre(UIScoreMene[0], false);
+  StartRoutine(AttendsFinMasque(CamPlan::Mask, badge));
+}
+
+engine::Routine UIJeu::AttendsFinMasque(bool masque, bool badge) {
+  if (masque)
+    co_await engine::Until([] { return !CamPlan::Mask; });
+  else
+    co_await engine::Until([] { return !CameraCible::Vise; });
+  MontreScore(true);
+  Montre(BoutonPause, true);
+  if (badge) Montre(UIScoreMene[0], true);
 }
 
 void UIJeu::Descend(int count, bool blanc) {
-  if (count <= 0 || count > 3) return;
+  if (!MonteUI) return;
+  MonteUI->SetActive(true);
+  auto* image = MonteUI->GetComponent<engine::UiImage>();
+  if (image) image->SetColor(blanc ? kBlanc : kGris);
+  if (count <= 0 || count > 3) {
+    MonteUI->SetActive(false);
+    return;
+  }
+  const Objet& icone = Camp(blanc)[5 - count];
+  if (icone) {
+    icone->SetActive(false);
+    MonteUI->transform().SetPosition(icone->transform().position());
+  }
   --(blanc ? Principal::ResteBlanc : Principal::ResteNoir);
   UIBoulesRestantes();
-  StartRoutine(Descente(blanc));
+  const float h = EcranJeu::TailleEcran(engine()).y;
+  engine::RectTransform::Of(*MonteUI).SetSizeDelta({0.05f * h, 0.05f * h});
+  const Objet& total = Camp(blanc)[5];
+  const Vec3 vers = total ? total->transform().position() : MonteUI->transform().position();
+  engine()
+      .tweens()
+      .Value(object(), MonteUI->transform().position(), vers, kDescente, [this](Vec3 p) { TweenDescend(p); })
+      .SetEase(engine::Ease::InCubic)
+      .OnComplete([this] { TweenDescendFin(); });
 }
 
-engine::Routine UIJeu::Descente(bool blanc) {
-  co_await engine::Seconds(kDescente);
+void UIJeu::TweenDescend(Vec3 position) {
+  if (MonteUI) MonteUI->transform().SetPosition(position);
+}
+
+void UIJeu::TweenDescendFin() {
   if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayCling();
-  Principal* principal = GetComponent<Principal>();
-  if (principal) principal->RegleScoreTotal(blanc, (blanc ? Principal::ScoreBlanc : Principal::ScoreNoir) + 1);
+  if (!MonteUI) return;
+  MonteUI->SetActive(false);
+  const auto* image = MonteUI->GetComponent<engine::UiImage>();
+  const bool blanc = image && image->color() == kBlanc;
+  PopScore(blanc);
+  if (Principal* principal = GetComponent<Principal>())
+    principal->RegleScoreTotal(blanc, (blanc ? Principal::ScoreBlanc : Principal::ScoreNoir) + 1);
   const int reste = blanc ? Principal::ResteBlanc : Principal::ResteNoir;
   Log::Info(blanc ? "Fin descente -> ResteBlanc " : "Fin descente -> Reste noir ", reste);
   if (reste <= 0 || Principal::Fin) {
@@ -71,6 +350,14 @@ void UIJeu::FinBouchon() {
     Descend(Principal::ResteNoir, false);
   else if (Principal::ResteBlanc > 0)
     Descend(Principal::ResteBlanc, true);
+}
+
+void UIJeu::PopScore(bool blanc) {
+  const Objet& total = Camp(blanc)[5];
+  if (!total) return;
+  engine().tweens().CancelAll(*total);
+  total->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+  engine().tweens().ScaleTo(*total, {1, 1, 1}, 0.4f).SetEase(engine::Ease::OutExpo);
 }
 
 }  // namespace game

@@ -1,56 +1,98 @@
-// The match screen, as far as the match needs it until the screen itself is
-// built: every operation keeps what it would show, so the match can be
-// followed and tested, and the jack-out award's count-down really counts
-// (one point per 0.5 s flight).
+// The match screen: lays its widgets out in fractions of the screen when it
+// starts, then shows what the match controller asks for: the side panels
+// (name, total, balls-left icons), the mène-score badge, the throw-mode
+// button and its waiting dots, the pause button, the hint pop-up, and the
+// jack-out award's count-down (one ball icon flying into a total per point).
+// The widgets are made by the scene (EcranJeu) and handed over here.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/vec.h"
 
 namespace engine {
 class SceneObject;
-}
+class Text;
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
 class UIJeu : public engine::Component {
  public:
-  static constexpr float kDescente = 0.5f;
+  using Objet = engine::Ref<engine::SceneObject>;
+  using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
-  engine::Ref<engine::SceneObject> AlerteInstance;
+  // Scene values.
+  Objet can;       // the screen canvas: parent of the touch hint pop-up
+  Objet canVise;   // the aiming canvas: parent of the tilt hint pop-up
+  Objet MonteUI;   // the flying ball icon of the jack-out award
+  Objet BoutonPause;
+  std::string AlertePrefab = "Alerte";
+  Objet AlerteInstance;
+  SpritePtr texTire, texPointe;
+  // 0: the waiting dots' frame (child 0 holds the dots); 1: the throw-mode
+  // button (child 0 is its label).
+  std::array<Objet, 2> UITirePointe;
+  // 0 panel, 1 name, 2 3 4 balls-left icons from the left, 5 total.
+  std::array<Objet, 6> UIScoreBlanc, UIScoreNoir;
+  std::array<Objet, 2> UIScoreMene;  // the badge and its text
+  std::array<Objet, 12> Pts;         // the waiting dots
 
-  void MontreScore(bool show) { scoreVisible = show; }
-  void MontreNom(bool show) { nomsVisibles = show; }
-  void MontreScoreMene(bool show) { scoreMeneVisible = show; }
+  bool ptsOk = false;
+  int OffsetPts = 0;
+  std::array<engine::Color, 12> PtsColors{};
+
+  static constexpr float kDescente = 0.5f;  // one flight of the jack-out award
+
+  void MontreScore(bool show);
+  void MontreNom(bool show);
+  void MontreScoreMene(bool show);
   void RegleScoreMene(int score);
   void RegleScoreTotal(bool blanc, int score);
   void UIBoulesRestantes();
+  void RegleNom();
+  void ChangeTirePointe();
   void RegleTirePointe(bool blanc);
   void ForcePointe();
-  void AfficheTirePointe() { tirePointeVisible = true; }
-  void CacheTirePointe() { tirePointeVisible = false; }
+  void AfficheTirePointe();
+  void CacheTirePointe();
   void MontreAlerte();
   void DestroyAlerte();
-  void CacheBoutonPause() {}
+  void CacheBoutonPause();
   void Descend(int count, bool blanc);
   void FinBouchon();
+  void PopScore(bool blanc);
+  // The layout, in fractions of the current screen.
+  void Replace();
 
-  // What the screen shows.
-  bool scoreVisible = false;
-  bool nomsVisibles = false;
-  bool scoreMeneVisible = false;
-  bool tirePointeVisible = false;
-  bool pointeAffiche = true;  // the throw-mode button shows pointing
-  std::string texteScoreMene;
-  std::string texteTotalBlanc;
-  std::string texteTotalNoir;
-  int iconesBlanc = 3;
-  int iconesNoir = 3;
+  // Tween callbacks.
+  void UpdateTweenTirePointe(engine::Vec2 position);
+  void TweenDescend(engine::Vec3 position);
+  void TweenDescendFin();
+
+  // What the throw-mode button shows: true for pointing.
+  bool MontrePointe() const;
+
+ protected:
+  void Start() override;
 
  private:
-  engine::Routine Descente(bool blanc);
+  engine::Routine WaitPts();
+  engine::Routine AttendsCameras(bool show);
+  engine::Routine AttendsFinMasque(bool masque, bool badge);
+  void Glisse(float y, bool interactable);
+  void MontreMode(bool pointe);
+  void PlaceLesPoints(float h);
+  const std::array<Objet, 6>& Camp(bool blanc) const { return blanc ? UIScoreBlanc : UIScoreNoir; }
+  engine::Text* Total(bool blanc) const;
+
+  std::uint64_t glisse_ = 0;  // the running slide of the throw-mode button
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ TEST_F(ReglesTest, TheSideWithoutThePointThrowsAndTheBestRunScores) {
   Pose(0.3f, 5);
   ASSERT_TRUE(Attends());
   EXPECT_EQ(principal().ScoreMene, 1);
-  EXPECT_EQ(ui().texteScoreMene, "+1");
+  EXPECT_EQ(Texte(ui().UIScoreMene[1]), "+1");
   EXPECT_EQ(principal().NextDrop, "n");  // white holds the point
 
   Joue("oir", 0.1f, 5);

@@ -43,9 +43,9 @@ TEST_F(PrincipalTest, ThePlayersFirstJackComesTwoStepsAfterTheFade) {
   EXPECT_FALSE(Principal::TOS);
   EXPECT_EQ(Principal::ResteBlanc, 3);
   EXPECT_EQ(Principal::ResteNoir, 3);
-  EXPECT_EQ(ui().texteTotalBlanc, "0 / 13");
-  EXPECT_EQ(ui().texteTotalNoir, "0 / 13");
-  EXPECT_TRUE(ui().tirePointeVisible);
+  EXPECT_EQ(Texte(ui().UIScoreBlanc[5]), "0 / 13");
+  EXPECT_EQ(Texte(ui().UIScoreNoir[5]), "0 / 13");
+  EXPECT_TRUE(TirePointeVisible());
   EXPECT_TRUE(log.Contains("----debutMene-----"));
 }
 
@@ -98,14 +98,14 @@ TEST_F(PrincipalTest, DropsFollowTheirCodes) {
   EXPECT_EQ(Principal::ResteBlanc, 2);
   EXPECT_EQ(p.Boules.size(), 1u);
   EXPECT_EQ(p.LastBec, "bouleBlanche(Clone)");
-  EXPECT_EQ(ui().iconesBlanc, 2);
+  EXPECT_EQ(Icones(true), 2);
 
   Principal::bec = nullptr;
   p.Drop("n");
   EXPECT_EQ(Principal::bec->tag(), "noire");
   EXPECT_FALSE(Principal::MonTour);
   EXPECT_EQ(Principal::ResteNoir, 2);
-  EXPECT_FALSE(ui().tirePointeVisible);
+  EXPECT_FALSE(TirePointeVisible());
   EXPECT_EQ(p.Boules.size(), 2u);
 
   // A new jack clears the court of the balls left on it.

@@ -12,6 +12,8 @@
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/app_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "match/bouchon.h"
 #include "match/boule.h"
 #include "match/ia_principal.h"
@@ -53,6 +55,18 @@ class SoloFixture : public ::testing::Test {
   Principal& principal() { return *eng().FindComponent<Principal>(); }
   game::UIJeu& ui() { return *eng().FindComponent<game::UIJeu>(); }
   game::Message& message() { return *eng().FindComponent<game::Message>(); }
+
+  // What the match screen shows.
+  static std::string Texte(const engine::Ref<SceneObject>& widget) {
+    return widget->GetComponent<engine::Text>()->text();
+  }
+  int Icones(bool blanc) {
+    int n = 0;
+    for (int i = 2; i <= 4; ++i) n += (blanc ? ui().UIScoreBlanc : ui().UIScoreNoir)[i]->activeSelf();
+    return n;
+  }
+  // The throw-mode button has slid in (it takes taps only then).
+  bool TirePointeVisible() { return ui().UITirePointe[1]->GetComponent<engine::Button>()->interactable(); }
 
   // Loads the match. Without the computer, the test throws for both sides.
   void Demarre(bool avecIA = false) {
