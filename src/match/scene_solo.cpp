@@ -19,11 +19,13 @@
 #include "match/ecran_jeu.h"
 #include "match/ia_principal.h"
 #include "match/ia_propose.h"
+#include "match/ia_valide.h"
 #include "match/message.h"
 #include "match/modeles_solo.h"
 #include "match/modeles_panneau.h"
 #include "match/monte_path.h"
 #include "match/panneau_message.h"
+#include "match/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
 
@@ -47,6 +49,9 @@ struct Valeurs {
   static constexpr float kTracesLongueur = BuildScene::kZFond - BuildScene::kZLigne;
   static constexpr float kTracesZ = (BuildScene::kZFond + BuildScene::kZLigne) / 2;
   static constexpr int kTracesPixels = 256;
+  // The computer's outer path rays: a ball that would touch the thrown one
+  // lies within a radius of one of the three rays.
+  static constexpr float kLargeurRayonsIA = PhysiqueBoules::kRayonBoule;
 };
 
 engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
@@ -140,10 +145,18 @@ void SceneSolo::Build(engine::Engine& e) {
   CommandesSolo::Ajoute(e, main, viseurObjet);
 
   SceneObject& ia = e.CreateObject("IA");
+  SceneObject& guide = e.CreateObject("Guide", &ia);
   IAPrincipal& iaPrincipal = ia.AddComponent<IAPrincipal>();
   iaPrincipal.Main = &main;
   iaPrincipal.viseur = &viseurObjet;
-  ia.AddComponent<IAPropose>();
+  iaPrincipal.Guide = &guide;
+  IAPropose& iaPropose = ia.AddComponent<IAPropose>();
+  iaPropose.Main = &main;
+  iaPropose.Guide = &guide;
+  IAValide& iaValide = ia.AddComponent<IAValide>();
+  iaValide.Main = &main;
+  iaValide.Guide = &guide;
+  iaValide.largeurBoule = V::kLargeurRayonsIA;
 
   SceneObject& monte = e.CreateObject("Monte3D");
   MontePath& montePath = monte.AddComponent<MontePath>();
