@@ -234,8 +234,10 @@ SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan
                              SceneObject& camera) {
   const Vec2 ecran = TailleEcran(e);
   SceneObject& canvas = engine::UiBuilder::Canvas(e, "Canvas");
-  SceneObject& canvasVise = engine::UiBuilder::Canvas(e, "CanvasVise");
-  canvasVise.GetComponent<engine::Canvas>()->SetSortingOrder(1);
+  // The tilt hint sits over the aiming view when the controls have built it.
+  SceneObject* cible = e.Find("CanvasCible");
+  SceneObject& canvasVise = cible ? *cible : engine::UiBuilder::Canvas(e, "CanvasVise");
+  if (!cible) canvasVise.GetComponent<engine::Canvas>()->SetSortingOrder(1);
 
   UIJeu& ui = main.AddComponent<UIJeu>();
   ui.can = &canvas;

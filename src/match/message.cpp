@@ -1,84 +1,333 @@
+// Message: the messages, their answer buttons, the victory's stars and the
+// close of the computer's messages.
 #include "match/message.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "match/camera_cible.h"
+#include "match/piece.h"
+#include "match/play_main.h"
 #include "match/principal.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
+#include "profile/traductions.h"
 
 namespace game {
 
 using engine::Log;
 
 namespace {
+const std::string& T(int index) { return Traductions::Texte(index); }
 bool Etoile(const std::string& code, std::size_t i) { return code.size() > i && code[i] == '1'; }
 }  // namespace
+
+engine::SceneObject* Message::Widget(int index) const {
+  return index >= 0 && index < static_cast<int>(UIMessage.size()) ? UIMessage[static_cast<std::size_t>(index)].get()
+                                                                   : nullptr;
+}
+
+engine::Text* Message::Texte(int index) const {
+  engine::SceneObject* w = Widget(index);
+  return w ? w->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Text* Message::Label(int index) const {
+  engine::SceneObject* w = Widget(index);
+  if (!w || w->transform().childCount() == 0) return nullptr;
+  return w->transform().GetChild(0)->object().GetComponent<engine::Text>();
+}
+
+void Message::SetTexte(int index, const std::string& text) {
+  if (engine::Text* t = Texte(index)) t->SetText(text);
+}
+
+void Message::SetLabel(int index, const std::string& text) {
+  if (engine::Text* t = Label(index)) t->SetText(text);
+}
+
+void Message::Position(int index, engine::Vec2 position) {
+  if (engine::SceneObject* w = Widget(index)) engine::RectTransform::Of(*w).SetAnchoredPosition(position);
+}
+
+void Message::Utilise(std::initializer_list<int> indices) {
+  for (int i : indices)
+    if (engine::SceneObject* w = Widget(i)) UiUtilisee.emplace_back(w);
+}
+
+void Message::Click() {
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayClick();
+}
+
+void Message::GyroVersCamera(bool useGyro) {
+  if (!GyroGO) return;
+  if (CameraCible* camera = GyroGO->GetComponent<CameraCible>()) camera->useGyro = useGyro;
+}
+
+void Message::Ferme() {
+  Affiche("");
+  Principal::TOS = false;
+}
 
 void Message::Affiche(const std::string& type) {
   if (type == "Victoire" && OneVictoire) return;
   Log::Info("Affiche ", type);
-  if (type.empty()) {
-    Affichage = 0;
+  for (const auto& w : UiUtilisee)
+    if (w) w->SetActive(false);
+  UiUtilisee.clear();
+  const float H = engine::UiSystem::Of(engine()).screenSize().y;
+  if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::MiddleCenter);
+  Position(8, {0, -0.08f * H});
+  Position(9, {0, -0.15f * H});
+
+  if (type == "pause") {
+    Affichage = 1;
+    Utilise({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 27, 37, 38, 39});
+    SetTexte(1, T(0));
+    SetTexte(37, T(1));
+    SetTexte(38, T(2));
+    SetTexte(4, T(3));
+    SetLabel(8, T(4));
+    SetLabel(9, T(5));
+    SetTexte(16, T(Progression::UseGyro ? 49 : 48));
+    if (PlayMain* demo = GetComponent<PlayMain>(); demo && (demo->afficheGyro || demo->afficheTactile))
+      demo->Cache(true);
+    GyroVersCamera(Progression::UseGyro);
+    Position(8, {0, -0.15f * H});
+    Position(9, {0, -0.22f * H});
+    TestGyro = false;
+  } else if (type == "Quitter") {
+    Affichage = 2;
+    Utilise({10, 8, 9, 13, 28});
+    SetTexte(13, T(5));
+    SetLabel(8, T(6));
+    SetLabel(9, T(7));
   } else if (type == "TOS") {
     Affichage = 3;
+    Utilise({10, 8, 9, 13, 28});
+    SetTexte(13, T(8));
+    SetLabel(8, T(9));
+    SetLabel(9, T(10));
   } else if (type == "TOSres") {
     Affichage = 4;
+    Utilise({10, 11, 12, 13, 28});
+    SetTexte(12, T(Principal::Commence ? 11 : 12));
+    SetTexte(13, T(Piece::Pile ? 9 : 10));
+    SetLabel(11, T(13));
   } else if (type == "TentativesBouchon") {
     Affichage = 5;
+    if (Principal::Commence)
+      Utilise({10, 11, 12, 13, 28});
+    else
+      Utilise({10, 12, 13, 28});
+    SetTexte(12, std::to_string(Principal::TentativesBouchon) + " / 3");
+    SetTexte(13, T(14));
+    if (Principal::Commence) SetLabel(11, T(13));
     Principal::TOS = true;
     if (!Principal::Commence) StartRoutine(waitOK());
+  } else if (type == "TOSchange") {
+    Affichage = 6;
+    if (Principal::Commence) {
+      Utilise({10, 12, 28});
+      SetTexte(12, T(12));
+    } else {
+      Utilise({10, 11, 12, 13, 28});
+      SetTexte(12, T(30));
+      SetTexte(13, Progression::PlayerName);
+      SetLabel(11, T(13));
+    }
+    Principal::Commence = !Principal::Commence;
+    if (!Principal::Commence) StartRoutine(waitOK());
+    Principal::TentativesBouchon = 0;
   } else if (type == "Victoire") {
     Affichage = 7;
+    if (Progression::Level > Principal::kDernierNiveau)
+      Utilise({10, 11, 12, 13, 28});
+    else
+      Utilise({10, 11, 12, 13, 28, 40, 41, 42});
+    SetTexte(12, T(28));
+    if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::UpperCenter);
+    SetTexte(13, T(27));
+    SetLabel(11, T(13));
     OneVictoire = true;
     if (Progression::Level <= Principal::kDernierNiveau) AfficheEtoiles();
   } else if (type == "Defaite") {
     Affichage = 8;
+    Utilise({10, 11, 12, 13, 28});
+    SetTexte(12, T(29));
+    SetTexte(13, T(27));
+    SetLabel(11, T(13));
+  } else if (type == "Rejouer" || type == "Continuer") {
+    const bool rejouer = type == "Rejouer";
+    Affichage = rejouer ? 9 : 10;
+    Utilise({10, 8, 9, 13, 28});
+    SetTexte(13, T(rejouer ? 33 : 4));
+    SetLabel(8, T(6));
+    SetLabel(9, T(7));
+  } else if (type == "Test") {
+    Affichage = 11;
+    Utilise({0, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    RoutineTest();
+  } else if (type == "TestIndisponible" || type == "TestEteind" || type == "TestFixe" || type == "TestValide") {
+    const int etat = type == "TestIndisponible" ? 12 : type == "TestEteind" ? 13 : type == "TestFixe" ? 14 : 15;
+    Affichage = etat;
+    Utilise({10, 12, 13, 9, 28});
+    SetTexte(13, T(etat == 15 ? 43 : 42));
+    SetTexte(12, T(etat == 12 ? 44 : etat == 13 ? 45 : etat == 14 ? 46 : 47));
+    SetLabel(9, T(13));
+  } else if (type == "Mode") {
+    Affichage = 16;
+    Utilise({0, 27, 29, 30});
+    ChecksMode();
+    if (PlayMain* demo = GetComponent<PlayMain>()) {
+      demo->Affiche(0);
+      demo->Affiche(1);
+    }
+  } else if (type == "Stabilite") {
+    Affichage = 17;
+    Utilise({10, 11, 13, 28, 43, 12});
+    SetTexte(12, std::to_string(Progression::Niveau) + " %\n\n");
+    SetTexte(13, T(52));
+    SetLabel(11, T(13));
+    if (engine::SceneObject* w = Widget(43))
+      if (auto* slider = w->GetComponent<engine::Slider>()) slider->SetValue(static_cast<float>(Progression::Niveau));
+  } else if (type.empty()) {
+    Affichage = 0;
+    GyroVersCamera(Progression::UseGyro);
+  }
+  for (const auto& w : UiUtilisee)
+    if (w) w->SetActive(true);
+}
+
+void Message::RetourOui() {
+  Click();
+  switch (Affichage) {
+    case 1: SwitchPause(); break;
+    case 2:
+      if (engine::SceneObject* w = Widget(8))
+        if (auto* b = w->GetComponent<engine::Button>()) b->SetInteractable(false);
+      if (Principal* p = GetComponent<Principal>()) p->Quit();
+      break;
+    case 3:
+      Piece::ChoixPile = true;
+      if (Piece* piece = Principal::bec ? Principal::bec->GetComponent<Piece>() : nullptr) piece->Shoot();
+      Affiche("");
+      break;
+    case 9:
+      if (Principal* p = GetComponent<Principal>()) p->ReLoad();
+      break;
+    case 10:
+      Progression::SetLevel(Progression::Level + 1);
+      if (engine::SettingsStore* store = Progression::Store()) store->SetInt("lastLevel", Progression::Level);
+      if (Principal* p = GetComponent<Principal>()) p->ReLoad();
+      break;
+    default: break;
+  }
+}
+
+void Message::RetourNon() {
+  Click();
+  switch (Affichage) {
+    case 1: Affiche("Quitter"); break;
+    case 2: Affiche("pause"); break;
+    case 3:
+      Piece::ChoixPile = false;
+      if (Piece* piece = Principal::bec ? Principal::bec->GetComponent<Piece>() : nullptr) piece->Shoot();
+      Affiche("");
+      break;
+    case 9:
+    case 10:
+      if (Principal* p = GetComponent<Principal>()) p->Quit();
+      break;
+    case 11: Affiche("pause"); break;
+    case 12:
+    case 13:
+    case 14:
+    case 15: {
+      const bool ok = Affichage == 15;
+      Affiche("pause");
+      Progression::ResutTestGyro(ok);
+      break;
+    }
+    default: break;
   }
 }
 
 void Message::RetourOk() {
-  if (Affichage == 4 || Affichage == 5 || Affichage == 6) {
-    Affiche("");
-    Principal::TOS = false;
+  Click();
+  switch (Affichage) {
+    case 4:
+    case 5:
+    case 6: Ferme(); break;
+    case 7: Affiche(Progression::Niveau > 100 ? "Continuer" : "Stabilite"); break;
+    case 8: Affiche("Rejouer"); break;
+    case 17: Affiche("Continuer"); break;
+    default: break;
   }
 }
 
-// The computer's side acknowledges by itself after 1 s.
+// The computer's side acknowledges by itself.
 engine::Routine Message::waitOK() {
   co_await engine::Seconds(1);
   if (Principal::Commence) co_return;
-  if (Affichage == 4 || Affichage == 5 || Affichage == 6) {
-    Affiche("");
-    Principal::TOS = false;
-  }
+  if (Affichage == 4 || Affichage == 5 || Affichage == 6) Ferme();
 }
 
 void Message::AfficheEtoiles() {
-  const int level = Progression::Level;
-  if (level > Principal::kDernierNiveau) {
+  const int L = Progression::Level;
+  if (L > Principal::kDernierNiveau) {
     Log::Info("**** pb codeEtoile 0 => Progression.Level >= 26");
     return;
   }
-  const std::string actuel = level >= 0 ? Progression::Etoiles[level] : std::string();
-  if (actuel.empty()) {
+  const std::string S = L >= 0 ? Progression::Etoiles[static_cast<std::size_t>(L)] : std::string();
+  if (S.empty()) {
     Log::Info("**** pb codeEtoile 2 => etoileSave.Length <= 0 return ****");
     return;
   }
-  const int ecart = Principal::ScoreBlanc - Principal::ScoreNoir;
-  const int nouvelles = !Etoile(actuel, 0) + (!Etoile(actuel, 1) && Progression::Grav > 0) +
-                        (!Etoile(actuel, 2) && ecart > 5);
+  const std::string& E = Principal::EtoilesCode;
+  const int G = Progression::Grav;
+  const int D = Principal::ScoreBlanc - Principal::ScoreNoir;
+  const int held = Etoile(S, 0) + Etoile(S, 1) + Etoile(S, 2);
+  const int nouvelles = !Etoile(S, 0) + (!Etoile(S, 1) && G > 0) + (!Etoile(S, 2) && D > 5);
+
+  const std::array<engine::Ref<engine::SceneObject>*, 3> slots{&etoile1, &etoile2, &etoile3};
+  for (int i = 0; i < 3; ++i) {
+    engine::Ref<engine::SceneObject>& star = *slots[static_cast<std::size_t>(i)];
+    if (!star) continue;
+    star->transform().SetLocalScale(i < held ? engine::Vec3{0.9f, 0.9f, 0.9f} : engine::Vec3{});
+  }
   if (nouvelles == 0) return;
-  const std::string code = NouveauCode(Principal::EtoilesCode, Progression::Grav, ecart);
-  if (code.empty()) return;
-  Log::Info("-----------------------new code lvl ", level, " code ", code);
-  Progression::SaveEtoiles(level, code);
+  std::vector<engine::Ref<engine::SceneObject>> liste;
+  for (int i = held; i < held + nouvelles && i < 3; ++i) liste.push_back(*slots[static_cast<std::size_t>(i)]);
+
+  if (!Etoile(E, 0) || (G > 0 && !Etoile(E, 1)) || (D > 5 && !Etoile(E, 2))) {
+    std::string code = "1";
+    code += Etoile(E, 1) || G > 0 ? '1' : '0';
+    code += Etoile(E, 2) || D > 5 ? '1' : '0';
+    Log::Info("-----------------------new code lvl ", L, " code ", code);
+    Progression::SaveEtoiles(L, code);
+  }
+  TweenEtoile(std::move(liste));
 }
 
-std::string Message::NouveauCode(const std::string& avant, int grav, int ecart) {
-  const bool gagne = !Etoile(avant, 0) || (grav > 0 && !Etoile(avant, 1)) || (ecart > 5 && !Etoile(avant, 2));
-  if (!gagne) return "";
-  std::string code = "1";
-  code += Etoile(avant, 1) || grav > 0 ? '1' : '0';
-  code += Etoile(avant, 2) || ecart > 5 ? '1' : '0';
-  return code;
+void Message::TweenEtoile(std::vector<engine::Ref<engine::SceneObject>> liste) {
+  if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayPouet();
+  etoiles = std::move(liste);
+  engine().tweens()
+      .Value(object(), 0.0f, 1.0f, 0.8f, [self = engine::Ref<Message>(this)](float v) {
+        if (self) self->Duree(v);
+      })
+      .SetEase(engine::Ease::OutElastic);
+}
+
+void Message::Duree(float value) {
+  for (const auto& star : etoiles)
+    if (star) star->transform().SetLocalScale({0.9f * value, 0.9f * value, 0.9f * value});
 }
 
 }  // namespace game

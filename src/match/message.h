@@ -1,33 +1,113 @@
-// The message panel, as far as the match needs it until the panel itself is
-// built: the message states the match shows (coin toss, jack out of
-// bounds, victory with its stars, defeat), the OK answer of the
-// acknowledged ones and the self-closing of the computer's. Texts and
-// widgets come with the panel.
+// The message panel of the solo match, on "Main" beside Principal: one
+// typed message at a time (the coin toss, the jack out of bounds, the end
+// of the match with the level's stars, the stability report, replay or next
+// level, quitting) and the pause menu with its control-mode choice and
+// gyroscope test. `Affichage` holds the message shown; the answer buttons
+// act on it. Every button first plays the click sound.
+//
+// Widgets come from the scene (UIMessage, indexed 0 to 43, empty entries
+// allowed); the panel lays them out in fractions of the screen when it
+// starts. The pause stops game time; the computer's messages close after
+// 1 s of game time, so they stay up while the pause menu is open.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/vec.h"
+#include "match/ecran_test_gyro.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class Text;
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
-class Message : public engine::Component {
+class Message : public engine::Component, public EcranTestGyro {
  public:
-  static inline bool Pause = false;
+  static constexpr int kWidgets = 44;
+  static constexpr double kDureeTest = 3;  // real seconds of the gyroscope test
+  static constexpr engine::Vec2 kPasEchantillon{0.001215f, 0};
 
+  static inline bool Pause = false;
+  static inline bool TestGyro = false;
+  static inline bool Test = false;
+
+  // Scene values.
+  std::vector<engine::Ref<engine::SceneObject>> UIMessage = std::vector<engine::Ref<engine::SceneObject>>(kWidgets);
+  std::shared_ptr<const engine::Sprite> CheckOn, CheckOff;
+  engine::Ref<engine::SceneObject> Can;
+  engine::Ref<engine::SceneObject> CamPlan;
+  engine::Ref<engine::SceneObject> GyroGO;
+  engine::Ref<engine::SceneObject> ImageDisponible, ImageEnabled, ImageCible, ImagePointeur;
+
+  // Run-time state.
   int Affichage = 0;
+  std::vector<engine::Ref<engine::SceneObject>> UiUtilisee;
+  std::vector<engine::Ref<engine::RectTransform>> rtUIMessage;
   bool OneVictoire = false;
+  engine::Ref<engine::SceneObject> etoile1, etoile2, etoile3;
+  std::vector<engine::Ref<engine::SceneObject>> etoiles;
+  std::vector<engine::Ref<engine::SceneObject>> CachePause;
+  int CacheAffichage = 0;
+  std::array<std::string, 3> LabelsPause;  // buttons 8, 9 and 11 before the pause
+  bool DispoOk = false, EnabledOk = false;
+  engine::Vec2 StartTest = kPasEchantillon;
 
   void Affiche(const std::string& type);
+  void RetourOui();
+  void RetourNon();
   void RetourOk();
 
-  // The star code to save after a win, from the code the level had when the
-  // match started: "" when this win adds no star to it.
-  static std::string NouveauCode(const std::string& avant, int grav, int ecart);
+  // Pause menu and gyroscope test.
+  void SwitchPause();
+  void Retrouve();
+  void RetourVibrations();
+  void RetourCigales();
+  void RetourVoix();
+  void RetourBoutonMode();
+  void RetourTactile();
+  void RetourGyro();
+  void RetourTestGyro();
+  // The gyroscope reader's reading of this frame while TestGyro is set.
+  bool TestEnCours() const override { return TestGyro; }
+  void UpdateTest(engine::Vec2 testPos) override;
+
+  // The star images being animated are scaled to 0.9 times the value.
+  void Duree(float value);
+
+ protected:
+  void Start() override;
 
  private:
+  void Place();
+  void PlaceOption(int index, float y);
+  void Click();
+  engine::SceneObject* Widget(int index) const;
+  engine::Text* Texte(int index) const;  // the widget's own text
+  engine::Text* Label(int index) const;  // the text of its child 0
+  void SetTexte(int index, const std::string& text);
+  void SetLabel(int index, const std::string& text);
+  void Position(int index, engine::Vec2 position);
+  void Utilise(std::initializer_list<int> indices);
+  void SetCheck(engine::SceneObject* image, bool on);
+  void ChecksMode();
+  void GyroVersCamera(bool useGyro);
+  void Ferme();  // clears the panel and lets play go on
+
   void AfficheEtoiles();
+  void TweenEtoile(std::vector<engine::Ref<engine::SceneObject>> liste);
   engine::Routine waitOK();
+  void RoutineTest();
+  void AfficheTest();
+  engine::Routine WaitMove();
 };
 
 }  // namespace game

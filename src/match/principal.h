@@ -9,6 +9,12 @@
 //   Boule, Bouchon, Carreau, Col   the balls, the jack, the carreau detectors
 //                 and the out-of-play volumes
 //   SceneSolo     the scene's objects and the templates it spawns
+//   Message       the message panel beside Principal: the toss, jack and
+//                 end-of-match messages, the pause menu and gyroscope test
+//                 (PanneauMessage builds its widgets, DessinsPanneau draws
+//                 its pictures)
+//   Piece         the coin of the toss; PlayMain the control demonstration;
+//                 AlertePop the hint pop-up (their templates: ModelesPanneau)
 //
 // The player is the white side ("J1", "Blanc"), the computer the black side
 // ("J2", "Noir"). Every object in hand is spawned at DropPoint; `bec` holds it

@@ -20,9 +20,13 @@
 #include "match/ecran_jeu.h"
 #include "match/ia_principal.h"
 #include "match/ia_propose.h"
+#include "match/ia_valide.h"
 #include "match/message.h"
 #include "match/modeles_solo.h"
+#include "match/modeles_panneau.h"
 #include "match/monte_path.h"
+#include "match/panneau_message.h"
+#include "match/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
 
@@ -47,6 +51,9 @@ struct Valeurs {
   static constexpr float kTracesZ = (BuildScene::kZFond + BuildScene::kZLigne) / 2;
   // A mark pixel is about the width of a ball's rolling trace.
   static constexpr int kTracesPixels = 128;
+  // The computer's outer path rays: a ball that would touch the thrown one
+  // lies within a radius of one of the three rays.
+  static constexpr float kLargeurRayonsIA = PhysiqueBoules::kRayonBoule;
 };
 
 engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
@@ -92,6 +99,7 @@ void Traces(engine::Engine& e, Principal& principal) {
 
 void SceneSolo::Register(engine::Engine& engine) {
   ModelesSolo::Register(engine);
+  ModelesPanneau::Register(engine);
   BuildScene::RegisterTemplates(engine);
   EcranJeu::RegisterTemplates(engine);
   engine.scenes().Register(kNumero, kNom, Build);
@@ -105,7 +113,7 @@ void SceneSolo::Build(engine::Engine& e) {
 
   SceneObject& main = e.CreateObject("Main");
   Principal& principal = main.AddComponent<Principal>();
-  main.AddComponent<Message>();
+  Message& message = main.AddComponent<Message>();
   BuildScene& terrain = main.AddComponent<BuildScene>();
   terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<Col>(); };
 
@@ -140,10 +148,18 @@ void SceneSolo::Build(engine::Engine& e) {
   CommandesSolo::Ajoute(e, main, viseurObjet);
 
   SceneObject& ia = e.CreateObject("IA");
+  SceneObject& guide = e.CreateObject("Guide", &ia);
   IAPrincipal& iaPrincipal = ia.AddComponent<IAPrincipal>();
   iaPrincipal.Main = &main;
   iaPrincipal.viseur = &viseurObjet;
-  ia.AddComponent<IAPropose>();
+  iaPrincipal.Guide = &guide;
+  IAPropose& iaPropose = ia.AddComponent<IAPropose>();
+  iaPropose.Main = &main;
+  iaPropose.Guide = &guide;
+  IAValide& iaValide = ia.AddComponent<IAValide>();
+  iaValide.Main = &main;
+  iaValide.Guide = &guide;
+  iaValide.largeurBoule = V::kLargeurRayonsIA;
   ChoixBoulesEcran::Build(e, main, ia);
 
   SceneObject& monte = e.CreateObject("Monte3D");
@@ -159,7 +175,11 @@ void SceneSolo::Build(engine::Engine& e) {
   principal.can = &canvas;
   principal.IA = &ia;
   principal.viseur = &viseurObjet;
-  principal.TirageAuSort = false;
+  principal.TirageAuSort = true;
+  message.Can = &canvas;
+  message.CamPlan = &plan.object();
+  message.GyroGO = e.Find("CameraCible");
+  PanneauMessage::Build(message);
   Traces(e, principal);
 }
 

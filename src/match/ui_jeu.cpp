@@ -16,6 +16,7 @@
 #include "match/cam_plan.h"
 #include "match/ecran_jeu.h"
 #include "match/message.h"
+#include "match/alerte_pop.h"
 #include "match/principal.h"
 #include "profile/sons_manageur.h"
 #include "profile/progression.h"
@@ -270,7 +271,10 @@ void UIJeu::MontreAlerte() {
   Log::Info("Montre alerte , gyro ", Progression::UseGyro ? "True" : "False");
   if (Progression::UseGyro && !CameraCible::ZoomOK) return;
   const Objet& parent = Progression::UseGyro ? canVise : can;
-  AlerteInstance = engine().Spawn(AlertePrefab, parent.get());
+  engine::SceneObject* pop = engine().Spawn(AlertePrefab, parent.get());
+  AlerteInstance = pop;
+  if (!pop) return;
+  if (AlertePop* alerte = pop->GetComponent<AlertePop>()) alerte->Affiche(!Progression::UseGyro);
 }
 
 void UIJeu::DestroyAlerte() {

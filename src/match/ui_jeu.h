@@ -33,7 +33,7 @@ class UIJeu : public engine::Component {
   Objet canVise;   // the aiming canvas: parent of the tilt hint pop-up
   Objet MonteUI;   // the flying ball icon of the jack-out award
   Objet BoutonPause;
-  std::string AlertePrefab = "Alerte";
+  std::string AlertePrefab = "AlertePop";
   Objet AlerteInstance;
   SpritePtr texTire, texPointe;
   // 0: the waiting dots' frame (child 0 holds the dots); 1: the throw-mode

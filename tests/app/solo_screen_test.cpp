@@ -41,6 +41,8 @@ TEST(SoloScreenTest, PanelsIconsButtonAndInsetAreDrawn) {
   game::ProfileScenes::Register(e);
   game::SceneSolo::Register(e);
   e.LoadSceneNow(game::SceneSolo::kNumero);
+  // No coin toss: the picture is of the first jack in hand.
+  e.FindComponent<game::Principal>()->TirageAuSort = false;
   ASSERT_TRUE(shot.test().RunUntil(
       [] { return game::Principal::bec && game::Principal::bec->name() == "Coch(Clone)"; }, 300));
   shot.test().Step(3);

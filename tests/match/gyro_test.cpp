@@ -36,6 +36,8 @@ class PanneauTest : public engine::Component, public game::EcranTestGyro {
 
 class GyroTest : public ControlesFixture {
  protected:
+  GyroTest() { game::Message::TestGyro = false; }  // a class static: left by an earlier test
+
   // The phone held upright facing the player, tilted by `tangage` (its top
   // toward the player) and turned by `lacet` (to the left, seen from above).
   static Quat Attitude(float tangage, float lacet) {
@@ -186,7 +188,9 @@ TEST_F(GyroTest, APhoneWithoutGyroscopeNeverEnablesTheReader) {
 TEST_F(GyroTest, ARunningTestGetsTheReadingsAndPassesOnlyOnMovement) {
   for (const bool bouge : {false, true}) {
     Lance();
-    PanneauTest& panneau = eng().Find("Main")->AddComponent<PanneauTest>();
+    SceneObject& ecran = eng().CreateObject("Ecran");
+    PanneauTest& panneau = ecran.AddComponent<PanneauTest>();
+    Lecteur().MessageGO = &ecran;
     Camera().SetRotation(Quat::Euler(15, 0, 0));
     Gyro::Marche = true;
     if (bouge)
@@ -206,6 +210,22 @@ TEST_F(GyroTest, ARunningTestGetsTheReadingsAndPassesOnlyOnMovement) {
     Incline({2, -3}, {-4, -3}, 5);
     EXPECT_EQ(panneau.lectures, lues);
     EXPECT_GT(Camera().eulerAngles().x, 15.5f);
+  }
+}
+
+// The match's own pause panel, through its three-second test.
+TEST_F(GyroTest, ThePausePanelsTestPassesOnMovementAndFailsWithout) {
+  for (const bool bouge : {false, true}) {
+    Lance();
+    message().RetourTestGyro();
+    if (bouge)
+      Incline({0, 0}, {3, -2}, 100);
+    else
+      Tenu(0, 0, 100);
+    EXPECT_TRUE(log.Contains(bouge ? "Test = False" : "Test = True"));
+    EXPECT_EQ(message().Affichage, bouge ? 15 : 14) << (bouge ? "TestValide" : "TestFixe");
+    EXPECT_EQ(game::Progression::TestGyroOk, bouge);
+    EXPECT_EQ(game::Progression::UseGyro, bouge);
   }
 }
 

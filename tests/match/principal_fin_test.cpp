@@ -133,7 +133,7 @@ TEST_F(FinTest, ReplayAndQuitLeaveThroughTheFade) {
   ASSERT_TRUE(te.RunUntil([&] { return eng().activeScene().loadId != avant; }, 60));
   EXPECT_EQ(eng().activeScene().number, game::SceneSolo::kNumero);
 
-  ASSERT_TRUE(AttendsEnMain("Coch"));
+  ASSERT_TRUE(AttendsEnMain("euro"));  // the scene's own start: the coin toss
   principal().Quit();
   ASSERT_TRUE(te.RunUntil([this] { return eng().activeScene().number == 2; }, 60));
 }

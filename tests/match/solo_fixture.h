@@ -68,9 +68,11 @@ class SoloFixture : public ::testing::Test {
   // The throw-mode button has slid in (it takes taps only then).
   bool TirePointeVisible() { return ui().UITirePointe[1]->GetComponent<engine::Button>()->interactable(); }
 
-  // Loads the match. Without the computer, the test throws for both sides.
-  void Demarre(bool avecIA = false) {
+  // Loads the match. Without the computer, the test throws for both sides;
+  // without the coin toss, the player throws the first jack.
+  void Demarre(bool avecIA = false, bool tirage = false) {
     eng().LoadSceneNow(game::SceneSolo::kNumero);
+    principal().TirageAuSort = tirage;
     if (!avecIA)
       if (auto* ia = eng().FindComponent<game::IAPrincipal>()) eng().DestroyImmediate(*ia);
   }

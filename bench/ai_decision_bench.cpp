@@ -1,0 +1,162 @@
+// The computer's decision for one ball, headless, through the real match
+// code: the court is read, the candidate list made, and the candidates taken
+// up in order (preliminaries, aim and path, three rays each) until one is
+// accepted. The frames the turn spends waiting between candidates are left
+// out; the figure is the CPU time of the decision itself. Three courts: an
+// empty one, the jack behind a wall of balls, and the player's ball close
+// to the jack with a black ball behind it and a white one in front.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/app_data.h"
+#include "match/ia_list.h"
+#include "match/ia_principal.h"
+#include "match/ia_propose.h"
+#include "match/ia_valide.h"
+#include "match/principal.h"
+#include "match/scene_solo.h"
+#include "profile/device_services.h"
+#include "profile/fader.h"
+#include "profile/profile_scenes.h"
+#include "profile/progression.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+using game::IAList;
+using game::Principal;
+
+constexpr double kFrame = 1.0 / 30;
+constexpr int kMaxFrames = 1800;
+
+struct Court {
+  int level;
+  Vec3 coch;
+  std::vector<Vec3> blanches, noires;
+};
+const Court kCourts[] = {
+    {10, {0.1f, 0.015f, 5.6f}, {}, {}},
+    {2, {0, 0.015f, 6}, {{0, 0.0375f, 5.4f}}, {{-0.08f, 0.0375f, 5.4f}, {0.08f, 0.0375f, 5.4f}}},
+    {12, {0, 0.015f, 5.5f}, {{0, 0.0375f, 5.9f}, {0.1f, 0.0375f, 5.0f}}, {{0.3f, 0.0375f, 5.9f}}},
+};
+
+class Partie {
+ public:
+  explicit Partie(const Court& court) : dossier_(Dossier()) {
+    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_ / "data", dossier_ / "state"));
+    game::Fader::Fading = false;
+    game::ProfileScenes::Register(engine_);
+    game::SceneSolo::Register(engine_);
+    engine_.LoadSceneNow(game::SceneSolo::kNumero);
+    SceneObject& ia = *engine_.Find("IA");
+    ia_ = ia.GetComponent<game::IAPrincipal>();
+    propose_ = ia.GetComponent<game::IAPropose>();
+    valide_ = ia.GetComponent<game::IAValide>();
+    ia.SetActive(false);  // the bench makes the decision itself
+    principal_ = engine_.FindComponent<Principal>();
+    AttendsEnMain();
+    Pose(*Principal::bec, court.coch);
+    Classe();
+    AttendsEnMain();
+    std::erase(principal_->Boules, Principal::bec);
+    engine_.DestroyImmediate(*Principal::bec);
+    for (const Vec3& p : court.blanches) Place("bouleBlanche", p);
+    for (const Vec3& p : court.noires) Place("bouleNoire", p);
+    Classe();
+    Principal::ResteBlanc = 1;
+    Principal::ResteNoir = 2;
+    game::Progression::Level = court.level;
+    ia_->Type = Principal::choixJ2 = game::IAPrincipal::TypeDuNiveau(court.level);
+    game::IAPrincipal::Coch = engine_.Find(Principal::kCopieBouchon);
+  }
+  ~Partie() {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier_, ec);
+  }
+
+  // One decision; returns the number of candidates taken up.
+  int Decide() {
+    engine::Transform& guide = ia_->Guide->transform();
+    const Vec3 depart = Principal::DropPoint;
+    guide.SetPosition({depart.x, game::IAPrincipal::kHauteurGuide, depart.z});
+    const Vec3 j = game::IAPrincipal::Coch->transform().position();
+    guide.LookAt({j.x, game::IAPrincipal::kHauteurGuide, j.z});
+    propose_->LitSituation();
+    IAList::Solutions.clear();
+    propose_->SolutionsTestees.clear();
+    IAList::MakeList();
+    for (const std::string& sol : IAList::Solutions) {
+      propose_->Solution = sol;
+      propose_->SolutionsTestees.push_back(sol);
+      if (!propose_->Preliminaires(sol)) continue;
+      const Vec3 p = game::IAValide::Position;
+      guide.LookAt({p.x, game::IAPrincipal::kHauteurGuide, p.z});
+      game::IAValide::Chemin chemin;
+      if (!valide_->Calcule(sol, chemin) || !chemin.teste) continue;
+      bool libre = true;
+      for (int i = 0; i < 3; ++i) libre = !valide_->Rayon(i, chemin.de, chemin.a) && libre;
+      if (libre) break;
+    }
+    return static_cast<int>(propose_->SolutionsTestees.size());
+  }
+  const std::string& Dernier() const { return propose_->Solution; }
+
+ private:
+  static std::filesystem::path Dossier() {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() / ("ai-bench-" + std::to_string(rd()));
+  }
+  void Place(const char* modele, Vec3 p) {
+    SceneObject* b = engine_.Spawn(modele);
+    principal_->Boules.emplace_back(b);
+    Pose(*b, p);
+  }
+  // Steps frames while `encore` holds, a minute of frames at most.
+  template <typename F>
+  void Avance(F encore) {
+    for (int i = 0; i < kMaxFrames && encore(); ++i) engine_.RunFrame(kFrame);
+  }
+  // Puts `o` down at `p`.
+  static void Pose(SceneObject& o, Vec3 p) {
+    o.transform().SetPosition(p);
+    if (auto* rb = o.GetComponent<engine::Rigidbody>()) {
+      rb->SetUseGravity(true);
+      rb->SetVelocity({});
+    }
+  }
+  // Lets everything come to rest and the rules rank the balls.
+  void Classe() {
+    Principal::Lancer = true;
+    principal_->CheckSleep();
+    Avance([] { return Principal::Lancer; });
+  }
+  void AttendsEnMain() {
+    Avance([] { return !Principal::bec; });
+    Avance([n = 0]() mutable { return n++ < 2; });
+  }
+
+  std::filesystem::path dossier_;
+  engine::Engine engine_;
+  Principal* principal_ = nullptr;
+  game::IAPrincipal* ia_ = nullptr;
+  game::IAPropose* propose_ = nullptr;
+  game::IAValide* valide_ = nullptr;
+};
+
+void BM_AIDecision(benchmark::State& state) {
+  Partie partie(kCourts[state.range(0)]);
+  int candidats = 0;
+  for (auto _ : state) candidats = partie.Decide();
+  state.counters["candidates"] = candidats;
+  state.SetLabel(partie.Dernier());  // the throw chosen, or the list's last when none is
+}
+BENCHMARK(BM_AIDecision)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// Templates of the panel's side of the solo match: the coin of the toss
+// ("euro2": a bimetal coin whose first child marks the "Pile" face) and the
+// hint pop-up ("AlertePop": frame, background, picture, frame background).
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class ModelesPanneau {
+ public:
+  ModelesPanneau() = delete;
+
+  static constexpr const char* kPiece = "euro2";
+  static constexpr const char* kAlerte = "AlertePop";
+
+  static void Register(engine::Engine& engine);
+};
+
+}  // namespace game
