@@ -1,0 +1,212 @@
+// The solo match against the computer, headless, frames of 1/30 s as in the
+// game. The player's side throws through the reticle at a mark short of the
+// jack; the computer plays for itself. Figures: a frame while a throw is in
+// flight (update and physics, CPU time of the stepping thread), a whole
+// computer turn from its ball's drop to the ranking, the peak resident memory
+// of a whole match, and a rendered frame at 1280 x 720 on a headless window.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/app_data.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "match/bouchon.h"
+#include "match/boule.h"
+#include "match/principal.h"
+#include "match/scene_solo.h"
+#include "match/viseur.h"
+#include "profile/device_services.h"
+#include "profile/fader.h"
+#include "profile/profile_scenes.h"
+#include "profile/sons_template.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+using game::Principal;
+
+constexpr double kFrame = 1.0 / 30;
+constexpr int kMaxFrames = 30000;  // a match that runs past this is stuck
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+class Match {
+ public:
+  explicit Match(engine::Window* window = nullptr) : dossier_(Dossier()) {
+    engine::Log::SetStderr(false);
+    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_ / "data", dossier_ / "state"));
+    if (window) engine_.AddSystem<engine::Renderer>(window);
+    game::Fader::Fading = false;
+    game::SonsTemplate::Register(engine_);
+    game::ProfileScenes::Register(engine_);
+    game::SceneSolo::Register(engine_);
+    Nouveau();
+  }
+  ~Match() {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier_, ec);
+  }
+
+  engine::Engine& engine() { return engine_; }
+
+  // One frame; the player's side throws whenever it has something in hand,
+  // and a finished match starts again.
+  void Frame() {
+    if (Principal::Fin) {
+      Nouveau();
+      return;
+    }
+    if (AMoi()) Lance();
+    engine_.RunFrame(kFrame);
+  }
+
+  // Frames until the condition holds; false when the match is stuck.
+  bool Until(const std::function<bool()>& condition) {
+    for (int i = 0; i < kMaxFrames; ++i) {
+      if (condition()) return true;
+      Frame();
+    }
+    return false;
+  }
+
+  // A whole match from the start to its result.
+  bool Entier() {
+    Nouveau();
+    for (int i = 0; i < kMaxFrames; ++i) {
+      if (Principal::Fin) return true;
+      Frame();
+    }
+    return false;
+  }
+
+  static bool Computer() {
+    return Principal::bec && Principal::bec->GetComponent<game::Boule>() && !Principal::MonTour && !Principal::Lancer;
+  }
+
+ private:
+  static std::filesystem::path Dossier() {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() / ("solo-match-bench-" + std::to_string(rd()));
+  }
+
+  void Nouveau() {
+    engine_.LoadSceneNow(game::SceneSolo::kNumero);
+    engine_.FindComponent<Principal>()->TirageAuSort = false;
+  }
+
+  static bool AMoi() {
+    SceneObject* bec = Principal::bec.get();
+    if (!bec || Principal::Lancer || Principal::TOS || Principal::AnimFin) return false;
+    if (bec->GetComponent<game::Bouchon>()) return Principal::Commence;
+    return bec->GetComponent<game::Boule>() && Principal::MonTour;
+  }
+
+  void Lance() {
+    SceneObject* coch = engine_.FindComponent<Principal>()->TrouveBouchon();
+    SceneObject& o = *Principal::bec;
+    Vec3 cible{0, 0, 5.5f};
+    if (coch && coch != &o) cible = coch->transform().position() - Vec3{0, coch->transform().position().y, 0.95f};
+    SceneObject& v = *engine_.Find("Viseur");
+    game::Viseur& viseur = *v.GetComponent<game::Viseur>();
+    v.transform().SetPosition(cible);
+    viseur.Montre();
+    viseur.UpdateCible(cible, false);
+    if (auto* b = o.GetComponent<game::Bouchon>()) {
+      b->Shoot();
+    } else {
+      Principal::BlancPointe = true;
+      o.GetComponent<game::Boule>()->Shoot();
+    }
+  }
+
+  std::filesystem::path dossier_;
+  engine::Engine engine_;
+};
+
+void BM_MatchFrameDuringThrow(benchmark::State& state) {
+  Match m;
+  for (auto _ : state) {
+    if (!m.Until([] { return Principal::Lancer; })) {
+      state.SkipWithError("no throw");
+      return;
+    }
+    const double t0 = ThreadSeconds();
+    m.engine().RunFrame(kFrame);
+    state.SetIterationTime(ThreadSeconds() - t0);
+  }
+}
+BENCHMARK(BM_MatchFrameDuringThrow)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// From the computer's ball appearing in hand to its throw ranked.
+void BM_ComputerTurn(benchmark::State& state) {
+  Match m;
+  int frames = 0;
+  for (auto _ : state) {
+    if (!m.Until(Match::Computer)) {
+      state.SkipWithError("no computer turn");
+      return;
+    }
+    const engine::Ref<SceneObject> balle = Principal::bec;
+    const double t0 = ThreadSeconds();
+    frames = 0;
+    while (frames < kMaxFrames && (Principal::bec == balle || Principal::Lancer)) {
+      m.Frame();
+      ++frames;
+    }
+    state.SetIterationTime(ThreadSeconds() - t0);
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ComputerTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_WholeMatchPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    Match m;
+    if (!m.Entier()) state.SkipWithError("the match did not end");
+  }
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+  state.counters["white"] = Principal::ScoreBlanc;
+  state.counters["black"] = Principal::ScoreNoir;
+}
+BENCHMARK(BM_WholeMatchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RenderedMatchFrame(benchmark::State& state) {
+  engine::WindowOptions o;
+  o.headless = true;
+  o.width = 1280;
+  o.height = 720;
+  o.vsync = false;
+  engine::Window window(o);
+  if (!window.Ok()) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  Match m(&window);
+  m.Until([] { return Principal::bec && Principal::bec->GetComponent<game::Bouchon>(); });
+  for (int i = 0; i < 3; ++i) m.engine().RunFrame(kFrame);  // shaders compiled, textures uploaded
+  glFinish();
+  for (auto _ : state) {
+    m.Frame();
+    glFinish();
+  }
+}
+BENCHMARK(BM_RenderedMatchFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
