@@ -14,6 +14,7 @@
 
 #include "engine/physics/ball_calibration.h"
 #include "engine/physics/physics_scene.h"
+#include "thread_cpu_clock.h"
 
 namespace {
 
@@ -108,13 +109,6 @@ double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
-// CPU time of this thread, in seconds.
-double ThreadCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
 void BM_WholeThrow(benchmark::State& state) {

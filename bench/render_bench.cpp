@@ -12,14 +12,7 @@
 namespace {
 
 struct ViewerFixture {
-  engine::Window window{[] {
-    engine::WindowOptions o;
-    o.headless = true;
-    o.width = 1280;
-    o.height = 720;
-    o.vsync = false;
-    return o;
-  }()};
+  engine::Window window{engine::WindowOptions::Headless(1280, 720)};
   engine::Engine engine;
 
   ViewerFixture() {

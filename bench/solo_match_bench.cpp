@@ -29,6 +29,7 @@
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
+#include "thread_cpu_clock.h"
 
 namespace {
 
@@ -38,12 +39,6 @@ using game::Principal;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr int kMaxFrames = 30000;  // a match that runs past this is stuck
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 class Match {
  public:
@@ -145,9 +140,9 @@ void BM_MatchFrameDuringThrow(benchmark::State& state) {
       state.SkipWithError("no throw");
       return;
     }
-    const double t0 = ThreadSeconds();
+    const double t0 = ThreadCpuSeconds();
     m.engine().RunFrame(kFrame);
-    state.SetIterationTime(ThreadSeconds() - t0);
+    state.SetIterationTime(ThreadCpuSeconds() - t0);
   }
 }
 BENCHMARK(BM_MatchFrameDuringThrow)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -162,13 +157,13 @@ void BM_ComputerTurn(benchmark::State& state) {
       return;
     }
     const engine::Ref<SceneObject> balle = Principal::bec;
-    const double t0 = ThreadSeconds();
+    const double t0 = ThreadCpuSeconds();
     frames = 0;
     while (frames < kMaxFrames && (Principal::bec == balle || Principal::Lancer)) {
       m.Frame();
       ++frames;
     }
-    state.SetIterationTime(ThreadSeconds() - t0);
+    state.SetIterationTime(ThreadCpuSeconds() - t0);
   }
   state.counters["frames"] = frames;
 }
@@ -188,12 +183,7 @@ void BM_WholeMatchPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_WholeMatchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RenderedMatchFrame(benchmark::State& state) {
-  engine::WindowOptions o;
-  o.headless = true;
-  o.width = 1280;
-  o.height = 720;
-  o.vsync = false;
-  engine::Window window(o);
+  engine::Window window(engine::WindowOptions::Headless(1280, 720));
   if (!window.Ok()) {
     state.SkipWithError("no headless window");
     return;

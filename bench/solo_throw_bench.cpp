@@ -21,6 +21,7 @@
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
+#include "thread_cpu_clock.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ using game::Principal;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr int kMaxFrames = 1800;  // a minute: a throw that never rests is a failure
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 class Partie {
  public:
@@ -134,9 +129,9 @@ void BM_SoloThrowToRest(benchmark::State& state) {
   Partie partie;
   int frames = 0;
   for (auto _ : state) {
-    const double t0 = ThreadSeconds();
+    const double t0 = ThreadCpuSeconds();
     frames = partie.Lance();
-    state.SetIterationTime(ThreadSeconds() - t0);
+    state.SetIterationTime(ThreadCpuSeconds() - t0);
     partie.Retire();
     partie.Suivante();
   }

@@ -31,14 +31,7 @@ void BM_BestFitNewText(benchmark::State& state) {
 BENCHMARK(BM_BestFitNewText)->Unit(benchmark::kMillisecond);
 
 struct SceneFixture {
-  engine::Window window{[] {
-    engine::WindowOptions o;
-    o.headless = true;
-    o.width = 1280;
-    o.height = 720;
-    o.vsync = false;
-    return o;
-  }()};
+  engine::Window window{engine::WindowOptions::Headless(1280, 720)};
   engine::Engine engine;
   engine::UiSystem* ui = nullptr;
 

@@ -2,18 +2,7 @@
 
 namespace app {
 
-namespace {
-engine::WindowOptions Headless(int width, int height) {
-  engine::WindowOptions options;
-  options.headless = true;
-  options.width = width;
-  options.height = height;
-  options.vsync = false;
-  return options;
-}
-}  // namespace
-
-SceneShot::SceneShot(int width, int height) : window_(Headless(width, height)) {
+SceneShot::SceneShot(int width, int height) : window_(engine::WindowOptions::Headless(width, height)) {
   if (window_.Ok()) renderer_ = &test_->AddSystem<engine::Renderer>(&window_);
 }
 

@@ -33,16 +33,8 @@ Encre Compte(const engine::Image& img, const engine::Rect& r) {
 
 class PanneauImageTest : public PanneauFixture {
  protected:
-  PanneauImageTest() : window(Options()) {
+  PanneauImageTest() : window(engine::WindowOptions::Headless(1280, 720)) {
     if (window.Ok()) renderer = &te->AddSystem<engine::Renderer>(&window);
-  }
-  static engine::WindowOptions Options() {
-    engine::WindowOptions o;
-    o.headless = true;
-    o.width = 1280;
-    o.height = 720;
-    o.vsync = false;
-    return o;
   }
   engine::Rect Rect(int i) { return engine::RectTransform::Of(*W(i)).worldRect(); }
 

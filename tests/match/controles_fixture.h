@@ -25,12 +25,7 @@ using game::CameraCible;
 struct Fenetre {
   explicit Fenetre(bool dessine, int w, int h) {
     if (!dessine) return;
-    engine::WindowOptions o;
-    o.headless = true;
-    o.width = w;
-    o.height = h;
-    o.vsync = false;
-    window.emplace(o);
+    window.emplace(engine::WindowOptions::Headless(w, h));
   }
   std::optional<engine::Window> window;
 };

@@ -41,7 +41,7 @@ class IAFixture : public SoloFixture {
   void Tour() {
     ia_->SetActive(true);
     ++Principal::ResteNoir;  // the drop takes one
-    principal().NextDrop = "n";
+    principal().NextDrop.assign(1, 'n');  // GCC 12 warns falsely on = "n" here
     ASSERT_TRUE(AttendsEnMain("oir"));
   }
 

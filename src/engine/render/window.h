@@ -17,6 +17,16 @@ struct WindowOptions {
   bool fullscreen = false;
   bool headless = false;
   bool vsync = true;  // adaptive when the driver has it, else plain
+
+  // An offscreen window without vsync, as tests, benchmarks and screenshots use.
+  static WindowOptions Headless(int w, int h) {
+    WindowOptions o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    o.vsync = false;
+    return o;
+  }
 };
 
 class Window {
