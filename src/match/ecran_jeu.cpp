@@ -1,5 +1,7 @@
 #include "match/ecran_jeu.h"
 
+#include "match/message.h"
+
 #include <cmath>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "engine/ui/ui_system.h"
 #include "match/art_jeu.h"
 #include "match/cam_plan.h"
+#include "match/message.h"
 #include "match/modeles_solo.h"
 #include "match/monte_path.h"
 #include "match/physique_boules.h"
@@ -42,7 +45,7 @@ struct Valeurs {
   static constexpr Color kIconeNoire{170 / 255.0f, 170 / 255.0f, 170 / 255.0f, 1};
   // The total sits in the panel's upper part, the icons along its bottom,
   // the name under the panel.
-  static constexpr float kAncreTotal = 0.73f;
+  static constexpr float kAncreTotal = 0.75f;
   static constexpr float kAncreIcones = 0.06f;
   static constexpr float kProfondeurArrivee = 0.8f;  // metres in front of the match camera
   static constexpr int kCouchePlan = 8;              // drawn by the overhead camera only
@@ -253,7 +256,9 @@ SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan
   badge.SetActive(false);
   TirePointe(canvas, ui);
   SceneObject& pause = Widget(canvas, "BoutonPause");
-  Bouton(pause, Image(pause, ArtJeu::Pause()));
+  Bouton(pause, Image(pause, ArtJeu::Pause())).onClick().AddListener([m = engine::Ref<Message>(main.GetComponent<Message>())] {
+    if (m) m->SwitchPause();
+  });
   ui.BoutonPause = &pause;
   SceneObject& vol = Widget(canvas, "MonteUI");
   Image(vol, ArtJeu::Boule());

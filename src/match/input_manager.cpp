@@ -8,6 +8,8 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/platform_identity.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "match/bouchon.h"
 #include "match/boule.h"
 #include "match/cam_plan.h"
@@ -66,6 +68,11 @@ float InputManager::Hauteur() const { return Pointeur::Ecran(engine()).y; }
 bool InputManager::AuDessus(Vec2 p) const { return p.y / Hauteur() > hauteurVise; }
 
 bool InputManager::FenetreEffet() const { return Principal::Effet && Principal::MonTour && Principal::BlancPointe; }
+
+bool InputManager::SurUnWidget(int pointerId) {
+  engine::UiSystem* ui = engine().GetSystem<engine::UiSystem>();
+  return ui && ui->events().IsPointerOverWidget(pointerId);
+}
 
 bool InputManager::VueOccupee() { return CamPlan::CamPlanOn || CamPlan::CamPlanZoom; }
 
@@ -134,8 +141,9 @@ void InputManager::UneTouche() {
     EffetDoigt(t);
     return;
   }
-  if (t.phase == TouchPhase::Began && AuDessus(t.position))
-    Pose(t);
+  if (t.phase == TouchPhase::Began && AuDessus(t.position)) {
+    if (!SurUnWidget(t.fingerId)) Pose(t);
+  }
   else if (Fini(t.phase))
     Leve(t);
   else
@@ -380,7 +388,7 @@ void InputManager::Souris() {
     Vec3 point;
     int couche = 0;
     if (Rayon(p, point, couche)) {
-      if (appui && !CameraCible::Vise && !Principal::Lancer) {
+      if (appui && !CameraCible::Vise && !Principal::Lancer && !SurUnWidget(engine::EventSystem::kMouse)) {
         if (CamPlan::CamPlanOn)
           touchPosition = p;
         else if (!occupee && Principal::bec && viseur && AMoi())

@@ -78,6 +78,9 @@ class InputManager : public engine::Component {
   void Deplace(engine::Vec2 mouvement);
 
   bool AuDessus(engine::Vec2 p) const;
+  // A press on a button (pause, throw mode, the overview's) is the button's
+  // alone: it must not also start an aim.
+  bool SurUnWidget(int pointerId);
   bool FenetreEffet() const;
   static bool VueOccupee();
   static bool AMoi();

@@ -55,6 +55,14 @@ void Message::Position(int index, engine::Vec2 position) {
   if (engine::SceneObject* w = Widget(index)) engine::RectTransform::Of(*w).SetAnchoredPosition(position);
 }
 
+void Message::Dimensionne(int index, engine::Vec2 taille, engine::Vec2 position) {
+  if (engine::SceneObject* w = Widget(index)) {
+    engine::RectTransform& r = engine::RectTransform::Of(*w);
+    r.SetSizeDelta(taille);
+    r.SetAnchoredPosition(position);
+  }
+}
+
 void Message::Utilise(std::initializer_list<int> indices) {
   for (int i : indices)
     if (engine::SceneObject* w = Widget(i)) UiUtilisee.emplace_back(w);
@@ -82,6 +90,7 @@ void Message::Affiche(const std::string& type) {
   UiUtilisee.clear();
   const float H = engine::UiSystem::Of(engine()).screenSize().y;
   if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::MiddleCenter);
+  Dimensionne(12, {0.26f * H, 0.1f * H}, {0, -0.065f * H});
   Position(8, {0, -0.08f * H});
   Position(9, {0, -0.15f * H});
 
@@ -152,6 +161,9 @@ void Message::Affiche(const std::string& type) {
       Utilise({10, 11, 12, 13, 28, 40, 41, 42});
     SetTexte(12, T(28));
     if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::UpperCenter);
+    // The word fits between the title and the stars: the full body box
+    // reaches down over them on wide screens.
+    if (Progression::Level <= Principal::kDernierNiveau) Dimensionne(12, {0.26f * H, 0.04f * H}, {0, -0.035f * H});
     SetTexte(13, T(27));
     SetLabel(11, T(13));
     OneVictoire = true;

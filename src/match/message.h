@@ -96,6 +96,7 @@ class Message : public engine::Component, public EcranTestGyro {
   void SetTexte(int index, const std::string& text);
   void SetLabel(int index, const std::string& text);
   void Position(int index, engine::Vec2 position);
+  void Dimensionne(int index, engine::Vec2 taille, engine::Vec2 position);
   void Utilise(std::initializer_list<int> indices);
   void SetCheck(engine::SceneObject* image, bool on);
   void ChecksMode();

@@ -91,7 +91,8 @@ void Message::Place() {
 
   // The control-mode label.
   Regle(Widget(14), {0.2f * H, 0.05f * H}, {0, -0.08f * H});
-  Regle(Widget(16), {0.18f * H, 0.08f * H}, {0, 0});
+  // Kept inside its button, which is lower than the label's first size.
+  Regle(Widget(16), {0.18f * H, 0.045f * H}, {0, 0});
   Police(Widget(16), U, true);
   SetTexte(16, T(34));
   Police(Enfant(Widget(15), 0), U, true);

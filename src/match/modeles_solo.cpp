@@ -29,13 +29,14 @@ constexpr float kCercle = 0.12f;       // the circle's size before the reticle p
 constexpr float kCercleCoch = 0.02f;
 constexpr float kLargeurFleche = 0.25f;  // times the arrow's y scale
 constexpr float kAuDessus = 0.004f;      // marks float just above the ground they are put on
+constexpr float kPiquet = 0.12f;         // height of the pin over the jack's mark
 
 // A flat ring of outer diameter 1 facing +y (flat) or -z (standing, toward
-// a viewer in front of it).
-std::shared_ptr<Mesh> Anneau(bool debout) {
+// a viewer in front of it), `r0` its inner radius.
+std::shared_ptr<Mesh> Anneau(bool debout, float r0 = 0.42f) {
   auto m = std::make_shared<Mesh>();
   const int n = 48;
-  const float r0 = 0.42f, r1 = 0.5f;
+  const float r1 = 0.5f;
   const Vec3 normal = debout ? Vec3{0, 0, -1} : Vec3{0, 1, 0};
   for (int i = 0; i < n; ++i) {
     const float a0 = 2 * engine::kPi * i / n, a1 = 2 * engine::kPi * (i + 1) / n;
@@ -48,12 +49,36 @@ std::shared_ptr<Mesh> Anneau(bool debout) {
   return m;
 }
 
-// The arrow: along +x from 0 to one unit of length, flat in its xy plane.
+// The jack's mark is as small as the jack: a bold flat ring with four ticks
+// round it, so that it reads from the far end of the court.
+std::shared_ptr<Mesh> Mire() {
+  auto m = Anneau(false, 0.3f);
+  const float r0 = 0.8f, r1 = 3.0f, w = 0.12f;
+  for (int i = 0; i < 4; ++i) {
+    const float a = engine::kPi / 2 * i, c = std::cos(a), s = std::sin(a);
+    auto point = [&](float r, float t) { return Vec3{r * c - t * s, 0, r * s + t * c}; };
+    const Vec3 quad[4] = {point(r0, -w), point(r1, -w), point(r0, w), point(r1, w)};
+    engine::MeshShapes::AddQuad(*m, quad, {0, 1, 0}, {0, 0}, {1, 1});
+  }
+  return m;
+}
+
+// The arrow: along +x from 0 to one unit of length, flat in its xy plane: a
+// dashed shaft from where the ball lands, and a head short of the circle it
+// rolls up to.
 std::shared_ptr<Mesh> Fleche() {
   auto m = std::make_shared<Mesh>();
   const float l = P::kMetresParFleche, w = kLargeurFleche / 2;
-  const Vec3 quad[4] = {{0, -w, 0}, {l, -w, 0}, {0, w, 0}, {l, w, 0}};
-  engine::MeshShapes::AddQuad(*m, quad, {0, 0, -1}, {0, 0}, {1, 1});
+  constexpr int kTirets = 7;
+  const float pas = 0.78f * l / kTirets;
+  for (int i = 0; i < kTirets; ++i) {
+    const float x0 = pas * static_cast<float>(i), x1 = x0 + 0.6f * pas;
+    const Vec3 tiret[4] = {{x0, -w, 0}, {x1, -w, 0}, {x0, w, 0}, {x1, w, 0}};
+    engine::MeshShapes::AddQuad(*m, tiret, {0, 0, -1}, {0, 0}, {1, 1});
+  }
+  const float base = 0.8f * l, pointe = 0.94f * l;
+  const Vec3 tete[4] = {{base, -2.5f * w, 0}, {pointe, 0, 0}, {base, 2.5f * w, 0}, {pointe, 0, 0}};
+  engine::MeshShapes::AddQuad(*m, tete, {0, 0, -1}, {0, 0}, {1, 1});
   return m;
 }
 
@@ -153,7 +178,14 @@ SceneObject& BuildViseurTir(engine::Engine& e) {
 SceneObject& BuildViseurCoch(engine::Engine& e) {
   SceneObject& root = e.CreateObject("ViseurCoch");
   root.SetTag("viseur");
-  Enfant(e, "Cercle", root, Anneau(false), Marque({1, 1, 1, 0.85f})).transform().SetLocalPosition({0, kAuDessus, 0});
+  auto couleur = Marque({1, 0.7f, 0.15f, 0.95f});
+  SceneObject& cercle = Enfant(e, "Cercle", root, Mire(), couleur);
+  cercle.transform().SetLocalPosition({0, kAuDessus, 0});
+  // Flat marks all but vanish at the far end of the court seen from the
+  // throwing circle: a pin stands on this one. Its width follows the pulse.
+  Enfant(e, "Piquet", cercle, engine::MeshShapes::Cylinder(0.25f, kPiquet, 12), couleur)
+      .transform()
+      .SetLocalPosition({0, kPiquet / 2, 0});
   root.transform().SetLocalScale({kCercleCoch, 1, kCercleCoch});
   return root;
 }

@@ -151,7 +151,9 @@ void PanneauMessage::Build(Message& message) {
   a.Pose(39, vibrations);
   engine::Button& mode = a.Bouton("BoutonMode", nullptr, &Message::RetourBoutonMode);
   a.Pose(14, mode.object());
-  a.Pose(16, mode.object().transform().GetChild(0)->object());
+  SceneObject& labelMode = mode.object().transform().GetChild(0)->object();
+  engine::RectTransform::Of(labelMode).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});  // sized by the panel's layout
+  a.Pose(16, labelMode);
 
   a.Pose(12, a.Texte("Corps", nullptr).object());
   a.Pose(13, a.Texte("Titre", nullptr).object());

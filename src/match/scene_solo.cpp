@@ -75,7 +75,8 @@ void Traces(engine::Engine& e, Principal& principal) {
   principal.tex2->mipmaps = false;  // single-pixel marks would fade out in the distance
   auto material = std::make_shared<engine::Material>();
   material->mainTexture = principal.tex2;
-  material->color = {1, 1, 1, 0.6f};
+  // Painted white, shown as the darker sand a rolling ball presses down.
+  material->color = {0.45f, 0.37f, 0.27f, 0.4f};
   material->renderMode = engine::RenderMode::Transparent;
   SceneObject& calque = e.CreateObject("Traces");
   calque.transform().SetPosition({0, 0.001f, V::kTracesZ});

@@ -113,8 +113,14 @@ void UIJeu::Replace() {
       t->SetBestFit(true);
       t->SetBestFitMaxSize(f1);
     }
+  // The totals too: at F1 a total is taller than its box and runs into the
+  // ball icons under it.
   for (const Objet& o : {UIScoreBlanc[5], UIScoreNoir[5]})
-    if (engine::Text* t = TexteDe(o)) t->SetFontSize(f1);
+    if (engine::Text* t = TexteDe(o)) {
+      t->SetFontSize(f1);
+      t->SetBestFit(true);
+      t->SetBestFitMaxSize(f1);
+    }
   RegleNom();
   if (ChoixBoules* choix = GetComponent<ChoixBoules>()) choix->Replace(W, H);
 }

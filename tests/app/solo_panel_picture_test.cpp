@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "../match/panneau_fixture.h"
+#include "lignes_texte.h"
 
 namespace game_test {
 namespace {
@@ -68,7 +69,10 @@ TEST_F(PanneauImageTest, TheCoinTossAndTheVictoryAreDrawn) {
   te.RunSeconds(1.2);
   engine::Image victoire = renderer->RenderAndCapture(true);
   EXPECT_TRUE(engine::PngFile::Write("panneau_victoire.png", victoire));
-  for (int i = 40; i <= 42; ++i) EXPECT_GT(Compte(victoire, Rect(i)).or_, 100) << "star " << i;
+  for (int i = 40; i <= 42; ++i) {
+    EXPECT_GT(Compte(victoire, Rect(i)).or_, 100) << "star " << i;
+    EXPECT_FALSE(app::SeChevauchent(app::LignesTexte(*W(12)), Rect(i))) << "the word runs into star " << i;
+  }
   EXPECT_GT(Compte(victoire, Rect(13)).sombre, 50);
 
   message().SwitchPause();
@@ -76,6 +80,7 @@ TEST_F(PanneauImageTest, TheCoinTossAndTheVictoryAreDrawn) {
   engine::Image pause = renderer->RenderAndCapture(true);
   EXPECT_TRUE(engine::PngFile::Write("panneau_pause.png", pause));
   EXPECT_GT(Compte(pause, Rect(1)).sombre, 50) << "the pause title";
+  EXPECT_TRUE(app::Contient(Rect(14), app::LignesTexte(*W(16)))) << "the control-mode label leaves its button";
   message().RetourBoutonMode();
   te.Step(8);
   engine::Image mode = renderer->RenderAndCapture(true);

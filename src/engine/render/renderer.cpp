@@ -80,7 +80,9 @@ const std::shared_ptr<Font>& Renderer::defaultFont() {
   return defaultFont_;
 }
 
-void Renderer::Render() { DrawFrame(nullptr, nullptr); }
+void Renderer::Render() {
+  if (drawEveryFrame_) DrawFrame(nullptr, nullptr);
+}
 
 Image Renderer::RenderAndCapture(bool withUi) {
   Image image;

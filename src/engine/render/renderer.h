@@ -60,6 +60,9 @@ class Renderer : public EngineSystem {
   // UI overlay. Empty without a window.
   Image RenderAndCapture(bool withUi);
   bool drawing() const { return gl_ != nullptr; }
+  // Off: frames are drawn only when captured, for long scripted plays
+  // pictured at a few moments.
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
   // The offscreen target the 3D went into last frame (its size follows the render scale).
   const FrameTarget& frameTarget() const { return frame_; }
 
@@ -75,6 +78,7 @@ class Renderer : public EngineSystem {
   UiOverlay* overlay_ = nullptr;
   std::shared_ptr<Font> defaultFont_;
   float renderScale_ = 1;
+  bool drawEveryFrame_ = true;
   int width_ = 1280, height_ = 720;
   std::vector<DrawItem> items_;
 };

@@ -1,0 +1,157 @@
+// A whole solo match pictured at every state it passes through, in landscape
+// and in portrait: the coin toss, aiming the jack and a ball, throws in
+// flight, the computer's turn, the scoring, the pause and control-mode
+// panels, the result and what follows it. The pictures are left beside the
+// test executable as "album_<width>x<height>_<state>.png" to be looked at.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/platform/png_file.h"
+#include "engine/ui/rect_transform.h"
+#include "joueur_solo.h"
+#include "lignes_texte.h"
+#include "match/boule.h"
+#include "match/camera_cible.h"
+#include "match/principal.h"
+#include "match/scene_solo.h"
+#include "profile/fader.h"
+#include "support/log_capture.h"
+
+namespace app {
+namespace {
+
+using game::Principal;
+
+struct Taille {
+  int w, h;
+};
+
+class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
+ protected:
+  SoloAlbumTest() : j(GetParam().w, GetParam().h, true) {}
+
+  std::string Nom(const std::string& etat) const {
+    return "album_" + std::to_string(j.width) + "x" + std::to_string(j.height) + "_" + etat + ".png";
+  }
+  // Pictures a state the first time it is seen.
+  void Photo(const std::string& etat) {
+    if (photos.count(etat)) return;
+    photos[etat] = j.Capture();
+    EXPECT_TRUE(engine::PngFile::Write(Nom(etat), photos[etat])) << etat;
+  }
+  static bool EnMain(const char* nom) {
+    return Principal::bec && Principal::bec->name().find(nom) != std::string::npos;
+  }
+
+  // After each frame: the states that come by themselves.
+  void Regarde() {
+    if (game::Fader::Fading) return;
+    const int a = j.message().Affichage;
+    if (a == 3) Photo("tirage");
+    if (a == 4) Photo("resultat");
+    if (a == 5 || a == 6) Photo("bouchon_refait");
+    if (Principal::Lancer && !Principal::MonTour && EnMain("Noire") && ++vol["ordinateur"] == 25)
+      Photo("ordinateur_vol");
+    if (Principal::Lancer && Principal::MonTour && EnMain("Blanche") && ++vol["joueur"] == 25) Photo("joueur_vol");
+    if (Principal::AnimFin && ++vol["fin"] == 30) Photo("attente_points");
+    if (Principal::Montee && ++vol["montee"] == 15) Photo("envol_points");
+  }
+
+  // Each side's total stays clear of its ball icons.
+  void Totaux() {
+    for (const char* camp : {"ScoreBlanc", "ScoreNoir"}) {
+      engine::SceneObject* panneau = j.eng().Find(camp);
+      ASSERT_TRUE(panneau) << camp;
+      const engine::Rect total = LignesTexte(panneau->transform().Find("Total")->object());
+      for (const char* icone : {"Boule1", "Boule2", "Boule3"})
+        EXPECT_FALSE(SeChevauchent(total, engine::RectTransform::Of(panneau->transform().Find(icone)->object()).worldRect()))
+            << camp << " " << icone;
+    }
+  }
+
+  // While the aim is held, the first time for the jack, a pointed ball and
+  // a shot.
+  void Visee() {
+    if (!photos.count("visee_pointe") && !EnMain("och")) Totaux();
+    Photo(EnMain("och") ? "visee_bouchon" : Principal::BlancPointe ? "visee_pointe" : "visee_tir");
+  }
+
+  // Through the pause button into the pause menu and the control-mode
+  // choice, and back to the match.
+  void Pause() {
+    j.Clique(*j.eng().Find("BoutonPause"));
+    ASSERT_EQ(j.message().Affichage, 1) << j.Ou();
+    EXPECT_FALSE(game::CameraCible::Vise) << "the press on the pause button also started an aim";
+    Photo("pause");
+    j.Clique(14);
+    ASSERT_EQ(j.message().Affichage, 16) << j.Ou();
+    j.Souris({0, 0}, false, 10);
+    Photo("mode");
+    j.Clique(29);
+    ASSERT_EQ(j.message().Affichage, 1) << j.Ou();
+    j.Clique(8);
+    ASSERT_EQ(j.message().Affichage, 0) << j.Ou();
+  }
+
+  JoueurSolo j;
+  testing_support::LogCapture log;
+  std::map<std::string, engine::Image> photos;
+  std::map<std::string, int> vol;
+};
+
+TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
+  j.store().SetInt("niveau", 1);
+  j.store().SetInt("level", 1);
+  j.store().SetString("PlayerName", "Marius");
+  j.eng().LoadSceneNow(game::SceneSolo::kNumero);
+  j.te.Step();
+  ASSERT_TRUE(j.drawing()) << "no headless window";
+
+  // The first throws are played here to picture the aims, the shooting
+  // mark and the pause menu; the rest of the match plays itself.
+  int mains = 0;
+  while (mains < 3 && j.frames < JoueurSolo::kMaxFrames) {
+    const int a = j.message().Affichage;
+    Regarde();
+    if (a == 3 && j.Cliquable(8)) {
+      j.Clique(8);
+    } else if ((a == 4 || a == 5 || a == 6) && j.Cliquable(11)) {
+      j.Clique(11);
+    } else if (JoueurSolo::AMoi()) {
+      if (mains == 1) {
+        ASSERT_NO_FATAL_FAILURE(Pause());
+      }
+      if (mains == 2) {
+        j.Souris({j.width / 2.0f, j.height * 0.6f}, false, 10);  // the button slides in
+        j.Clique(*j.eng().Find("TirePointe"));
+        ASSERT_FALSE(Principal::BlancPointe) << "the throw-mode button did not switch to shooting; " << j.Ou();
+      }
+      ASSERT_TRUE(j.Lance(j.Cible(), [&] { Visee(); })) << j.Ou();
+      ++mains;
+    } else {
+      j.Souris({j.width / 2.0f, j.height * 0.6f}, false);
+    }
+  }
+  ASSERT_TRUE(j.Joue([&] { Regarde(); })) << j.Ou();
+  j.te.RunSeconds(1.5);
+  const bool victoire = j.message().Affichage == 7;
+  Photo(victoire ? "victoire" : "defaite");
+  if (victoire) {
+    ASSERT_TRUE(j.Jusqua(17, 11)) << j.Ou();
+    Photo("stabilite");
+  }
+  ASSERT_TRUE(j.Jusqua(victoire ? 10 : 9, 11)) << j.Ou();
+  Photo(victoire ? "continuer" : "rejouer");
+  for (const auto& [etat, image] : photos) EXPECT_FALSE(image.Empty()) << etat;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SoloAlbumTest, ::testing::Values(Taille{1280, 720}, Taille{720, 1280}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+                         });
+
+}  // namespace
+}  // namespace app
