@@ -1,5 +1,6 @@
 #include "match/choix_boules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,7 +74,8 @@ void ChoixBoules::Replace(float W, float H) {
   for (int k = 0; k < JeuxDeBoules::kJeux; ++k) {
     const int i = 2 + 3 * k;
     Place(UIChoix[i], {0.45f * W, 0.07f * H}, {0, (0.15f - 0.075f * static_cast<float>(k)) * H});
-    Place(UIChoix[i + 1], {0.06f * H, 0.06f * H}, {-0.2f * W, 0});
+    // On a tall screen -0.2 W puts the icon across the row's left edge.
+    Place(UIChoix[i + 1], {0.06f * H, 0.06f * H}, {std::max(-0.2f * W, -0.225f * W + 0.04f * H), 0});
     Place(UIChoix[i + 2], {0.4f * W - 0.045f * H, 0.045f * H}, {0.03f * H, 0});
     Texte(UIChoix[i + 2], Traductions::Texte(kTextesJeux[static_cast<std::size_t>(k)]), f2);
   }

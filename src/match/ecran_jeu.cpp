@@ -22,6 +22,7 @@
 #include "engine/ui/ui_system.h"
 #include "match/art_jeu.h"
 #include "match/cam_plan.h"
+#include "match/choix_boules.h"
 #include "match/message.h"
 #include "match/modeles_solo.h"
 #include "match/monte_path.h"
@@ -91,10 +92,16 @@ engine::Button& Bouton(SceneObject& o, engine::Graphic& cible) {
   return b;
 }
 
-void Panneau(SceneObject& canvas, std::array<UIJeu::Objet, 6>& camp, bool blanc) {
+// The player's panel also opens the ball-choice panel. The computer's does
+// not: opened for the second side, the panel's rows leave it open.
+void Panneau(SceneObject& canvas, std::array<UIJeu::Objet, 6>& camp, bool blanc, ChoixBoules* choix) {
   using V = Valeurs;
   SceneObject& panneau = Widget(canvas, blanc ? "ScoreBlanc" : "ScoreNoir", {0.5f, 0.5f}, {blanc ? 1.0f : 0.0f, 1});
-  Image(panneau, ArtJeu::Panneau());
+  engine::UiImage& plaque = Image(panneau, ArtJeu::Panneau());
+  if (blanc)
+    Bouton(panneau, plaque).onClick().AddListener([c = engine::Ref<ChoixBoules>(choix)] {
+      if (c) c->AfficheChoixBoules1(true);
+    });
   camp[0] = &panneau;
   SceneObject& total = Widget(panneau, "Total", {0.5f, V::kAncreTotal});
   Texte(total).SetText("0 / 13");
@@ -246,8 +253,9 @@ SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan
   ui.can = &canvas;
   ui.canVise = &canvasVise;
   VuePlan(e, canvas, plan, ecran.y);
-  Panneau(canvas, ui.UIScoreBlanc, true);
-  Panneau(canvas, ui.UIScoreNoir, false);
+  ChoixBoules* choix = main.GetComponent<ChoixBoules>();
+  Panneau(canvas, ui.UIScoreBlanc, true, choix);
+  Panneau(canvas, ui.UIScoreNoir, false, choix);
   SceneObject& badge = Widget(canvas, "ScoreMene");
   Image(badge, ArtJeu::Badge());
   SceneObject& texteBadge = Widget(badge, "Texte");

@@ -15,8 +15,10 @@
 #include "lignes_texte.h"
 #include "match/boule.h"
 #include "match/camera_cible.h"
+#include "match/choix_boules.h"
 #include "match/principal.h"
 #include "match/scene_solo.h"
+#include "match/ui_jeu.h"
 #include "profile/fader.h"
 #include "support/log_capture.h"
 
@@ -96,6 +98,37 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     ASSERT_EQ(j.message().Affichage, 0) << j.Ou();
   }
 
+  // The player's panel opens the ball-choice panel; a row takes that set.
+  void ChoixDesBoules() {
+    game::ChoixBoules* choix = j.eng().FindComponent<game::ChoixBoules>();
+    ASSERT_TRUE(choix);
+    j.Clique(*j.eng().Find("ScoreBlanc"));
+    ASSERT_TRUE(choix->UIChoix[2]->activeInHierarchy()) << "the ball-choice panel did not open";
+    EXPECT_FALSE(game::CameraCible::Vise) << "the press on the panel also started an aim";
+    j.Souris({0, 0}, false, 5);
+    Photo("choix_boules");
+    for (int rangee = 2; rangee <= 14; rangee += 3)
+      EXPECT_TRUE(Contient(engine::RectTransform::Of(*choix->UIChoix[static_cast<std::size_t>(rangee)]).worldRect(),
+                           engine::RectTransform::Of(*choix->UIChoix[static_cast<std::size_t>(rangee + 1)]).worldRect()))
+          << "the icon of row " << rangee << " leaves its row";
+    j.Clique(*choix->UIChoix[5]);
+    EXPECT_EQ(Principal::choixJ1, 1);
+    EXPECT_FALSE(choix->UIChoix[2]->activeInHierarchy());
+  }
+
+  // A drag up from the bottom strip is the wrong gesture: the hint shows
+  // how to aim.
+  void Alerte() {
+    const float x = j.width / 2.0f, y = 0.08f * j.height;
+    j.Souris({x, y}, true, 2);
+    j.Souris({x, y + 0.07f * j.height}, true, 2);
+    j.Souris({x, y + 0.07f * j.height}, false);
+    game::UIJeu* ui = j.eng().FindComponent<game::UIJeu>();
+    ASSERT_TRUE(ui && ui->AlerteInstance) << "no hint; " << j.Ou();
+    j.Souris({j.width / 2.0f, j.height * 0.6f}, false, 20);
+    Photo("alerte");
+  }
+
   JoueurSolo j;
   testing_support::LogCapture log;
   std::map<std::string, engine::Image> photos;
@@ -123,6 +156,8 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
     } else if (JoueurSolo::AMoi()) {
       if (mains == 1) {
         ASSERT_NO_FATAL_FAILURE(Pause());
+        ASSERT_NO_FATAL_FAILURE(ChoixDesBoules());
+        ASSERT_NO_FATAL_FAILURE(Alerte());
       }
       if (mains == 2) {
         j.Souris({j.width / 2.0f, j.height * 0.6f}, false, 10);  // the button slides in
