@@ -143,9 +143,11 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
   j.te.Step();
   ASSERT_TRUE(j.drawing()) << "no headless window";
 
-  // The first throws are played here to picture the aims, the shooting
-  // mark and the pause menu; the rest of the match plays itself.
+  // The first throws are played here to picture the aims, a jack out of its
+  // zone, the shooting mark and the panels; the rest of the match plays
+  // itself.
   int mains = 0;
+  bool horsZone = false;
   while (mains < 3 && j.frames < JoueurSolo::kMaxFrames) {
     const int a = j.message().Affichage;
     Regarde();
@@ -153,6 +155,10 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
       j.Clique(8);
     } else if ((a == 4 || a == 5 || a == 6) && j.Cliquable(11)) {
       j.Clique(11);
+    } else if (JoueurSolo::AMoi() && EnMain("och") && !horsZone) {
+      // The player's first jack goes out of its zone, for the retry message.
+      horsZone = true;
+      ASSERT_TRUE(j.Lance({1.6f, 0, 5}, [&] { Visee(); })) << j.Ou();
     } else if (JoueurSolo::AMoi()) {
       if (mains == 1) {
         ASSERT_NO_FATAL_FAILURE(Pause());
