@@ -45,8 +45,9 @@ Rect Interpole(const Rect& a, const Rect& b, float t) {
 }  // namespace
 
 void CamPlan::Awake() {
-  // Every match starts with the minimap.
-  CamPlanOn = CamPlanZoom = Mask = false;
+  // Every match starts with the minimap, and no reframing left running by
+  // the match before it.
+  CamPlanOn = CamPlanZoom = Mask = UpdateRecadre = false;
   if (CiblePlan) CiblePlan->SetActive(false);
   cam = GetComponent<engine::Camera>();
   if (Main && !principal) principal = Main->GetComponent<Principal>();
