@@ -87,6 +87,16 @@ TEST_F(CamPlanTest, MinimapAndLargeViewAreFractionsOfTheScreen) {
   }
 }
 
+TEST_F(CamPlanTest, ANewMatchStartsWithTheMinimapAndNoReframing) {
+  // As a match cut short in the enlarged view, mid-reframing, leaves them.
+  CamPlan::CamPlanOn = CamPlan::CamPlanZoom = CamPlan::Mask = CamPlan::UpdateRecadre = true;
+  Demarre();
+  EXPECT_FALSE(CamPlan::CamPlanOn);
+  EXPECT_FALSE(CamPlan::CamPlanZoom);
+  EXPECT_FALSE(CamPlan::Mask);
+  EXPECT_FALSE(CamPlan::UpdateRecadre);
+}
+
 TEST_F(CamPlanTest, TheZoomRunsOverItsDurationAndIgnoresTapsMeanwhile) {
   DemarreSur({1280, 720});
   plan().Clic();
