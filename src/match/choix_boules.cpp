@@ -49,11 +49,16 @@ void Largeur(const ChoixBoules::Objet& o, float largeur) {
   r.SetSizeDelta({largeur, r.sizeDelta().y});
 }
 
+// At most `taille`: on wide screens a line that size is taller than its box
+// and runs into the next one.
 void Texte(const ChoixBoules::Objet& o, const std::string& texte, int taille) {
   engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
   if (!t) return;
   t->SetText(texte);
-  if (taille > 0) t->SetFontSize(taille);
+  if (taille <= 0) return;
+  t->SetFontSize(taille);
+  t->SetBestFit(true);
+  t->SetBestFitMaxSize(taille);
 }
 
 float Lue(const char* cle) {

@@ -114,6 +114,20 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     j.Clique(*choix->UIChoix[5]);
     EXPECT_EQ(Principal::choixJ1, 1);
     EXPECT_FALSE(choix->UIChoix[2]->activeInHierarchy());
+
+    // The special set's gauges, through its row and its OK button.
+    j.Clique(*j.eng().Find("ScoreBlanc"));
+    j.Clique(*choix->UIChoix[14]);
+    ASSERT_TRUE(choix->ReglageSpeciale[9]->activeInHierarchy()) << "the special set's panel did not open";
+    j.Souris({0, 0}, false, 5);
+    Photo("reglage_special");
+    for (std::size_t texte : {1u, 2u, 5u})
+      EXPECT_TRUE(Contient(engine::RectTransform::Of(*choix->ReglageSpeciale[texte]).worldRect(),
+                           LignesTexte(*choix->ReglageSpeciale[texte])))
+          << "text " << texte << " of the special set's panel leaves its box";
+    j.Clique(*choix->ReglageSpeciale[9]);
+    EXPECT_EQ(Principal::choixJ1, 4);
+    EXPECT_FALSE(choix->ReglageSpeciale[9]->activeInHierarchy());
   }
 
   // A drag up from the bottom strip is the wrong gesture: the hint shows
