@@ -1,7 +1,8 @@
 // A whole solo match pictured at every state it passes through, in landscape
-// and in portrait: the coin toss, aiming the jack and a ball, throws in
-// flight, the computer's turn, the scoring, the pause and control-mode
-// panels, the result and what follows it. The pictures are left beside the
+// and in portrait: the coin toss, a jack out of its zone, aiming the jack, a
+// pointed ball and a shot, throws in flight, the computer's turn, the
+// scoring, the pause menu, the control modes and the gyroscope test, the
+// ball-choice panels, the wrong-gesture hint, the result and what follows. The pictures are left beside the
 // test executable as "album_<width>x<height>_<state>.png" to be looked at.
 #include <gtest/gtest.h>
 
@@ -92,6 +93,14 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     ASSERT_EQ(j.message().Affichage, 16) << j.Ou();
     j.Souris({0, 0}, false, 10);
     Photo("mode");
+    // The tilt option first runs the gyroscope test, which finds none here.
+    j.Clique(30);
+    j.Souris({0, 0}, false, 30);
+    ASSERT_EQ(j.message().Affichage, 12) << j.Ou();
+    Photo("test_gyro");
+    j.Clique(9);
+    ASSERT_EQ(j.message().Affichage, 1) << "Ok goes back to the pause menu; " << j.Ou();
+    j.Clique(14);
     j.Clique(29);
     ASSERT_EQ(j.message().Affichage, 1) << j.Ou();
     j.Clique(8);
