@@ -1,7 +1,5 @@
 #include "match/ecran_jeu.h"
 
-#include "match/message.h"
-
 #include <cmath>
 #include <string>
 

@@ -143,11 +143,11 @@ void InputManager::UneTouche() {
   }
   if (t.phase == TouchPhase::Began && AuDessus(t.position)) {
     if (!SurUnWidget(t.fingerId)) Pose(t);
-  }
-  else if (Fini(t.phase))
+  } else if (Fini(t.phase)) {
     Leve(t);
-  else
+  } else {
     Glisse(t);
+  }
 }
 
 // Wrong gestures: dragging up from the bottom of the screen in touch

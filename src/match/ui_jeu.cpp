@@ -108,14 +108,10 @@ void UIJeu::Replace() {
   }
 
   const int f1 = static_cast<int>((W + H) * 0.022f);
-  for (const Objet& o : {UIScoreMene[1], UIScoreBlanc[1], UIScoreNoir[1]})
-    if (engine::Text* t = TexteDe(o)) {
-      t->SetBestFit(true);
-      t->SetBestFitMaxSize(f1);
-    }
-  // The totals too: at F1 a total is taller than its box and runs into the
-  // ball icons under it.
-  for (const Objet& o : {UIScoreBlanc[5], UIScoreNoir[5]})
+  // The badge, the names and the totals shrink to fit with F1 as their
+  // largest size; the totals too, since at F1 a total is taller than its box
+  // and runs into the ball icons under it.
+  for (const Objet& o : {UIScoreMene[1], UIScoreBlanc[1], UIScoreNoir[1], UIScoreBlanc[5], UIScoreNoir[5]})
     if (engine::Text* t = TexteDe(o)) {
       t->SetFontSize(f1);
       t->SetBestFit(true);
