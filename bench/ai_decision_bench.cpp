@@ -7,8 +7,6 @@
 // to the jack with a black ball behind it and a white one in front.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
+#include "bench_folder.h"
 
 namespace {
 
@@ -49,12 +48,13 @@ const Court kCourts[] = {
 
 class Partie {
  public:
-  explicit Partie(const Court& court) : dossier_(Dossier()) {
-    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_ / "data", dossier_ / "state"));
+  explicit Partie(const Court& court) {
+    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_.path() / "data", dossier_.path() / "state"));
     game::Fader::Fading = false;
     game::ProfileScenes::Register(engine_);
     game::SceneSolo::Register(engine_);
     engine_.LoadSceneNow(game::SceneSolo::kNumero);
+    engine_.FindComponent<Principal>()->TirageAuSort = false;  // straight to the jack
     SceneObject& ia = *engine_.Find("IA");
     ia_ = ia.GetComponent<game::IAPrincipal>();
     propose_ = ia.GetComponent<game::IAPropose>();
@@ -75,10 +75,6 @@ class Partie {
     game::Progression::Level = court.level;
     ia_->Type = Principal::choixJ2 = game::IAPrincipal::TypeDuNiveau(court.level);
     game::IAPrincipal::Coch = engine_.Find(Principal::kCopieBouchon);
-  }
-  ~Partie() {
-    std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
   }
 
   // One decision; returns the number of candidates taken up.
@@ -109,10 +105,6 @@ class Partie {
   const std::string& Dernier() const { return propose_->Solution; }
 
  private:
-  static std::filesystem::path Dossier() {
-    std::random_device rd;
-    return std::filesystem::temp_directory_path() / ("ai-bench-" + std::to_string(rd()));
-  }
   void Place(const char* modele, Vec3 p) {
     SceneObject* b = engine_.Spawn(modele);
     principal_->Boules.emplace_back(b);
@@ -142,7 +134,7 @@ class Partie {
     Avance([n = 0]() mutable { return n++ < 2; });
   }
 
-  std::filesystem::path dossier_;
+  BenchFolder dossier_{"ai-decision-bench"};
   engine::Engine engine_;
   Principal* principal_ = nullptr;
   game::IAPrincipal* ia_ = nullptr;

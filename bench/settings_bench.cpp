@@ -1,33 +1,17 @@
 // Cost of a committed set and of a get in the stored-settings store, on the
 // disk of the current folder (run it from a folder on the disk that matters).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/platform/settings_store.h"
+#include "bench_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::current_path() / "settings_bench.XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::current_path();
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path Store() const { return path_ / engine::SettingsStore::kFileName; }
-
- private:
-  fs::path path_;
-};
 
 std::vector<std::string> Keys() {
   std::vector<std::string> keys;
@@ -38,8 +22,8 @@ std::vector<std::string> Keys() {
 // Sets one value after another over a few keys; each set is committed.
 template <typename SetFn>
 void SetLoop(benchmark::State& state, SetFn set) {
-  BenchFolder folder;
-  engine::SettingsStore store(folder.Store());
+  const BenchFolder folder("settings_bench", fs::current_path());
+  engine::SettingsStore store(folder.path() / engine::SettingsStore::kFileName);
   std::vector<std::string> keys = Keys();
   int i = 0;
   for (auto _ : state) {
@@ -69,8 +53,8 @@ void Fill(engine::SettingsStore& store, const std::vector<std::string>& keys) {
 }
 
 void BM_GetInt(benchmark::State& state) {
-  BenchFolder folder;
-  engine::SettingsStore store(folder.Store());
+  const BenchFolder folder("settings_bench", fs::current_path());
+  engine::SettingsStore store(folder.path() / engine::SettingsStore::kFileName);
   std::vector<std::string> keys = Keys();
   Fill(store, keys);
   int i = 0;
@@ -79,12 +63,12 @@ void BM_GetInt(benchmark::State& state) {
 BENCHMARK(BM_GetInt);
 
 void BM_Open(benchmark::State& state) {
-  BenchFolder folder;
+  const BenchFolder folder("settings_bench", fs::current_path());
   {
-    engine::SettingsStore store(folder.Store());
+    engine::SettingsStore store(folder.path() / engine::SettingsStore::kFileName);
     Fill(store, Keys());
   }
-  for (auto _ : state) engine::SettingsStore store(folder.Store());
+  for (auto _ : state) engine::SettingsStore store(folder.path() / engine::SettingsStore::kFileName);
 }
 BENCHMARK(BM_Open);
 

@@ -9,10 +9,8 @@
 #include <sys/resource.h>
 
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -29,6 +27,7 @@
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
+#include "bench_folder.h"
 #include "thread_cpu_clock.h"
 
 namespace {
@@ -42,19 +41,15 @@ constexpr int kMaxFrames = 30000;  // a match that runs past this is stuck
 
 class Match {
  public:
-  explicit Match(engine::Window* window = nullptr) : dossier_(Dossier()) {
+  explicit Match(engine::Window* window = nullptr) {
     engine::Log::SetStderr(false);
-    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_ / "data", dossier_ / "state"));
+    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_.path() / "data", dossier_.path() / "state"));
     if (window) engine_.AddSystem<engine::Renderer>(window);
     game::Fader::Fading = false;
     game::SonsTemplate::Register(engine_);
     game::ProfileScenes::Register(engine_);
     game::SceneSolo::Register(engine_);
     Nouveau();
-  }
-  ~Match() {
-    std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
   }
 
   engine::Engine& engine() { return engine_; }
@@ -94,11 +89,6 @@ class Match {
   }
 
  private:
-  static std::filesystem::path Dossier() {
-    std::random_device rd;
-    return std::filesystem::temp_directory_path() / ("solo-match-bench-" + std::to_string(rd()));
-  }
-
   void Nouveau() {
     engine_.LoadSceneNow(game::SceneSolo::kNumero);
     engine_.FindComponent<Principal>()->TirageAuSort = false;
@@ -129,7 +119,7 @@ class Match {
     }
   }
 
-  std::filesystem::path dossier_;
+  BenchFolder dossier_{"solo-match-bench"};
   engine::Engine engine_;
 };
 

@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -21,6 +19,7 @@
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
+#include "bench_folder.h"
 #include "thread_cpu_clock.h"
 
 namespace {
@@ -34,12 +33,13 @@ constexpr int kMaxFrames = 1800;  // a minute: a throw that never rests is a fai
 
 class Partie {
  public:
-  Partie() : dossier_(Dossier()) {
-    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_ / "data", dossier_ / "state"));
+  Partie() {
+    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_.path() / "data", dossier_.path() / "state"));
     game::Fader::Fading = false;
     game::ProfileScenes::Register(engine_);
     game::SceneSolo::Register(engine_);
     engine_.LoadSceneNow(game::SceneSolo::kNumero);
+    engine_.FindComponent<Principal>()->TirageAuSort = false;  // straight to the jack
     if (auto* ia = engine_.FindComponent<game::IAPrincipal>()) engine_.DestroyImmediate(*ia);
     principal_ = engine_.FindComponent<Principal>();
     AttendsEnMain();
@@ -58,10 +58,6 @@ class Partie {
     }
     AttendsRepos();
     Suivante();
-  }
-  ~Partie() {
-    std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
   }
 
   // Readies the next white ball; not timed.
@@ -94,12 +90,6 @@ class Partie {
   }
 
  private:
-  static std::filesystem::path Dossier() {
-    std::random_device rd;
-    std::string nom = "solo-bench-";
-    nom += std::to_string(rd());
-    return std::filesystem::temp_directory_path() / nom;
-  }
   void Pose(SceneObject& o, Vec3 p) {
     o.transform().SetPosition(p);
     auto* rb = o.GetComponent<engine::Rigidbody>();
@@ -119,7 +109,7 @@ class Partie {
     return n;
   }
 
-  std::filesystem::path dossier_;
+  BenchFolder dossier_{"solo-throw-bench"};
   engine::Engine engine_;
   Principal* principal_ = nullptr;
   engine::Ref<SceneObject> lance_;

@@ -3,7 +3,6 @@
 // what is measured is the work of start-up itself (store, profile, changer,
 // preview). Target: under 0.5 s.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -14,15 +13,11 @@
 #include "engine/platform/png_file.h"
 #include "profile/device_services.h"
 #include "profile/profile_scenes.h"
+#include "bench_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeFolder() {
-  std::string tmpl = (fs::temp_directory_path() / "petanque-bench-XXXXXX").string();
-  return mkdtemp(tmpl.data()) ? fs::path(tmpl) : fs::path();
-}
 
 // Runs one launch; returns the frames it took.
 int Launch(const fs::path& folder) {
@@ -42,7 +37,8 @@ int Launch(const fs::path& folder) {
 
 void Run(benchmark::State& state, bool firstLaunch, bool withPreview) {
   engine::Log::SetStderr(false);
-  const fs::path folder = MakeFolder();
+  const BenchFolder dossier("petanque-bench");
+  const fs::path& folder = dossier.path();
   if (withPreview) {
     engine::Image shot(1080, 2340);
     for (std::size_t i = 0; i < shot.rgba.size(); ++i) shot.rgba[i] = static_cast<std::uint8_t>(i * 31);
@@ -62,7 +58,6 @@ void Run(benchmark::State& state, bool firstLaunch, bool withPreview) {
     frames = Launch(folder);
   }
   state.counters["frames"] = frames;
-  fs::remove_all(folder);
   engine::Log::SetStderr(true);
 }
 

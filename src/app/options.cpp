@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "profile/lancement.h"
+
 namespace app {
 
 namespace {
@@ -23,12 +25,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }
 }  // namespace
 
-int LanguageNumber(const std::string& code) {
-  if (code == "en") return 1;
-  if (code == "th") return 2;
-  if (code == "es") return 3;
-  return 0;
-}
+int LanguageNumber(const std::string& code) { return game::Lancement::LanguageNumber(code); }
 
 std::string UsageText() {
   return "Usage: ./play [options]\n"

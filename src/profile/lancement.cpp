@@ -1,5 +1,7 @@
 #include "profile/lancement.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform_identity.h"
@@ -11,6 +13,7 @@
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
 #include "profile/progression.h"
+#include "profile/text_table.h"
 #include "profile/traductions.h"
 
 namespace game {
@@ -20,10 +23,9 @@ using engine::Log;
 void Lancement::Start() { StartRoutine(Lct()); }
 
 int Lancement::LanguageNumber(std::string_view code) {
-  if (code == "fr") return 0;
-  if (code == "th") return 2;
-  if (code == "es") return 3;
-  return 1;
+  const auto& codes = TextTable::kCodes;
+  const auto it = std::find(codes.begin(), codes.end(), code);
+  return it == codes.end() ? TextTable::kEnglish : static_cast<int>(it - codes.begin());
 }
 
 engine::Routine Lancement::Lct() {

@@ -302,12 +302,11 @@ void SocialHandeler::Post(bool solo) {
   if (mPosting || !HasService()) return;
   const int score = solo ? Progression::Niveau : Progression::NiveauMj;
   Log::Info(solo ? "Poste score solo " : "Poste score multi", score);
-  mPosting = true;
   if (!Authenticated()) {
-    mPosting = false;
     Log::Warning("Not reporting score, auth = ", BoolText(Authenticated()));
     return;
   }
+  mPosting = true;
   service_->ReportScore(score, solo ? settings_.soloLeaderboard : settings_.multiLeaderboard,
                         [self = Self(), solo, score](bool success) {
                           if (self) self->OnPosted(solo, score, success);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "engine/audio/audio_system.h"
@@ -12,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "profile/progression.h"
+#include "profile/text_table.h"
 #include "profile/traductions.h"
 
 namespace game {
@@ -61,9 +61,9 @@ const engine::ClipRef* Next(std::int32_t& index, const std::vector<engine::ClipR
 }  // namespace
 
 std::string_view SonsManageur::Voix(int langue) {
-  static constexpr std::array<std::string_view, 4> kVoix = {"fr", "en", "th", "es"};
-  return langue >= 0 && langue < static_cast<int>(kVoix.size()) ? kVoix[static_cast<std::size_t>(langue)]
-                                                                  : kVoix[0];
+  const auto& codes = TextTable::kCodes;
+  return langue >= 0 && langue < TextTable::kLanguages ? codes[static_cast<std::size_t>(langue)]
+                                                       : codes[TextTable::kFrench];
 }
 
 void SonsManageur::UseBank(const engine::SoundBank& bank) {
@@ -128,7 +128,7 @@ void SonsManageur::Update() {
   if (!vitesse) return;
   // The speed, not the sum of the components: a ball rolling toward -x or
   // back toward the thrower is not silenced.
-  const float s = std::sqrt(vitesse->x * vitesse->x + vitesse->y * vitesse->y + vitesse->z * vitesse->z);
+  const float s = vitesse->Length();
   CapRoule(VolumeRoule, BruitageSource, s);
   CapRoule(VolumeRoule2, Bruitage2Source, s);
 }
@@ -150,16 +150,14 @@ void SonsManageur::FollowLanguage() {
 
 bool SonsManageur::BecExiste() const { return VitesseBec && VitesseBec().has_value(); }
 
-engine::Routine SonsManageur::RouleVolume() {
-  VolumeRoule = true;
-  co_await engine::Until([this] { return !BecExiste(); });
-  VolumeRoule = false;
-}
+engine::Routine SonsManageur::RouleVolume() { return CapTantQueBec(VolumeRoule); }
 
-engine::Routine SonsManageur::RouleVolume2() {
-  VolumeRoule2 = true;
+engine::Routine SonsManageur::RouleVolume2() { return CapTantQueBec(VolumeRoule2); }
+
+engine::Routine SonsManageur::CapTantQueBec(bool& cap) {
+  cap = true;
   co_await engine::Until([this] { return !BecExiste(); });
-  VolumeRoule2 = false;
+  cap = false;
 }
 
 void SonsManageur::PlayOn(engine::AudioChannel* channel, const engine::ClipRef* clip) {

@@ -112,6 +112,8 @@ class SonsManageur : public engine::Component {
   void NiveauSortieCigales(float val);
   engine::Routine RouleVolume();
   engine::Routine RouleVolume2();
+  // Holds `cap` set while the object in hand exists.
+  engine::Routine CapTantQueBec(bool& cap);
 
   SourceAudio* Source(std::string_view objet) const;
   void ChangeVolumeFond(float niveau);

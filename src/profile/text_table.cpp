@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/ui/utf8.h"
 
 namespace game {
 
@@ -25,31 +26,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-// Length of the UTF-8 sequence that starts at text[i], or 0 if it is not a
-// well-formed one (overlong forms, surrogates and values past U+10FFFF refused).
-size_t Utf8Length(std::string_view text, size_t i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  struct Form {
-    unsigned char mask, lead;
-    size_t length;
-    unsigned min;
-  };
-  static constexpr Form kForms[] = {
-      {0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-  for (const Form& form : kForms) {
-    if ((byte(i) & form.mask) != form.lead) continue;
-    if (i + form.length > text.size()) return 0;
-    unsigned code = byte(i) & static_cast<unsigned char>(~form.mask);
-    for (size_t k = 1; k < form.length; ++k) {
-      if ((byte(i + k) & 0xC0) != 0x80) return 0;
-      code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    if (code < form.min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return form.length;
-  }
-  return 0;
-}
-
 // Decodes one cell; on failure leaves a reason in `error`.
 std::optional<std::string> Unescape(std::string_view cell, std::string& error) {
   std::string out;
@@ -61,7 +37,7 @@ std::optional<std::string> Unescape(std::string_view cell, std::string& error) {
       return std::nullopt;
     }
     if (c != '\\') {
-      size_t length = Utf8Length(cell, i);
+      size_t length = engine::Utf8::SequenceLength(cell, i);
       if (length == 0) {
         error = "invalid UTF-8";
         return std::nullopt;

@@ -22,6 +22,8 @@ class TextTable {
   static constexpr int kThai = 2;
   static constexpr int kSpanish = 3;
   static constexpr int kLanguages = 4;
+  // Their codes, by number.
+  static constexpr std::array<std::string_view, kLanguages> kCodes{"fr", "en", "th", "es"};
 
   // Reads a whole table. A malformed one gives nothing and an error log that
   // names the table (`name`) and the line at fault.

@@ -8,26 +8,11 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/ui/utf8.h"
 
 namespace game {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at s[i], 0 when it is not one.
-std::size_t Utf8Length(const std::string& s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  std::size_t n = 0;
-  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) n = 2;
-  else if (c >= 0xE0 && c <= 0xEF) n = 3, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-  else if (c >= 0xF0 && c <= 0xF4) n = 4, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-  if (n == 0 || i + n > s.size()) return 0;
-  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  return n;
-}
 
 void AppendQuoted(std::string& out, const std::string& s) {
   out += '"';
@@ -35,7 +20,7 @@ void AppendQuoted(std::string& out, const std::string& s) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
       // Bytes that are not UTF-8 would make the line unreadable as JSON.
-      const std::size_t n = Utf8Length(s, i);
+      const std::size_t n = engine::Utf8::SequenceLength(s, i);
       if (n == 0) {
         out += "\\ufffd";
       } else {

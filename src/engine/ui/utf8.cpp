@@ -72,4 +72,27 @@ std::string Utf8::Encode(std::u32string_view text) {
   return out;
 }
 
+std::size_t Utf8::SequenceLength(std::string_view text, std::size_t i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  struct Form {
+    unsigned char mask, lead;
+    std::size_t length;
+    unsigned min;
+  };
+  static constexpr Form kForms[] = {
+      {0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+  for (const Form& form : kForms) {
+    if ((byte(i) & form.mask) != form.lead) continue;
+    if (i + form.length > text.size()) return 0;
+    unsigned code = byte(i) & static_cast<unsigned char>(~form.mask);
+    for (std::size_t k = 1; k < form.length; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return 0;
+      code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    if (code < form.min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return form.length;
+  }
+  return 0;
+}
+
 }  // namespace engine
