@@ -6,38 +6,35 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "support/expect_near.h"
 
 namespace game {
 namespace {
 
-using engine::Vec3;
+using testing_support::ExpectNear;
 
-void ExpectVec(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+constexpr float kEps = 1e-4f;
 
 TEST(ModeleLancer, ImpulsesAtTheNeutralAndOtherDistances) {
   // At 9.7 the pointing push needs no allonge and the shot no lift.
   EXPECT_FLOAT_EQ(ModeleLancer::AllongePointe(9.7f), 0);
   EXPECT_FLOAT_EQ(ModeleLancer::LeveeTir(9.7f), 0);
-  ExpectVec(ModeleLancer::ImpulsionPointe(9.7f, 0, 0), {0, 9.5545f, 4.268f});
-  ExpectVec(ModeleLancer::ImpulsionTir(9.7f, 0, 0, 0), {0, 2.1825f, 22.31f});
+  ExpectNear(ModeleLancer::ImpulsionPointe(9.7f, 0, 0), {0, 9.5545f, 4.268f}, kEps);
+  ExpectNear(ModeleLancer::ImpulsionTir(9.7f, 0, 0, 0), {0, 2.1825f, 22.31f}, kEps);
 
   // Nearer: the pointed ball is pushed harder forward, the shot lifted.
   const float d = 5.7f;
   EXPECT_FLOAT_EQ(ModeleLancer::AllongePointe(d), -1.8f);
   EXPECT_FLOAT_EQ(ModeleLancer::LeveeTir(d), 1.0f);
-  ExpectVec(ModeleLancer::ImpulsionPointe(d, 0.1f, ModeleLancer::AllongePointe(d)), {0.1f, 5.6145f, 4.308f});
-  ExpectVec(ModeleLancer::ImpulsionTir(d, -0.2f, 1.0f, 1.1f), {-0.2f, 2.2825f, 12.01f});
+  ExpectNear(ModeleLancer::ImpulsionPointe(d, 0.1f, ModeleLancer::AllongePointe(d)), {0.1f, 5.6145f, 4.308f}, kEps);
+  ExpectNear(ModeleLancer::ImpulsionTir(d, -0.2f, 1.0f, 1.1f), {-0.2f, 2.2825f, 12.01f}, kEps);
   // Farther: the lift is the same size on the other side of the neutral distance.
   EXPECT_FLOAT_EQ(ModeleLancer::LeveeTir(13.7f), 1.0f);
 
   // The jack: forward grows by |0.43 (d - 8.75)| on both sides of 8.75.
-  ExpectVec(ModeleLancer::ImpulsionBouchon(8.75f), {0, 4.76875f, 4.76875f});
-  ExpectVec(ModeleLancer::ImpulsionBouchon(6.75f), {0, 3.67875f, 3.67875f + 0.86f});
-  ExpectVec(ModeleLancer::ImpulsionBouchon(10.75f), {0, 5.85875f, 5.85875f + 0.86f});
+  ExpectNear(ModeleLancer::ImpulsionBouchon(8.75f), {0, 4.76875f, 4.76875f}, kEps);
+  ExpectNear(ModeleLancer::ImpulsionBouchon(6.75f), {0, 3.67875f, 3.67875f + 0.86f}, kEps);
+  ExpectNear(ModeleLancer::ImpulsionBouchon(10.75f), {0, 5.85875f, 5.85875f + 0.86f}, kEps);
 }
 
 // Lowest and highest of many draws.

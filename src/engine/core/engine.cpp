@@ -13,8 +13,6 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (o && !o->destroyed() && !o->transform().parent()) DestroyImmediate(*o);
   Compact();
-  deadComponents_.clear();
-  deadObjects_.clear();
   // Systems go last: components may still reach them while being destroyed.
   while (!systems_.empty()) systems_.pop_back();
 }
@@ -286,13 +284,15 @@ void Engine::PerformSceneLoad(int number) {
 
 void Engine::RunStarts() {
   // Only components made before this frame began start now.
-  std::vector<Component*> ready;
-  for (Component* c : unstarted_)
-    if (!c->destroyed_ && c->createdFrame_ < time_.frameCount && c->awoken_ && c->enabled_ &&
-        c->object_->activeInHierarchy_)
-      ready.push_back(c);
-  if (ready.empty()) return;
-  std::erase_if(unstarted_, [&ready](Component* c) { return std::find(ready.begin(), ready.end(), c) != ready.end(); });
+  // The ready ones move, in order, behind those that still wait.
+  const long frame = time_.frameCount;
+  auto firstReady = std::stable_partition(unstarted_.begin(), unstarted_.end(), [frame](const Component* c) {
+    return c->destroyed_ || c->createdFrame_ >= frame || !c->awoken_ || !c->enabled_ ||
+           !c->object_->activeInHierarchy_;
+  });
+  if (firstReady == unstarted_.end()) return;
+  const std::vector<Component*> ready(firstReady, unstarted_.end());
+  unstarted_.erase(firstReady, unstarted_.end());
   for (Component* c : ready) {
     if (c->destroyed_ || c->started_) continue;
     c->started_ = true;
@@ -340,10 +340,8 @@ void Engine::RunFrame(double realDelta) {
       fixedTime += step;
       t.time = fixedTime;
       t.deltaTime = t.fixedDeltaTime;
-      t.inFixedStep = true;
       ForEachRunning([](Component& c) { c.FixedUpdate(); }, "FixedUpdate");
       for (auto& s : systems_) s->PhysicsStep(t.fixedDeltaTime);
-      t.inFixedStep = false;
       routines_.ResumePhysicsStep();
       ++steps;
     }

@@ -25,10 +25,4 @@ inline float WrapDegrees(float deg) {
   return r;
 }
 
-// Moves `current` toward `target` by at most `maxDelta`.
-inline float MoveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta) return target;
-  return current + Sign(target - current) * maxDelta;
-}
-
 }  // namespace engine

@@ -109,12 +109,6 @@ float Quat::Angle(Quat a, Quat b) {
   return 2.0f * std::atan2(s, std::fabs(r.w)) * kRad2Deg;
 }
 
-Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees) {
-  float angle = Angle(from, to);
-  if (angle == 0) return to;
-  return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
-}
-
 Vec3 Quat::EulerAngles() const {
   // Rows of the rotation matrix R = Ry * Rx * Rz that the angles need.
   float r02 = 2 * (x * z + w * y), r12 = 2 * (y * z - w * x), r22 = 1 - 2 * (x * x + y * y);

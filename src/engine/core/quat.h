@@ -19,7 +19,6 @@ struct Quat {
   static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
   static Quat FromToRotation(Vec3 from, Vec3 to);
   static Quat Slerp(Quat a, Quat b, float t);
-  static Quat RotateTowards(Quat from, Quat to, float maxDegrees);
   static float Angle(Quat a, Quat b);  // degrees
   static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 

@@ -16,7 +16,6 @@ struct Time {
   int maxFixedStepsPerFrame = 5;
   int targetFrameRate = 30;
   long frameCount = 0;
-  bool inFixedStep = false;
 };
 
 }  // namespace engine

@@ -148,18 +148,4 @@ Transform* Transform::Find(std::string_view path) const {
   return nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
-  if (!parent_) return 0;
-  auto& sib = parent_->children_;
-  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-  if (!parent_) return;
-  auto& sib = parent_->children_;
-  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-  if (index < 0 || index > static_cast<int>(sib.size())) index = static_cast<int>(sib.size());
-  sib.insert(sib.begin() + index, this);
-}
-
 }  // namespace engine

@@ -53,7 +53,6 @@ class Transform {
   Vec3 TransformPoint(Vec3 p) const;
   Vec3 InverseTransformPoint(Vec3 p) const;
   Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
-  Vec3 InverseTransformDirection(Vec3 d) const { return rotation().Inverse() * d; }
   Mat4 localToWorldMatrix() const;
 
   Transform* parent() const { return parent_; }
@@ -65,9 +64,6 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   // A direct child by name, or a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
-  int GetSiblingIndex() const;
-  void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(-1); }
   bool IsChildOf(const Transform& other) const;
 
   // Bumped whenever this transform or an ancestor changes.

@@ -11,9 +11,8 @@ namespace engine {
 namespace {
 template <typename T>
 T LerpValue(T a, T b, float t) { return a + (b - a) * t; }
-Color LerpValue(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+// Eases may overshoot, so colours are not clamped either.
+Color LerpValue(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
 
 template <typename T>
 std::function<void(float)> ValueSetter(T from, T to, std::function<void(T)> cb) {
@@ -77,13 +76,6 @@ Tween& Tweens::MoveTo(SceneObject& target, Vec3 position, float duration, bool l
   return tw;
 }
 
-Tween& Tweens::MovePath(SceneObject& target, std::vector<Vec3> points, float duration) {
-  Tween& tw = Make(target, duration);
-  Ref<SceneObject> obj(target);
-  tw.apply_ = [obj, pts = std::move(points)](float t) { obj->transform().SetPosition(PointOnPath(pts, t)); };
-  return tw;
-}
-
 void Tweens::Cancel(std::uint64_t id) {
   for (auto& tw : tweens_)
     if (tw->id_ == id) tw->done_ = true;
@@ -123,7 +115,6 @@ void Tweens::Advance(float gameDelta, float realDelta) {
       if (!tw.started_) {
         tw.started_ = true;
         if (tw.begin_) tw.begin_();
-        if (tw.onStart_) tw.onStart_();
       }
       float t = tw.duration_ <= 0 ? 1.0f : static_cast<float>((tw.elapsed_ - tw.delay_) / tw.duration_);
       if (t > 1) t = 1;

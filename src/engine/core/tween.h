@@ -23,7 +23,6 @@ class Tween {
   Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
   Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
   Tween& SetRealTime(bool real = true) { realTime_ = real; return *this; }
-  Tween& OnStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
   std::uint64_t id() const { return id_; }
 
@@ -38,7 +37,7 @@ class Tween {
   bool realTime_ = false, started_ = false, done_ = false;
   std::function<void()> begin_;        // captures start values when the tween starts
   std::function<void(float)> apply_;   // eased fraction -> value -> callback
-  std::function<void()> onStart_, onComplete_;
+  std::function<void()> onComplete_;
 };
 
 struct Time;
@@ -54,8 +53,6 @@ class Tweens {
   // From the object's scale or position when the tween starts (after its delay).
   Tween& ScaleTo(SceneObject& target, Vec3 scale, float duration);
   Tween& MoveTo(SceneObject& target, Vec3 position, float duration, bool local = false);
-  // An object moved along a smooth path through the points.
-  Tween& MovePath(SceneObject& target, std::vector<Vec3> points, float duration);
 
   void Cancel(std::uint64_t id);
   void CancelAll(const SceneObject& owner);

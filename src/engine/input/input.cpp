@@ -83,7 +83,6 @@ void Input::StopTextInput() {
 void Input::BeginFrame() {
   pressedKeys_.clear();
   releasedKeys_.clear();
-  previousButtons_ = buttons_;
   pressedThisFrame_ = releasedThisFrame_ = 0;
   wheel_ = {};
   text_.clear();
@@ -135,9 +134,10 @@ void Input::ReadScript() {
     if (g.cancelled) FingerUp(g.id, g.position, true);
   }
   mouse_ = frame.mousePosition;
-  unsigned now = frame.mouseLeft ? 1u : 0u;
-  pressedThisFrame_ = now & ~previousButtons_;
-  releasedThisFrame_ = previousButtons_ & ~now;
+  const unsigned before = buttons_;
+  const unsigned now = frame.mouseLeft ? 1u : 0u;
+  pressedThisFrame_ = now & ~before;
+  releasedThisFrame_ = before & ~now;
   buttons_ = now;
   wheel_ = frame.wheel;
   std::set<int> keys(frame.keys.begin(), frame.keys.end());

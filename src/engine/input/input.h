@@ -97,7 +97,7 @@ class Input : public EngineSystem {
   std::vector<Tracked> tracked_;
   std::vector<Touch> touches_;
   Vec2 mouse_, wheel_;
-  unsigned buttons_ = 0, previousButtons_ = 0, pressedThisFrame_ = 0, releasedThisFrame_ = 0;
+  unsigned buttons_ = 0, pressedThisFrame_ = 0, releasedThisFrame_ = 0;
   bool mouseFromTouch_ = false;  // the last mouse event was made by SDL from a finger
   std::set<int> keys_, pressedKeys_, releasedKeys_;
   std::string text_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/errno_text.h"
 
 namespace engine {
 
@@ -49,8 +50,6 @@ fs::path Ensure(const fs::path& folder) {
   if (ec) Log::Error("cannot create the folder ", folder.string(), ": ", ec.message());
   return folder;
 }
-
-std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -93,7 +92,7 @@ bool AppData::WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t
   std::string temp = path.string() + ".tmp-XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    Log::Error("cannot write ", path.string(), " (create): ", ErrorText(errno));
+    Log::Error("cannot write ", path.string(), " (create): ", ErrnoText());
     return false;
   }
   const char* failed = nullptr;
@@ -111,14 +110,14 @@ bool AppData::WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t
   }
   if (failed) {
     unlink(temp.c_str());
-    Log::Error("cannot write ", path.string(), " (", failed, "): ", ErrorText(err));
+    Log::Error("cannot write ", path.string(), " (", failed, "): ", ErrnoText(err));
     return false;
   }
   // The new name lasts through a power cut only once the folder is flushed;
   // the file is in place either way, so this is only a warning.
   fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0 || fsync(dir) != 0) Log::Warning("cannot flush the folder ", folder.string(), ": ", ErrorText(errno));
+  if (dir < 0 || fsync(dir) != 0) Log::Warning("cannot flush the folder ", folder.string(), ": ", ErrnoText());
   if (dir >= 0) close(dir);
   return true;
 }

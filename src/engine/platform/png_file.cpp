@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/app_data.h"
+#include "engine/platform/errno_text.h"
 
 namespace engine {
 
@@ -74,7 +74,7 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
     return std::nullopt;
   };
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return refuse(std::error_code(errno, std::generic_category()).message());
+  if (fd < 0) return refuse(ErrnoText());
   struct stat st;
   std::string problem;
   std::vector<std::uint8_t> data;
@@ -90,7 +90,7 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
     while (got < data.size()) {
       ssize_t n = read(fd, data.data() + got, data.size() - got);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) problem = std::error_code(errno, std::generic_category()).message();
+      if (n < 0) problem = ErrnoText();
       if (n <= 0) break;
       got += static_cast<std::size_t>(n);
     }

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/errno_text.h"
 
 namespace engine {
 
@@ -52,8 +52,6 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
   p += suffix;
   return p;
 }
-
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
 // Renames unless the target exists (errno EEXIST then).
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {

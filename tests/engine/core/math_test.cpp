@@ -2,23 +2,22 @@
 
 #include "engine/core/mat4.h"
 #include "engine/core/quat.h"
+#include "support/expect_near.h"
 
 namespace engine {
 namespace {
 
-void ExpectVec(Vec3 a, Vec3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
+
+constexpr float kEps = 1e-4f;
 
 TEST(Math, YawTurnsForwardTowardRight) {
   // Left-handed frame: a positive yaw turns +z toward +x.
-  ExpectVec(Quat::Euler(0, 90, 0) * Vec3::Forward(), {1, 0, 0});
+  ExpectNear(Quat::Euler(0, 90, 0) * Vec3::Forward(), {1, 0, 0}, kEps);
   // A positive pitch turns +z downward.
-  ExpectVec(Quat::Euler(90, 0, 0) * Vec3::Forward(), {0, -1, 0});
+  ExpectNear(Quat::Euler(90, 0, 0) * Vec3::Forward(), {0, -1, 0}, kEps);
   // A positive roll turns +x upward.
-  ExpectVec(Quat::Euler(0, 0, 90) * Vec3::Right(), {0, 1, 0});
+  ExpectNear(Quat::Euler(0, 0, 90) * Vec3::Right(), {0, 1, 0}, kEps);
 }
 
 TEST(Math, EulerComposesZThenXThenY) {
@@ -39,27 +38,27 @@ TEST(Math, EulerAnglesReadBackInZeroTo360) {
   };
   for (const Case& c : cases) {
     Vec3 e = Quat::Euler(c.in).EulerAngles();
-    ExpectVec(e, c.out, 2e-3f);
+    ExpectNear(e, c.out, 2e-3f);
   }
 }
 
 TEST(Math, LookAtBuildsRightFromUpCrossForward) {
   Quat q = Quat::LookRotation({1, 0, 0});
-  ExpectVec(q * Vec3::Forward(), {1, 0, 0});
-  ExpectVec(q * Vec3::Right(), {0, 0, -1});
-  ExpectVec(q * Vec3::Up(), {0, 1, 0});
+  ExpectNear(q * Vec3::Forward(), {1, 0, 0}, kEps);
+  ExpectNear(q * Vec3::Right(), {0, 0, -1}, kEps);
+  ExpectNear(q * Vec3::Up(), {0, 1, 0}, kEps);
 
   // Looking down at a mark ahead: forward tilts down, up stays up-ish.
   Vec3 dir = Vec3{0, -1, 4}.Normalized();
   Quat d = Quat::LookRotation(dir);
-  ExpectVec(d * Vec3::Forward(), dir);
-  ExpectVec(d * Vec3::Right(), {1, 0, 0});
+  ExpectNear(d * Vec3::Forward(), dir, kEps);
+  ExpectNear(d * Vec3::Right(), {1, 0, 0}, kEps);
   EXPECT_NEAR(d.EulerAngles().x, std::atan2(1.0f, 4.0f) * kRad2Deg, 1e-3f);
 }
 
 TEST(Math, FromToAndSlerp) {
-  ExpectVec(Quat::FromToRotation({0, 0, 1}, {0, 1, 0}) * Vec3{0, 0, 1}, {0, 1, 0});
-  ExpectVec(Quat::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec3{1, 0, 0}, {-1, 0, 0});
+  ExpectNear(Quat::FromToRotation({0, 0, 1}, {0, 1, 0}) * Vec3{0, 0, 1}, {0, 1, 0}, kEps);
+  ExpectNear(Quat::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec3{1, 0, 0}, {-1, 0, 0}, kEps);
   Quat half = Quat::Slerp(Quat::Identity(), Quat::Euler(0, 90, 0), 0.5f);
   EXPECT_NEAR(half.EulerAngles().y, 45, 1e-3f);
 }
@@ -67,8 +66,8 @@ TEST(Math, FromToAndSlerp) {
 TEST(Math, MatrixMatchesQuaternionAndInverts) {
   Quat q = Quat::Euler(20, 70, -15);
   Mat4 m = Mat4::TRS({1, 2, 3}, q, {2, 2, 2});
-  ExpectVec(m.TransformPoint({0, 0, 1}), Vec3{1, 2, 3} + q * Vec3{0, 0, 2});
-  ExpectVec(m.Inverse().TransformPoint(m.TransformPoint({4, -5, 6})), {4, -5, 6}, 1e-3f);
+  ExpectNear(m.TransformPoint({0, 0, 1}), Vec3{1, 2, 3} + q * Vec3{0, 0, 2}, kEps);
+  ExpectNear(m.Inverse().TransformPoint(m.TransformPoint({4, -5, 6})), {4, -5, 6}, 1e-3f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "support/files.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -44,8 +45,8 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> Bmp(const fs::path& scratch) {
   const Image image = TestPicture();
   stbi_write_bmp(scratch.c_str(), image.width, image.height, 4, image.rgba.data());
-  std::ifstream in(scratch, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = testing_support::ReadAll(scratch);
+  return {bytes.begin(), bytes.end()};
 }
 
 TEST(PngFileTest, PicturesRoundTripThroughFilesAndMemory) {

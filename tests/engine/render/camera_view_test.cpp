@@ -4,16 +4,15 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "support/expect_near.h"
 #include "support/test_engine.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
+
+constexpr float kEps = 1e-3f;
 
 CameraView Perspective() {
   CameraView v;
@@ -35,12 +34,12 @@ TEST(CameraViewTest, ScreenPointsRoundTripThroughTheWorld) {
   for (const CameraView& view : {Perspective(), Orthographic()}) {
     for (Vec3 screen : {Vec3{100, 50, 2}, Vec3{300, 200, 5}, Vec3{499, 349, 0.5f}, Vec3{180, 320, 12}}) {
       Vec3 world = view.ScreenToWorldPoint(screen);
-      ExpectNear(view.WorldToScreenPoint(world), screen);
+      ExpectNear(view.WorldToScreenPoint(world), screen, kEps);
       // The ray through the point passes through that world point.
       Ray ray = view.ScreenPointToRay({screen.x, screen.y});
       Vec3 toPoint = world - ray.origin;
       float along = Vec3::Dot(toPoint, ray.direction);
-      ExpectNear(ray.GetPoint(along), world);
+      ExpectNear(ray.GetPoint(along), world, kEps);
       EXPECT_NEAR(ray.direction.Length(), 1, 1e-5f);
     }
   }
@@ -49,8 +48,8 @@ TEST(CameraViewTest, ScreenPointsRoundTripThroughTheWorld) {
 TEST(CameraViewTest, ViewportCentreLooksStraightAhead) {
   for (const CameraView& view : {Perspective(), Orthographic()}) {
     Ray ray = view.ScreenPointToRay({300, 200});
-    ExpectNear(ray.direction, view.rotation * Vec3::Forward());
-    ExpectNear(view.WorldToScreenPoint(view.position + view.rotation * Vec3{0, 0, 4}), {300, 200, 4});
+    ExpectNear(ray.direction, view.rotation * Vec3::Forward(), kEps);
+    ExpectNear(view.WorldToScreenPoint(view.position + view.rotation * Vec3{0, 0, 4}), {300, 200, 4}, kEps);
   }
 }
 
@@ -58,11 +57,11 @@ TEST(CameraViewTest, ViewportEdgesMatchTheFieldOfViewAndSize) {
   CameraView p = Perspective();
   p.rotation = Quat::Identity();
   // The top edge of the viewport at distance 1 is tan(fov / 2) up.
-  ExpectNear(p.ScreenToWorldPoint({300, 350, 1}), p.position + Vec3{0, std::tan(25 * kDeg2Rad), 1});
+  ExpectNear(p.ScreenToWorldPoint({300, 350, 1}), p.position + Vec3{0, std::tan(25 * kDeg2Rad), 1}, kEps);
   CameraView o = Orthographic();
   o.rotation = Quat::Identity();
   // +x of the world is on the right half of the viewport.
-  ExpectNear(o.ScreenToWorldPoint({500, 200, 3}), o.position + Vec3{2.5f * 4.0f / 3.0f, 0, 3});
+  ExpectNear(o.ScreenToWorldPoint({500, 200, 3}), o.position + Vec3{2.5f * 4.0f / 3.0f, 0, 3}, kEps);
   EXPECT_GT(o.WorldToScreenPoint(o.position + Vec3{1, 0, 1}).x, 300);
 }
 
@@ -90,8 +89,8 @@ TEST(CameraTest, FullScreenUntilARectangleIsSet) {
   camera.SetPixelRect({10, 20, 200, 100});
   EXPECT_FLOAT_EQ(camera.aspect(), 2);
   Ray ray = camera.ScreenPointToRay({110, 70, 0});
-  ExpectNear(ray.direction, {0, 0, 1});
-  ExpectNear(camera.ScreenToWorldPoint({110, 70, 5}), {0, 1, 5});
+  ExpectNear(ray.direction, {0, 0, 1}, kEps);
+  ExpectNear(camera.ScreenToWorldPoint({110, 70, 5}), {0, 1, 5}, kEps);
   camera.ResetPixelRect();
   EXPECT_EQ(camera.pixelRect().width, 800);
 }

@@ -45,37 +45,25 @@ struct Launch {
     service->SignIn([&](bool ok) { done = ok; });
     ASSERT_TRUE(t.RunUntil([&] { return done; }, 10));
   }
+  // Sends a request, then runs up to 10 frames for its answer; T{} when none came.
+  template <typename T, typename Send>
+  T Ask(Send send) {
+    std::optional<T> answer;
+    send([&](T a) { answer = std::move(a); });
+    t.RunUntil([&] { return answer.has_value(); }, 10);
+    return std::move(answer).value_or(T{});
+  }
   bool Report(const std::string& id, double progress = 100) {
-    std::optional<bool> result;
-    service->ReportProgress(id, progress, [&](bool ok) { result = ok; });
-    t.RunUntil([&] { return result.has_value(); }, 10);
-    return result.value_or(false);
+    return Ask<bool>([&](auto answer) { service->ReportProgress(id, progress, answer); });
   }
   bool Post(std::int64_t score, const std::string& board) {
-    std::optional<bool> result;
-    service->ReportScore(score, board, [&](bool ok) { result = ok; });
-    t.RunUntil([&] { return result.has_value(); }, 10);
-    return result.value_or(false);
+    return Ask<bool>([&](auto answer) { service->ReportScore(score, board, answer); });
   }
   std::optional<ScoreRecord> ReadScore(const std::string& board) {
-    bool answered = false;
-    std::optional<ScoreRecord> record;
-    service->LoadPlayerScore(board, [&](std::optional<ScoreRecord> r) {
-      answered = true;
-      record = std::move(r);
-    });
-    t.RunUntil([&] { return answered; }, 10);
-    return record;
+    return Ask<std::optional<ScoreRecord>>([&](auto answer) { service->LoadPlayerScore(board, answer); });
   }
   std::vector<AchievementState> Achievements() {
-    bool answered = false;
-    std::vector<AchievementState> list;
-    service->LoadAchievements([&](std::vector<AchievementState> l) {
-      answered = true;
-      list = std::move(l);
-    });
-    t.RunUntil([&] { return answered; }, 10);
-    return list;
+    return Ask<std::vector<AchievementState>>([&](auto answer) { service->LoadAchievements(answer); });
   }
 };
 
