@@ -117,7 +117,7 @@ void Message::Place() {
 
   if (engine::SceneObject* fond = Widget(10))
     if (auto* canvas = fond->GetComponentInParent<engine::Canvas>())
-      if (auto* scaler = canvas->rootCanvas()->GetComponent<engine::CanvasScaler>())
+      if (engine::CanvasScaler* scaler = canvas->scaler())
         scaler->SetReferencePixelsPerUnit(0.08f * H);
 
   // The two control options, with their running demonstrations.

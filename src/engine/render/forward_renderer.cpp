@@ -38,6 +38,19 @@ ForwardRenderer::ForwardRenderer()
   white_ = std::make_shared<Texture>(white);
   white_->mipmaps = false;
   defaultEnvironment_ = std::make_unique<CubeMap>(1, [](Vec3) { return Color{0, 0, 0, 1}; });
+  if (!Ok()) return;
+  // The samplers' texture units never change: set once per program.
+  shadow_.Use();
+  shadow_.Set("uMainTex", kMainUnit);
+  surface_.Use();
+  surface_.Set("uMainTex", kMainUnit);
+  surface_.Set("uNormalMap", kNormalUnit);
+  surface_.Set("uOcclusionMap", kOcclusionUnit);
+  surface_.Set("uShadowMap", kShadowUnit);
+  surface_.Set("uEnvironment", kEnvironmentUnit);
+  sky_.Use();
+  sky_.Set("uSky", kEnvironmentUnit);
+  glUseProgram(0);
 }
 
 ForwardRenderer::~ForwardRenderer() {
@@ -114,7 +127,6 @@ void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const Sc
   glPolygonOffset(1.0f, 1.0f);
   shadow_.Use();
   shadow_.Set("uViewProjection", shadowMap_.lightView().ViewProjection());
-  shadow_.Set("uMainTex", kMainUnit);
   for (const DrawItem& item : items) {
     if (!item.castShadows || !item.mesh || !item.material || item.material->renderMode == RenderMode::Transparent)
       continue;
@@ -179,11 +191,6 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   surface_.Use();
   surface_.Set("uViewProjection", viewProjection);
   surface_.Set("uCameraPosition", view.position);
-  surface_.Set("uMainTex", kMainUnit);
-  surface_.Set("uNormalMap", kNormalUnit);
-  surface_.Set("uOcclusionMap", kOcclusionUnit);
-  surface_.Set("uShadowMap", kShadowUnit);
-  surface_.Set("uEnvironment", kEnvironmentUnit);
   surface_.Set("uLightOn", lighting.lightOn ? 1 : 0);
   surface_.Set("uLightDirection", -lighting.lightDirection.Normalized());
   surface_.Set("uLightColor", ToLinear(lighting.lightColor) * lighting.lightIntensity);
@@ -215,7 +222,6 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
     sky_.Use();
     sky_.Set("uInverseViewProjection", viewProjection.Inverse());
     sky_.Set("uSkyEncoded", setup.sky->rendered() ? 1 : 0);
-    sky_.Set("uSky", kEnvironmentUnit);
     glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
     setup.sky->Handle();
     glDisable(GL_CULL_FACE);

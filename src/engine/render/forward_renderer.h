@@ -41,8 +41,6 @@ class ForwardRenderer {
   void CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
                    Vec3 position, std::uint32_t cullingMask, CubeMap* sky);
 
-  ShadowMap& shadowMap() { return shadowMap_; }
-
  private:
   struct Queued {
     const DrawItem* item;

@@ -67,10 +67,11 @@ Shader::~Shader() {
 void Shader::Use() const { glUseProgram(program_); }
 
 int Shader::Location(const char* uniform) {
-  auto it = locations_.find(uniform);
+  const std::string_view name(uniform);
+  auto it = locations_.find(name);
   if (it != locations_.end()) return it->second;
   int location = program_ ? glGetUniformLocation(program_, uniform) : -1;
-  locations_.emplace(uniform, location);
+  locations_.emplace(name, location);
   return location;
 }
 

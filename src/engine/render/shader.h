@@ -1,7 +1,9 @@
 // A linked GL program with its uniform locations looked up once by name.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/mat4.h"
@@ -34,7 +36,12 @@ class Shader {
   std::string name_;
   unsigned program_ = 0;
   unsigned contextId_ = 0;
-  std::unordered_map<std::string, int> locations_;
+  // Looked up by the name as given, without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine

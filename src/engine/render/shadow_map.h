@@ -14,7 +14,6 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  int size() const { return size_; }
   // Aims the light's box at a sphere; the centre is snapped to whole texels
   // so that shadows do not crawl when the sphere moves.
   void Fit(Vec3 lightDirection, Vec3 centre, float radius);

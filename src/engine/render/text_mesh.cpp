@@ -16,10 +16,7 @@ Mesh& TextMesh::MeshFor(const std::shared_ptr<Font>& fallback) {
     return mesh_;
   }
   material_->mainTexture = f->texture();
-  const bool same = builtFont_ == f.get() && builtText_ == text && builtLayout_.lineHeight == layout.lineHeight &&
-                    builtLayout_.lineSpacing == layout.lineSpacing && builtLayout_.anchor == layout.anchor &&
-                    builtLayout_.alignment == layout.alignment;
-  if (!same) {
+  if (builtFont_ != f.get() || builtText_ != text || builtLayout_ != layout) {
     TextQuads::Build(mesh_, text, *f, layout);
     builtText_ = text;
     builtLayout_ = layout;

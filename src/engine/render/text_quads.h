@@ -17,6 +17,7 @@ struct TextLayout {
   float lineSpacing = 1;
   TextAnchor anchor = TextAnchor::UpperLeft;
   TextAlignment alignment = TextAlignment::Left;
+  bool operator==(const TextLayout&) const = default;
 };
 
 class TextQuads {

@@ -19,10 +19,11 @@ Canvas* Canvas::rootCanvas() const {
   return root;
 }
 
+CanvasScaler* Canvas::scaler() const { return rootCanvas()->GetComponent<CanvasScaler>(); }
+
 float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  const auto* scaler = root->GetComponent<CanvasScaler>();
-  return scaler ? scaler->scaleFactor() : 1.0f;
+  const CanvasScaler* s = scaler();
+  return s ? s->scaleFactor() : 1.0f;
 }
 
 Rect Canvas::rootRect() const {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class CanvasScaler;
+
 class Canvas : public UiBehaviour {
  public:
   int sortingOrder() const { return sortingOrder_; }
@@ -21,6 +23,8 @@ class Canvas : public UiBehaviour {
   // True when no canvas is above this one.
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
+  // The root canvas's scaler; null when it has none.
+  CanvasScaler* scaler() const;
   // Pixels per canvas unit: the root canvas's scaler's factor, else 1.
   float scaleFactor() const;
 

@@ -89,12 +89,13 @@ void InputField::PlaceCaret() {
     image.SetColor(t->color());
     image.SetRaycastTarget(false);
     caret_ = &c;
+    RectTransform& rt = RectTransform::Of(c);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetPivot({0, 0});
   }
   const Rect end = t->endOfText();
   const Rect r = t->rectTransform().rect();
   RectTransform& rt = RectTransform::Of(*caret_);
-  rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt.SetPivot({0, 0});
   rt.SetSizeDelta({kCaretWidth, end.height});
   rt.SetAnchoredPosition(Vec2{std::min(end.x, r.x + r.width - kCaretWidth), end.y} - r.center());
 }

@@ -33,10 +33,12 @@ void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) const {
   const Vec2 corner{in.x - own.x, in.y + in.height - (own.y + own.height)};
   const Vec3 s = child.transform().localScale();
   const Vec2 pivot = child.pivot();
-  child.SetAnchors({0, 1}, {0, 1});
-  child.SetSizeDelta(size);
-  child.SetAnchoredPosition({corner.x + topLeft.x + pivot.x * size.x * s.x,
-                             corner.y - topLeft.y - (1.0f - pivot.y) * size.y * s.y});
+  const Vec2 position{corner.x + topLeft.x + pivot.x * size.x * s.x,
+                      corner.y - topLeft.y - (1.0f - pivot.y) * size.y * s.y};
+  // Each setter invalidates every cached rect of the UI: only a change is set.
+  if (child.anchorMin() != Vec2{0, 1} || child.anchorMax() != Vec2{0, 1}) child.SetAnchors({0, 1}, {0, 1});
+  if (child.sizeDelta() != size) child.SetSizeDelta(size);
+  if (child.anchoredPosition() != position) child.SetAnchoredPosition(position);
 }
 
 }  // namespace engine

@@ -199,12 +199,12 @@ void ScrollRect::LateUpdate() {
     }
     if (movement_ == Movement::Clamped) p += Offset(b, p - content->anchoredPosition());
     SetContentPosition(p);
+    b = ComputeBounds();
   }
   if (dragging_ && inertia_ && dt > 0) {
     const Vec2 now = (content->anchoredPosition() - previousPosition_) / dt;
     velocity_ = velocity_ + (now - velocity_) * std::min(1.0f, dt * 10);
   }
-  b = ComputeBounds();
   const Vec2 position = content->anchoredPosition();
   if (!hasPrevious_ || !(b.view == previous_.view) || !(b.content == previous_.content) ||
       position != previousPosition_) {

@@ -31,11 +31,11 @@ float Text::scale() const {
 void Text::Refresh() {
   const Rect r = rectTransform().rect();
   const float s = scale();
-  const Inputs in{text_,        fontSize_, bestFitMax_, bestFitMin_,
-                  lineSpacing_, s,         r.size(),    bestFit_,
+  const Inputs in{fontSize_, bestFitMax_, bestFitMin_, lineSpacing_, s, r.size(), bestFit_,
                   horizontalOverflow_ == HorizontalOverflow::Wrap, verticalOverflow_ == VerticalOverflow::Truncate};
-  if (laidOut_ && in == inputs_) return;
+  if (laidOut_ && in == inputs_ && text_ == laidText_) return;
   inputs_ = in;
+  laidText_ = text_;
   laidOut_ = true;
   TextLayouter& layouter = UiSystem::Of(engine()).text().layouter();
   const Vec2 box = r.size() * s;

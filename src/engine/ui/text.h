@@ -58,7 +58,6 @@ class Text : public Graphic {
 
  private:
   struct Inputs {
-    std::string text;
     int fontSize = 0, bestFitMax = 0, bestFitMin = 0;
     float lineSpacing = 0, scale = 0;
     Vec2 box;
@@ -81,6 +80,7 @@ class Text : public Graphic {
 
   bool laidOut_ = false;
   Inputs inputs_;
+  std::string laidText_;  // the text of the lines laid out
   TextBlock block_;
   TextSettings settings_;
   int maxLines_ = -1;

@@ -10,7 +10,7 @@ namespace engine {
 
 float UiImage::BorderScale() const {
   const Canvas* canvas = object().GetComponentInParent<Canvas>();
-  const CanvasScaler* scaler = canvas ? canvas->rootCanvas()->GetComponent<CanvasScaler>() : nullptr;
+  const CanvasScaler* scaler = canvas ? canvas->scaler() : nullptr;
   const float reference = scaler ? scaler->referencePixelsPerUnit() : 100.0f;
   return sprite_->pixelsPerUnit > 0 ? reference / sprite_->pixelsPerUnit : 1.0f;
 }

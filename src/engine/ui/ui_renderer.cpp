@@ -104,9 +104,8 @@ void UiRenderer::Upload(std::size_t quads) {
                indices.data(), GL_STATIC_DRAW);
 }
 
-unsigned UiRenderer::Bind(const UiTexture& t, bool& asStored) {
+bool UiRenderer::Bind(const UiTexture& t) {
   if (t.text) {
-    asStored = true;
     TextTexture& entry = texts_[t.text.get()];
     if (!entry.texture || entry.bitmap.lock() != t.text) {
       entry.bitmap = t.text;
@@ -114,15 +113,16 @@ unsigned UiRenderer::Bind(const UiTexture& t, bool& asStored) {
       entry.texture->mipmaps = false;
       entry.texture->wrap = TextureWrap::Clamp;
     }
-    return entry.texture->Handle();
+    entry.texture->Handle();
+    return true;
   }
   if (t.texture) {
+    t.texture->Handle();
     // A texture without CPU pixels is a render target: rendered display colours.
-    asStored = t.texture->pixels().Empty();
-    return t.texture->Handle();
+    return t.texture->pixels().Empty();
   }
-  asStored = true;
-  return white_->Handle();
+  white_->Handle();
+  return true;
 }
 
 void UiRenderer::DrawOverlay(int width, int height) {
@@ -144,12 +144,12 @@ void UiRenderer::DrawOverlay(int width, int height) {
   shader_->Set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
   shader_->Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
+  int asStored = -1;
   for (const UiDrawBatch& b : list_.batches()) {
-    bool asStored = true;
-    const unsigned handle = Bind(b.texture, asStored);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    shader_->Set("uAsStored", asStored ? 1 : 0);
+    if (const int stored = Bind(b.texture) ? 1 : 0; stored != asStored) {
+      asStored = stored;
+      shader_->Set("uAsStored", asStored);
+    }
     if (b.clipped) {
       const int x0 = static_cast<int>(std::floor(b.clip.x)), y0 = static_cast<int>(std::floor(b.clip.y));
       const int x1 = static_cast<int>(std::ceil(b.clip.x + b.clip.width));

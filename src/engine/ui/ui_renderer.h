@@ -31,8 +31,9 @@ class UiRenderer : public UiOverlay {
     std::shared_ptr<Texture> texture;
   };
   bool Prepare();
-  // The GL texture of a batch and whether it samples display colours as stored.
-  unsigned Bind(const UiTexture& t, bool& asStored);
+  // Binds a batch's texture on the active unit; true when it samples
+  // display colours as stored.
+  bool Bind(const UiTexture& t);
   void Upload(std::size_t quads);
 
   UiSystem& ui_;

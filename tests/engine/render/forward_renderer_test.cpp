@@ -123,7 +123,6 @@ TEST_F(ForwardRendererTest, CubeCaptureLaysFacesOutAsSamplingExpects) {
   EXPECT_GT(px.GetPixel(16, 16).r, 0.9f);
   EXPECT_LT(px.GetPixel(16, 16).g, 0.1f);
   EXPECT_GT(pz.GetPixel(16, 16).g, 0.9f);
-  // On the +x face, +y lies toward t = 0 (the image's bottom rows) and +z toward s = 0 (left).
   // On the +x face, +y lies toward t = 0 (the image's bottom rows) and +z toward s = 0 (left):
   // the marker shows at s = t = 0.25.
   EXPECT_GT(px.GetPixel(8, 23).g, 0.9f);
