@@ -101,12 +101,14 @@ void BuildScene::Terrain() {
   court.SetLayer(kCoucheTerrain);
   Boite(court, {2 * kDemiLargeur, 1, V::kLongueur + 1}, {0, -0.5f, 0}, V::kSol);
 
-  // The path of fine gravel around the boards, layer 11.
+  // The path of fine gravel around the boards, layer 11; the gravel patches
+  // wear the same fine gravel.
+  auto gravillons = MateriauxTerrain::Gravillons(e);
   const float cote = kDemiLargeur + V::kEpaisseurPlanche;
   const float largeurAllee = 2 * (cote + V::kLargeurAllee);
   const float longueurAllee = V::kLongueur + V::kEpaisseurPlanche + V::kLargeurAllee + 1;
   SceneObject& allee = Piece(e, "Allee", &root, engine::MeshShapes::Plane(largeurAllee, longueurAllee),
-                             MateriauxTerrain::Gravillons(e), {0, -0.002f, V::kZCentre - 0.5f + V::kLargeurAllee / 2});
+                             gravillons, {0, -0.002f, V::kZCentre - 0.5f + V::kLargeurAllee / 2});
   allee.SetLayer(kCoucheBords);
   Boite(allee, {largeurAllee, 1, longueurAllee}, {0, -0.5f, 0}, V::kSol);  // just under the court's top
   Piece(e, "Herbe", &root, engine::MeshShapes::Plane(300, 300), MateriauxTerrain::Herbe(e), {0, -0.02f, 5});
@@ -134,7 +136,6 @@ void BuildScene::Terrain() {
   HorsJeu("HorsJeuLigne", {0, (V::kHauteurLigne - 1) / 2, kZLigne - large / 2}, {2 * cote, V::kHauteurLigne + 1, large});
 
   // Gravel patches, shown by SetGraviers.
-  auto gravillons = MateriauxTerrain::Gravillons(e);
   graviers_.clear();
   for (Vec3 p : V::kGraviers) {
     SceneObject& g = Piece(e, "gravier", &root, engine::MeshShapes::Plane(0.9f, 0.6f), gravillons, {p.x, 0.002f, p.z});

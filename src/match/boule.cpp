@@ -14,6 +14,7 @@
 #include "match/bouchon.h"
 #include "match/cam_plan.h"
 #include "match/carreau.h"
+#include "match/ia_noms.h"
 #include "match/ia_principal.h"
 #include "match/principal.h"
 #include "match/swooo.h"
@@ -33,7 +34,7 @@ constexpr int kCoucheBoules = 13;
 float Somme(Vec3 v) { return v.x + v.y + v.z; }
 }  // namespace
 
-bool Boule::Blanche() const { return object().name().find("anc") != std::string::npos; }
+bool Boule::Blanche() const { return IANoms::Blanche(object()); }
 
 bool Boule::EnMain() const { return Principal::bec == &object(); }
 
@@ -50,7 +51,7 @@ void Boule::Start() {
     rb->SetAngularDrag(10);
     rb->SetDrag(0);
   }
-  if (object().name().find("oir") != std::string::npos)
+  if (IANoms::Noire(object()))
     if (IAPrincipal* ia = IA ? IA->GetComponent<IAPrincipal>() : nullptr) ia->Dropped();
   Principal::Effet = false;
   if (!CamPlan::CamPlanOn)
@@ -174,7 +175,7 @@ void Boule::CarreauSurPlace(bool droite) {
 }
 
 void Boule::RebondCarreau(bool droite) {
-  const float k = 1 - (object().name().find("lanc") != std::string::npos ? Principal::RebondJ1 : Principal::RebondJ2);
+  const float k = 1 - (Blanche() ? Principal::RebondJ1 : Principal::RebondJ2);
   const float x = droite ? engine::Random::Range(0.0f, k) : engine::Random::Range(-k, 0.0f);
   const float z = engine::Random::Range(0.0f, k);
   _AddForce({60 * x, 80 * z});

@@ -142,12 +142,8 @@ void ChoixBoules::RetourChoixBoule(int jeu) {
   }
   Principal* principal = Controleur();
   Principal::choixJ1 = jeu;
-  JeuxDeBoules::Jauges j;
   // The special set keeps the gauges as they stand.
-  if (jeu != JeuxDeBoules::kJeuReglable && JeuxDeBoules::JaugesDuJeu(jeu, true, 0, 0, j)) {
-    Principal::jauge1 = j.pointe;
-    Principal::jauge2 = j.rebond;
-  }
+  if (jeu != JeuxDeBoules::kJeuReglable) Principal::PrendJauges(jeu, true, 0, 0);
   Principal::ChoixBoulesJ1 = true;
   if (principal) principal->RegleJ1();
   CacheChoixBoules();
@@ -155,10 +151,7 @@ void ChoixBoules::RetourChoixBoule(int jeu) {
   const IAPrincipal* ia = IA ? IA->GetComponent<IAPrincipal>() : nullptr;
   const int t = ia ? ia->Type : JeuxDeBoules::kJeuReglable;
   Principal::choixJ2 = t;
-  if (JeuxDeBoules::JaugesDuJeu(t, false, 0, 0, j)) {
-    Principal::jauge1 = j.pointe;
-    Principal::jauge2 = j.rebond;
-  }
+  Principal::PrendJauges(t, false, 0, 0);
   if (principal) principal->RegleJ2(true);
 }
 

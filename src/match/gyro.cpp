@@ -42,12 +42,11 @@ engine::Gyroscope* Gyro::Appareil() const {
 
 // Phones and tablets read their gyroscope; a desktop only a sensor of its
 // own or the simulated one it was started with.
-bool Gyro::Autorise() const {
+bool Gyro::Autorise(const engine::Gyroscope& g) const {
   DeviceServices* device = engine().GetSystem<DeviceServices>();
   const engine::Platform p = device ? device->identity().platform() : engine::PlatformIdentity().platform();
   if (p == engine::Platform::Android || p == engine::Platform::IOS) return true;
-  const engine::Gyroscope* g = Appareil();
-  return g && (g->sensor() || g->simulated());
+  return g.sensor() || g.simulated();
 }
 
 bool Gyro::EnableGyro() {
@@ -82,9 +81,9 @@ bool Gyro::SceneDeMatch() const {
 }
 
 void Gyro::Update() {
-  if (!Marche || !gyroEnabled || !Autorise()) return;
+  if (!Marche || !gyroEnabled) return;
   const engine::Gyroscope* g = Appareil();
-  if (!g) return;
+  if (!g || !Autorise(*g)) return;
   const Quat now = cameraBase * ConvertRotation(referanceRotation * g->attitude());
   // The first reading has nothing to differ from.
   const Quat d = lu_ ? old.Inverse() * now : Quat::Identity();

@@ -66,7 +66,7 @@ class Gyro : public engine::Component {
 
  private:
   engine::Gyroscope* Appareil() const;
-  bool Autorise() const;
+  bool Autorise(const engine::Gyroscope& g) const;
   bool SceneDeMatch() const;
   void Tourne(engine::Vec2 change);
 

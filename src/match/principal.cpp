@@ -15,6 +15,7 @@
 #include "match/ia_principal.h"
 #include "match/jeux_de_boules.h"
 #include "match/message.h"
+#include "match/regles_mene.h"
 #include "match/ui_jeu.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
@@ -98,23 +99,20 @@ engine::Routine Principal::Demarrage() {
 // White plays the profile's set; black the set of the computer's style.
 void Principal::JeuxDesCamps() {
   choixJ1 = Progression::Boule - 1;
-  JeuxDeBoules::Jauges j;
-  if (JeuxDeBoules::JaugesDuJeu(choixJ1, true, Progression::JaugePointe, Progression::JaugeTir, j)) {
-    jauge1 = j.pointe;
-    jauge2 = j.rebond;
-  } else {
-    Log::Info("pb");
-  }
+  if (!PrendJauges(choixJ1, true, Progression::JaugePointe, Progression::JaugeTir)) Log::Info("pb");
   RegleJ1();
   IAPrincipal* ia = IA ? IA->GetComponent<IAPrincipal>() : nullptr;
   choixJ2 = ia ? ia->Type : JeuxDeBoules::kJeuReglable;
-  if (JeuxDeBoules::JaugesDuJeu(choixJ2, false, 0, 0, j)) {
-    jauge1 = j.pointe;
-    jauge2 = j.rebond;
-  } else {
-    Log::Info("pb");
-  }
+  if (!PrendJauges(choixJ2, false, 0, 0)) Log::Info("pb");
   RegleJ2(true);
+}
+
+bool Principal::PrendJauges(int jeu, bool joueur, float pointe, float tir) {
+  JeuxDeBoules::Jauges j;
+  if (!JeuxDeBoules::JaugesDuJeu(jeu, joueur, pointe, tir, j)) return false;
+  jauge1 = j.pointe;
+  jauge2 = j.rebond;
+  return true;
 }
 
 void Principal::RegleJ1() {
@@ -153,7 +151,7 @@ engine::Routine Principal::DebutDePartie() {
 void Principal::DebutMene() {
   Log::Info("----debutMene-----");
   TentativesBouchon = 0;
-  ResteBlanc = ResteNoir = 3;
+  ResteBlanc = ResteNoir = ReglesMene::kBoulesParEquipe;
   if (UIJeu* ui = GetComponent<UIJeu>()) {
     ui->UIBoulesRestantes();
     ui->MontreNom(false);

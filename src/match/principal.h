@@ -128,6 +128,9 @@ class Principal : public engine::Component {
   void RegleBouchon(bool tire);
 
   // Ball sets: a side's parameters from jauge1 and jauge2.
+  // Copies set `jeu`'s gauges into jauge1 and jauge2; false (and nothing
+  // copied) when the set has none.
+  static bool PrendJauges(int jeu, bool joueur, float pointe, float tir);
   void RegleJ1();
   void RegleJ2(bool solo);
 

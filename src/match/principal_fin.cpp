@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "match/message.h"
 #include "match/principal.h"
+#include "match/regles_mene.h"
 #include "match/ui_jeu.h"
 #include "match/viseur.h"
 #include "profile/fader.h"
@@ -26,7 +27,7 @@ SonsManageur* Principal::SonsActifs() { return Sons ? Sons->GetComponent<SonsMan
 void Principal::RegleScoreTotal(bool blanc, int score) {
   (blanc ? ScoreBlanc : ScoreNoir) = score;
   if (UIJeu* ui = GetComponent<UIJeu>()) ui->RegleScoreTotal(blanc, score);
-  if (ScoreBlanc <= 12 && ScoreNoir <= 12) return;
+  if (ScoreBlanc < ReglesMene::kScoreGagnant && ScoreNoir < ReglesMene::kScoreGagnant) return;
   StartRoutine(FinDePartie());
   if (!Sons) {
     Log::Info("Sons null");
@@ -47,7 +48,7 @@ void Principal::LanceFin() { StartRoutine(FinDePartie()); }
 engine::Routine Principal::FinDePartie() {
   Fin = true;
   Message* message = GetComponent<Message>();
-  if (ScoreBlanc <= 12) {
+  if (ScoreBlanc < ReglesMene::kScoreGagnant) {
     if (message) message->Affiche("Defaite");
     co_return;
   }

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "match/marque_sol.h"
 #include "match/principal.h"
 
 namespace game {
@@ -20,11 +21,9 @@ void Principal::Trace(engine::Vec3 pos) {
   if (!engine::Physics::Raycast(engine(), origine, {0, -1, 0}, hit, distance, 1u << kCoucheTraces, true)) return;
   if (!hit.collider || hit.object().name() != "ColliderTrace") return;
   if (!rend || !rend->material || !rend->material->mainTexture || !colli || !tex2) return;
-  const int x = static_cast<int>(hit.textureCoord.x * tex2->width());
-  const int y = static_cast<int>(hit.textureCoord.y * tex2->height());
-  if (x < 0 || x >= tex2->width() || y < 0 || y >= tex2->height()) return;
-  // Texture coordinate v runs up from the picture's bottom row.
-  tex2->SetPixel(x, tex2->height() - 1 - y, {1, 1, 1, 1});
+  int x = 0, y = 0;
+  MarqueSol::PixelDe(*tex2, hit.textureCoord, x, y);
+  MarqueSol::Peins(*tex2, x, y, {1, 1, 1, 1});
 }
 
 }  // namespace game

@@ -42,7 +42,6 @@ struct Valeurs {
   static constexpr Vec3 kCamera{0, 1.55f, -3.4f};
   static constexpr Vec3 kCameraVise{0, 0.1f, 4.5f};
   static constexpr float kChampCamera = 45;
-  static constexpr float kHauteurPlan = 1.77f;
   static constexpr int kCouchePlan = 8;  // seen from above only: the best-ball line
   static constexpr Vec3 kViseurDepart{0, 0, 5};
   // The ground-mark layer spans the court; its collider lies a metre down.
@@ -130,7 +129,7 @@ void SceneSolo::Build(engine::Engine& e) {
   plan.orthographicSize = 0.3f;
   plan.clearFlags = engine::ClearMode::Color;
   plan.backgroundColor = {0.2f, 0.2f, 0.2f, 1};
-  plan.transform().SetPosition({0, V::kHauteurPlan, 5});
+  plan.transform().SetPosition({0, CamPlan::kHauteur, 5});
   plan.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
   plan.SetPixelRect({0.02f * hauteur, 0.02f * hauteur, 0.18f * hauteur, 0.18f * hauteur});
   CamPlan& camPlan = plan.object().AddComponent<CamPlan>();

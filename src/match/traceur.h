@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
+#include "field/build_scene.h"
 
 namespace engine {
 class Texture;
@@ -17,7 +18,7 @@ namespace game {
 
 class Traceur : public engine::Component {
  public:
-  static constexpr int kCoucheSol = 10;
+  static constexpr int kCoucheSol = BuildScene::kCoucheTerrain;
   static constexpr int kRayon = 20;  // pixels
 
   std::shared_ptr<engine::Texture> tex;      // main texture of the ground hit last

@@ -53,7 +53,7 @@ void Viseur::DureeDerive(int niveau, float& min, float& max) {
 }
 
 bool Viseur::LanceurPointe() {
-  return (Principal::MonTour && Principal::BlancPointe) || (!Principal::MonTour && Principal::NoirPointe);
+  return Principal::MonTour ? Principal::BlancPointe : Principal::NoirPointe;
 }
 
 void Viseur::Montre() {

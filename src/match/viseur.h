@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "field/build_scene.h"
 
 namespace engine {
 class SceneObject;
@@ -29,8 +30,8 @@ class Viseur : public engine::Component {
 
   static constexpr float kZMin = 2.5f;
   // The two ground kinds that aiming rays may hit.
-  static constexpr int kCoucheSol = 10;
-  static constexpr int kCoucheSol2 = 11;
+  static constexpr int kCoucheSol = BuildScene::kCoucheTerrain;
+  static constexpr int kCoucheSol2 = BuildScene::kCoucheBords;
 
   float VitesseLerpCible = 13;
   bool PosFixe = false;

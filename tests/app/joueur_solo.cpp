@@ -83,8 +83,7 @@ bool JoueurSolo::Cliquable(int i) {
 void JoueurSolo::Clique(int i) { Clique(*message().UIMessage[static_cast<std::size_t>(i)]); }
 
 void JoueurSolo::Clique(SceneObject& bouton) {
-  const engine::Rect r = engine::RectTransform::Of(bouton).worldRect();
-  const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  const Vec2 centre = engine::RectTransform::Of(bouton).worldRect().center();
   Souris(centre, false);
   Souris(centre, true);
   Souris(centre, false, 2);
@@ -124,26 +123,37 @@ Vec3 JoueurSolo::Cible() {
 
 bool JoueurSolo::Joue(const std::function<void()>& chaqueImage) {
   chaqueImage_ = chaqueImage;
-  const Vec2 repos{width / 2.0f, height * 0.6f};
   bool fini = false;
   while (!fini && frames < kMaxFrames) {
     if (eng().activeScene().number != game::SceneSolo::kNumero) break;
     const int a = message().Affichage;
     if (a == 7 || a == 8) {
       fini = true;
-    } else if (a == 3 && Cliquable(8)) {
-      Clique(8);
-    } else if ((a == 4 || a == 5 || a == 6) && Cliquable(11)) {
-      Clique(11);
+    } else if (Repond()) {
     } else if (AMoi()) {
       if (!Lance(Cible())) break;
     } else {
-      Souris(repos, false);
+      Souris(Repos(), false);
     }
   }
   chaqueImage_ = nullptr;
   return fini;
 }
+
+bool JoueurSolo::Repond() {
+  const int a = message().Affichage;
+  if (a == 3 && Cliquable(8)) {
+    Clique(8);
+    return true;
+  }
+  if ((a == 4 || a == 5 || a == 6) && Cliquable(11)) {
+    Clique(11);
+    return true;
+  }
+  return false;
+}
+
+Vec2 JoueurSolo::Repos() const { return {width / 2.0f, height * 0.6f}; }
 
 bool JoueurSolo::Jusqua(int affichage, int bouton) {
   for (int i = 0; i < 5 && message().Affichage != affichage; ++i) {

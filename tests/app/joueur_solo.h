@@ -69,6 +69,12 @@ class JoueurSolo {
   // (heads), acknowledges the messages, throws on the player's turns.
   // `chaqueImage` runs after every frame step. Returns false when stuck.
   bool Joue(const std::function<void()>& chaqueImage = nullptr);
+  // Answers the panel when it waits for the player: the coin toss (heads)
+  // and the OK of the toss result and of a jack to throw again. Returns
+  // whether it clicked.
+  bool Repond();
+  // Where the mouse rests between clicks: on the court, off every button.
+  engine::Vec2 Repos() const;
   // Clicks the answer buttons until the panel shows `affichage`.
   bool Jusqua(int affichage, int bouton);
 

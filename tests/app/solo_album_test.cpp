@@ -148,7 +148,7 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     j.Souris({x, y + 0.07f * j.height}, false);
     game::UIJeu* ui = j.eng().FindComponent<game::UIJeu>();
     ASSERT_TRUE(ui && ui->AlerteInstance) << "no hint; " << j.Ou();
-    j.Souris({j.width / 2.0f, j.height * 0.6f}, false, 20);
+    j.Souris(j.Repos(), false, 20);
     Photo("alerte");
   }
 
@@ -172,12 +172,8 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
   int mains = 0;
   bool horsZone = false;
   while (mains < 3 && j.frames < JoueurSolo::kMaxFrames) {
-    const int a = j.message().Affichage;
     Regarde();
-    if (a == 3 && j.Cliquable(8)) {
-      j.Clique(8);
-    } else if ((a == 4 || a == 5 || a == 6) && j.Cliquable(11)) {
-      j.Clique(11);
+    if (j.Repond()) {
     } else if (JoueurSolo::AMoi() && EnMain("och") && !horsZone) {
       // The player's first jack goes out of its zone, for the retry message.
       horsZone = true;
@@ -189,14 +185,14 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
         ASSERT_NO_FATAL_FAILURE(Alerte());
       }
       if (mains == 2) {
-        j.Souris({j.width / 2.0f, j.height * 0.6f}, false, 10);  // the button slides in
+        j.Souris(j.Repos(), false, 10);  // the button slides in
         j.Clique(*j.eng().Find("TirePointe"));
         ASSERT_FALSE(Principal::BlancPointe) << "the throw-mode button did not switch to shooting; " << j.Ou();
       }
       ASSERT_TRUE(j.Lance(j.Cible(), [&] { Visee(); })) << j.Ou();
       ++mains;
     } else {
-      j.Souris({j.width / 2.0f, j.height * 0.6f}, false);
+      j.Souris(j.Repos(), false);
     }
   }
   ASSERT_TRUE(j.Joue([&] { Regarde(); })) << j.Ou();

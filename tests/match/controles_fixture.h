@@ -59,29 +59,33 @@ class ControlesFixture : protected Fenetre, public SoloFixture {
     return {s.x, s.y};
   }
 
-  void Souris(Vec2 p, bool bouton, int frames = 1) {
-    engine::InputFrame f;
-    f.mousePosition = p;
-    f.mouseLeft = bouton;
+  // Plays the same input for `frames` frames.
+  void Pousse(const engine::InputFrame& f, int frames) {
     for (int i = 0; i < frames; ++i) {
       script->Push(f);
       te.Step();
     }
+  }
+
+  void Souris(Vec2 p, bool bouton, int frames = 1) {
+    engine::InputFrame f;
+    f.mousePosition = p;
+    f.mouseLeft = bouton;
+    Pousse(f, frames);
   }
   // A mouse drag from a to b over `frames` frames, the button held.
   void Glisse(Vec2 a, Vec2 b, int frames) {
     for (int i = 1; i <= frames; ++i) Souris(a + (b - a) * (static_cast<float>(i) / frames), true);
   }
 
-  void Doigts(const std::vector<Vec2>& doigts, int frames = 1) {
+  // A frame with these fingers down, the mouse on the first.
+  static engine::InputFrame AvecDoigts(const std::vector<Vec2>& doigts) {
     engine::InputFrame f;
     for (std::size_t i = 0; i < doigts.size(); ++i) f.fingers.push_back({static_cast<int>(i), doigts[i], false});
     if (!doigts.empty()) f.mousePosition = doigts[0];
-    for (int i = 0; i < frames; ++i) {
-      script->Push(f);
-      te.Step();
-    }
+    return f;
   }
+  void Doigts(const std::vector<Vec2>& doigts, int frames = 1) { Pousse(AvecDoigts(doigts), frames); }
 
   engine::Camera& CamCible() { return *eng().Find("CameraCible")->GetComponent<engine::Camera>(); }
   game::Viseur& Reticule() { return *eng().Find("Viseur")->GetComponent<game::Viseur>(); }

@@ -44,14 +44,9 @@ class GyroTest : public ControlesFixture {
     return Quat::AngleAxis(lacet, {0, 0, 1}) * Quat::AngleAxis(90 + tangage, {1, 0, 0});
   }
   void Tenu(float tangage, float lacet, int frames = 1, std::vector<Vec2> doigts = {}) {
-    engine::InputFrame f;
+    engine::InputFrame f = AvecDoigts(doigts);
     f.attitude = Attitude(tangage, lacet);
-    for (std::size_t i = 0; i < doigts.size(); ++i) f.fingers.push_back({static_cast<int>(i), doigts[i], false});
-    if (!doigts.empty()) f.mousePosition = doigts[0];
-    for (int i = 0; i < frames; ++i) {
-      script->Push(f);
-      te.Step();
-    }
+    Pousse(f, frames);
   }
   // From one attitude to another over `frames` frames.
   void Incline(Vec2 de, Vec2 a, int frames, std::vector<Vec2> doigts = {}) {
