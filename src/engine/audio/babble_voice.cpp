@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/signal.h"
+
 namespace engine {
 
 namespace {
@@ -90,7 +92,7 @@ float BabbleVoice::Next() {
   }
   int at = syllableLength_ - syllableLeft_--;
   float x = static_cast<float>(at) / static_cast<float>(syllableLength_);
-  float envelope = loudness_ * std::fmin(1.0f, std::fmin(x / 0.2f, (1.0f - x) / 0.3f));
+  float envelope = loudness_ * Signal::Envelope(x, 1.0f, 0.2f, 0.3f);
 
   phase_ += pitch_ / sampleRate_;
   phase_ -= std::floor(phase_);

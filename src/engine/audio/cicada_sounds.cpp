@@ -25,14 +25,6 @@ struct Insect {
   float phase;
 };
 
-// 0..1 inside a pulse with soft edges, 0 between pulses.
-float PulseGate(float phase, float duty) {
-  float p = phase - std::floor(phase);
-  if (p >= duty) return 0.0f;
-  float edge = std::fmin(p, duty - p) / (0.2f * duty);
-  return std::fmin(edge, 1.0f);
-}
-
 }  // namespace
 
 ClipRef CicadaSounds::Cicadas() {
@@ -56,7 +48,10 @@ ClipRef CicadaSounds::Cicadas() {
           float click = rng.Value() < insect.clicksPerSecond / kRate ? 1.0f : 0.0f;
           float swell = 0.6f + 0.4f * std::sin(2.0f * kPi *
                                                (insect.swellsPerLoop * loopPhase + insect.phase));
-          float gate = PulseGate(insect.pulsesPerSecond * t + insect.phase, insect.duty);
+          // 0..1 inside a pulse with soft edges, 0 between pulses.
+          float pulse = insect.pulsesPerSecond * t + insect.phase;
+          float edge = 0.2f * insect.duty;
+          float gate = Signal::Envelope(pulse - std::floor(pulse), insect.duty, edge, edge);
           sum += insect.level * swell * gate * insect.tymbal.Process(click);
         }
         float noise = rng.Bipolar();

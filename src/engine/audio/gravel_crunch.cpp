@@ -6,17 +6,11 @@
 
 namespace engine {
 
-namespace {
-Biquad BandAround(SynthRandom& rng, float low, float high, float q, float rate) {
-  return Biquad::BandPass(rng.Range(low, high), q, rate);
-}
-}  // namespace
-
 GravelCrunch::GravelCrunch(std::uint64_t seed, float sampleRate)
     : rng_(seed),
       sampleRate_(sampleRate),
-      bright_(BandAround(rng_, 2800.0f, 4200.0f, 0.8f, sampleRate)),
-      body_(BandAround(rng_, 700.0f, 1200.0f, 0.7f, sampleRate)),
+      bright_(Biquad::BandPass(rng_.Range(2800.0f, 4200.0f), 0.8f, sampleRate)),
+      body_(Biquad::BandPass(rng_.Range(700.0f, 1200.0f), 0.7f, sampleRate)),
       rumble_(Biquad::LowPass(rng_.Range(140.0f, 220.0f), 0.8f, sampleRate)),
       ball_(sampleRate),
       rumbleDepth_(rng_.Range(0.25f, 0.45f)) {

@@ -51,11 +51,6 @@ float ContactPulse(std::size_t frame, std::size_t width) {
   return std::sin(kPi * (static_cast<float>(frame) + 0.5f) / static_cast<float>(width));
 }
 
-// Noise falling by e every `decay` frames, cut after `frames`.
-float Burst(SynthRandom& rng, std::size_t frame, std::size_t frames, float decay) {
-  return frame < frames ? rng.Bipolar() * std::exp(-static_cast<float>(frame) / decay) : 0.0f;
-}
-
 }  // namespace
 
 ClipRef ImpactSounds::Clang(int variant) {
@@ -64,7 +59,7 @@ ClipRef ImpactSounds::Clang(int variant) {
   std::size_t width = 5 + static_cast<std::size_t>(variant % 3);
   Biquad tick = Biquad::HighPass(2500.0f, 0.7f, kRate);
   std::vector<float> out = Signal::Render(0.6f, kSampleRate, [&](std::size_t i, float) {
-    return balls.Process(ContactPulse(i, width)) + 0.15f * tick.Process(Burst(rng, i, 130, 30.0f));
+    return balls.Process(ContactPulse(i, width)) + 0.15f * tick.Process(Signal::Burst(rng, i, 130, 30.0f));
   });
   Signal::FadeOut(out, 0.05f, kSampleRate);
   return Signal::ToClip("clang" + std::to_string(variant + 1), kSampleRate, std::move(out));
@@ -82,7 +77,7 @@ ClipRef ImpactSounds::Carreau(int variant) {
   float crackDecay = rng.Range(200.0f, 320.0f);
   std::vector<float> out = Signal::Render(0.9f, kSampleRate, [&](std::size_t i, float) {
     return balls.Process(2.0f * ContactPulse(i, width)) +
-           0.9f * crack.Process(Burst(rng, i, 2500, crackDecay)) +
+           0.9f * crack.Process(Signal::Burst(rng, i, 2500, crackDecay)) +
            0.03f * thud.Process(ContactPulse(i, 60));
   });
   Signal::FadeOut(out, 0.08f, kSampleRate);

@@ -50,8 +50,7 @@ ClipRef InterfaceSounds::Click() {
   body.AddMode(1900.0f, 1.0f, 0.012f);
   body.AddMode(4300.0f, 0.5f, 0.008f);
   std::vector<float> out = Signal::Render(0.03f, kSampleRate, [&](std::size_t i, float) {
-    float noise = i < 90 ? rng.Bipolar() * std::exp(-static_cast<float>(i) / 25.0f) : 0.0f;
-    return snap.Process(noise) + 0.5f * body.Process(i == 0 ? 1.0f : 0.0f);
+    return snap.Process(Signal::Burst(rng, i, 90, 25.0f)) + 0.5f * body.Process(i == 0 ? 1.0f : 0.0f);
   });
   Signal::FadeOut(out, 0.005f, kSampleRate);
   return Signal::ToClip("click", kSampleRate, std::move(out));

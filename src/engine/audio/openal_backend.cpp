@@ -42,8 +42,7 @@ ALuint OpenAlBackend::BufferFor(const ClipRef& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end() && !it->second.clip.expired()) return it->second.buffer;
   // A dead clip's address may be reused by a new one: its buffer is stale.
-  DropUnusedBuffers();
-  MakeCurrent();
+  DropUnusedBuffers();  // also makes the context current
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   const auto& pcm = clip->samples();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/synth_random.h"
 #include "engine/core/mathf.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ int Signal::Frames(float seconds, int sampleRate) {
 float Signal::Envelope(float t, float length, float attack, float release) {
   if (t < 0.0f || t > length) return 0.0f;
   return std::fmin(1.0f, std::fmin(t / attack, (length - t) / release));
+}
+
+float Signal::Burst(SynthRandom& rng, std::size_t frame, std::size_t frames, float decay) {
+  return frame < frames ? rng.Bipolar() * std::exp(-static_cast<float>(frame) / decay) : 0.0f;
 }
 
 void Signal::Normalize(std::vector<float>& samples, float peak) {

@@ -1,12 +1,15 @@
 // Whole-buffer steps shared by the clip recipes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
+
+class SynthRandom;
 
 class Signal {
  public:
@@ -33,6 +36,9 @@ class Signal {
   // Rises over `attack`, holds, falls over `release` to end at `length`
   // (all in seconds); 0 outside.
   static float Envelope(float t, float length, float attack, float release);
+  // Noise falling by e every `decay` frames, cut after `frames`; draws from
+  // `rng` only before the cut.
+  static float Burst(SynthRandom& rng, std::size_t frame, std::size_t frames, float decay);
   // Scales the buffer so that its largest sample is `peak`.
   static void Normalize(std::vector<float>& samples, float peak);
   // Fades the last `seconds` out to zero.

@@ -1,6 +1,7 @@
-// Masses, sizes and surfaces of the balls and the jack, kept here for their
-// templates. The throw impulses are the game's fixed formulas, so these
-// values are what was tuned: with a ball of mass 1 and radius 0.0375, a
+// Reference masses, sizes and surfaces of a ball and a jack, checked by the
+// engine's calibration test; the game's own values live in
+// match/physique_boules.h. The throw impulses are the game's fixed
+// formulas, so these values are what was tuned: with a ball of mass 1 and radius 0.0375, a
 // pointed ball aimed at a mark 4 to 10 m ahead first lands 0 to 0.6 m past
 // it, and a shot is still less than 0.1 m above the ground at the mark's
 // distance (ball_calibration_test holds both; the flight depends on mass
@@ -24,9 +25,6 @@ struct BallCalibration {
   static constexpr float kJackRadius = 0.02f;
   // Against the ground, friction 0.3 whatever the ground's.
   static constexpr PhysicsMaterial kJackMaterial{0.3f, 0.3f, 0.1f, PhysicsCombine::Minimum, PhysicsCombine::Average};
-  // While a shot is under way: holds the ground so a kick does not send it far.
-  static constexpr PhysicsMaterial kHeavyJackMaterial{0.9f, 0.9f, 0.0f, PhysicsCombine::Maximum,
-                                                      PhysicsCombine::Minimum};
   // The court surface these were measured on.
   static constexpr PhysicsMaterial kGroundMaterial{0.6f, 0.6f, 0.0f, PhysicsCombine::Average, PhysicsCombine::Average};
 };

@@ -1,6 +1,5 @@
 #include "engine/physics/physics.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "engine/core/engine.h"
@@ -107,20 +106,29 @@ void Physics::CreateBody(Rigidbody& rb) {
 void Physics::RemoveBody(Rigidbody& rb) {
   // The body takes its colliders with it; they come back static or on
   // another body at the next sync.
-  for (Collider* c : colliders_) {
-    if (c->attached_ != &rb) continue;
-    c->handle_ = nullptr;
-    c->attached_ = nullptr;
-    c->rebuild_ = true;
-  }
+  for (Collider* c : colliders_)
+    if (c->attached_ == &rb) Detach(*c);
   if (rb.body_) {
-    rb.velocity_ = rb.body_->velocity();
-    rb.angularVelocity_ = rb.body_->angularVelocity();
+    KeepMotion(rb);
     scene_->DestroyBody(*rb.body_);
     rb.body_ = nullptr;
   }
   std::erase(bodies_, &rb);
   attachmentsDirty_ = true;
+}
+
+// Forgets the collider's world object, gone with its body or its world; it
+// is built again at the next sync.
+void Physics::Detach(Collider& c) {
+  c.handle_ = nullptr;
+  c.attached_ = nullptr;
+  c.rebuild_ = true;
+}
+
+// The body's motion, kept on the component while it has no body.
+void Physics::KeepMotion(Rigidbody& rb) {
+  rb.velocity_ = rb.body_->velocity();
+  rb.angularVelocity_ = rb.body_->angularVelocity();
 }
 
 void Physics::AddCollider(Collider& c) {
@@ -225,21 +233,25 @@ void Physics::PhysicsStep(float dt) {
   Dispatch();
 }
 
+// A body the step moved, whose pose goes to its transform.
+bool Physics::MovedByStep(const PhysicsBody& b) { return !b.isKinematic() && b.MovedLastStep(); }
+
 void Physics::WriteBack() {
-  std::vector<Rigidbody*> moved;
+  bool anyMoved = false;
   for (Rigidbody* rb : bodies_) {
     PhysicsBody& b = *rb->body_;
-    if (b.isKinematic() || !b.MovedLastStep()) continue;
+    if (!MovedByStep(b)) continue;
     Transform& t = rb->transform();
     t.SetPositionAndRotation(b.position(), b.rotation());
     rb->poseVersion_ = t.version();
-    moved.push_back(rb);
+    anyMoved = true;
   }
-  if (moved.empty()) return;
+  if (!anyMoved) return;
   // Their colliders moved with them: nothing to take from those transforms.
+  // An attached collider's body is always live: a body leaves only after
+  // its colliders are detached.
   for (Collider* c : colliders_)
-    if (c->attached_ && std::find(moved.begin(), moved.end(), c->attached_) != moved.end())
-      c->poseVersion_ = c->transform().version();
+    if (c->attached_ && MovedByStep(*c->attached_->body_)) c->poseVersion_ = c->transform().version();
 }
 
 void Physics::Dispatch() {
@@ -295,14 +307,9 @@ void Physics::Deliver(const Report& r, bool sideA) {
 
 void Physics::SceneUnloading() {
   // Only persistent objects are left; they move into the new scene's world.
-  for (Collider* c : colliders_) {
-    c->handle_ = nullptr;
-    c->attached_ = nullptr;
-    c->rebuild_ = true;
-  }
+  for (Collider* c : colliders_) Detach(*c);
   for (Rigidbody* rb : bodies_) {
-    rb->velocity_ = rb->body_->velocity();
-    rb->angularVelocity_ = rb->body_->angularVelocity();
+    KeepMotion(*rb);
     rb->body_ = nullptr;
   }
   scene_ = std::make_unique<PhysicsScene>(settings_, layers_);

@@ -68,6 +68,9 @@ class Physics : public EngineSystem {
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
   void CreateBody(Rigidbody& rb);
+  static void Detach(Collider& c);
+  static void KeepMotion(Rigidbody& rb);
+  static bool MovedByStep(const PhysicsBody& b);
   void SyncPose(Rigidbody& rb);
   void Sync();
   void SyncCollider(Collider& c);

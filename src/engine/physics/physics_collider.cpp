@@ -113,11 +113,15 @@ void PhysicsCollider::SyncObject() {
   object_->setInterpolationWorldTransform(object_->getWorldTransform());
 }
 
-bool PhysicsCollider::Contains(Vec3 worldPoint) const {
+Vec3 PhysicsCollider::WorldToLocal(Vec3 worldPoint) const {
   Vec3 p;
   Quat q;
   WorldPose(p, q);
-  Vec3 l = q.Inverse() * (worldPoint - p);
+  return q.Inverse() * (worldPoint - p);
+}
+
+bool PhysicsCollider::Contains(Vec3 worldPoint) const {
+  Vec3 l = WorldToLocal(worldPoint);
   switch (desc_.kind) {
     case ShapeKind::Sphere: return l.SqrLength() < desc_.radius * desc_.radius;
     case ShapeKind::Box:

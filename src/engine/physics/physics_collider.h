@@ -54,6 +54,8 @@ class PhysicsCollider {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   void WorldPose(Vec3& position, Quat& rotation) const;
+  // A world point in the collider's own frame.
+  Vec3 WorldToLocal(Vec3 worldPoint) const;
   // Whether a world point lies inside the solid (meshes have no inside).
   bool Contains(Vec3 worldPoint) const;
   // Radius of the largest sphere the shape surely holds around its centre.

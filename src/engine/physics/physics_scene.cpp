@@ -54,8 +54,7 @@ PhysicsScene::PhysicsScene(const PhysicsSettings& settings, const LayerMatrix& l
 }
 
 PhysicsScene::~PhysicsScene() {
-  for (auto& c : colliders_)
-    if (c->ownObject()) world_->removeCollisionObject(c->ownObject());
+  for (auto& c : colliders_) RemoveOwnObject(*c);
   bodies_.clear();
   colliders_.clear();
 }
@@ -70,7 +69,7 @@ void PhysicsScene::DestroyBody(PhysicsBody& body) {
   for (auto& c : colliders_) {
     if (c->body() != &body) continue;
     tracker_.Forget(*c);
-    if (c->ownObject()) world_->removeCollisionObject(c->ownObject());
+    RemoveOwnObject(*c);
   }
   std::erase_if(colliders_, [&body](const std::unique_ptr<PhysicsCollider>& c) { return c->body() == &body; });
   body.solids_.clear();
@@ -93,9 +92,13 @@ PhysicsCollider& PhysicsScene::CreateCollider(const ColliderDesc& desc, PhysicsB
 
 void PhysicsScene::AddOwnObject(PhysicsCollider& c) { world_->addCollisionObject(c.ownObject(), -1, -1); }
 
+void PhysicsScene::RemoveOwnObject(PhysicsCollider& c) {
+  if (c.ownObject()) world_->removeCollisionObject(c.ownObject());
+}
+
 void PhysicsScene::DestroyCollider(PhysicsCollider& c) {
   tracker_.Forget(c);
-  if (c.ownObject()) world_->removeCollisionObject(c.ownObject());
+  RemoveOwnObject(c);
   if (PhysicsBody* b = c.body()) {
     std::erase(b->followers_, &c);
     if (std::erase(b->solids_, &c) > 0) b->Rebuild();
@@ -127,7 +130,7 @@ void PhysicsScene::RefreshPairs() {
   }
   for (auto& c : colliders_) {
     if (!c->ownObject()) continue;
-    world_->removeCollisionObject(c->ownObject());
+    RemoveOwnObject(*c);
     AddOwnObject(*c);
   }
 }
@@ -195,10 +198,7 @@ bool PhysicsScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::
   hit.uv = {};
   const ColliderShape& shape = hit.collider->shape();
   if (query.triangle() >= 0 && shape.mesh) {
-    Vec3 p;
-    Quat q;
-    hit.collider->WorldPose(p, q);
-    Vec3 local = q.Inverse() * (hit.point - p);
+    Vec3 local = hit.collider->WorldToLocal(hit.point);
     auto unscale = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
     local = {unscale(local.x, shape.meshScale.x), unscale(local.y, shape.meshScale.y),
              unscale(local.z, shape.meshScale.z)};

@@ -61,6 +61,7 @@ class PhysicsScene {
   friend class PhysicsBody;
 
   void AddOwnObject(PhysicsCollider& c);
+  void RemoveOwnObject(PhysicsCollider& c);
   void RefreshPairs();
 
   PhysicsSettings settings_;
