@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "engine/core/image.h"
 #include "engine/core/mathf.h"
 #include "engine/render/texture.h"
+#include "match/peinture.h"
 
 namespace game {
 
@@ -15,54 +14,9 @@ using engine::Vec2;
 
 namespace {
 
-using Peintre = std::function<Color(Vec2)>;
-
-// Pixel centres in picture units, y up from the bottom row.
-engine::Image Peins(int taille, const Peintre& peintre) {
-  engine::Image image(taille, taille);
-  for (int y = 0; y < taille; ++y)
-    for (int x = 0; x < taille; ++x)
-      image.SetPixel(x, y, peintre({static_cast<float>(x) + 0.5f, static_cast<float>(taille - y) - 0.5f}));
-  return image;
-}
-
-std::shared_ptr<const engine::Sprite> EnSprite(engine::Image image, engine::Vec4 bord = {}) {
-  auto texture = std::make_shared<engine::Texture>(std::move(image));
-  texture->wrap = engine::TextureWrap::Clamp;
-  auto sprite = std::make_shared<engine::Sprite>();
-  const float t = static_cast<float>(texture->width());
-  sprite->texture = std::move(texture);
-  sprite->textureSize = {t, t};
-  sprite->rect = {0, 0, t, t};
-  sprite->border = bord;
-  return sprite;
-}
-
-// Coverage of a signed distance (negative inside), smoothed over a pixel.
-float Couvre(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
-
-Color Sur(Color dessous, Color dessus) {
-  const float a = dessus.a + dessous.a * (1 - dessus.a);
-  if (a <= 0) return {0, 0, 0, 0};
-  auto m = [&](float d, float u) { return (u * dessus.a + d * dessous.a * (1 - dessus.a)) / a; };
-  return {m(dessous.r, dessus.r), m(dessous.g, dessus.g), m(dessous.b, dessus.b), a};
-}
-
 Color Avec(Color c, float couverture) { return {c.r, c.g, c.b, c.a * couverture}; }
 
 float Cercle(Vec2 p, Vec2 c, float r) { return Vec2::Distance(p, c) - r; }
-
-float Segment(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const float t = std::clamp(Vec2::Dot(p - a, ab) / Vec2::Dot(ab, ab), 0.0f, 1.0f);
-  return Vec2::Distance(p, a + ab * t);
-}
-
-float RectArrondi(Vec2 p, Vec2 centre, Vec2 demi, float rayon) {
-  const Vec2 q{std::abs(p.x - centre.x) - (demi.x - rayon), std::abs(p.y - centre.y) - (demi.y - rayon)};
-  const Vec2 dehors{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-  return dehors.Length() + std::min(std::max(q.x, q.y), 0.0f) - rayon;
-}
 
 // A shaded steel ball of radius r at c: light from the top left, a sharp
 // highlight and a darker rim.
@@ -98,7 +52,7 @@ Color Disque(Vec2 p, float t) {
 std::shared_ptr<const engine::Sprite> ArtJeu::Panneau() {
   constexpr int t = 64;
   constexpr float r = 16;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     const Vec2 c{t / 2.0f, t / 2.0f};
     const float d = RectArrondi(p, c, {t / 2.0f - 1, t / 2.0f - 1}, r);
     const float haut = p.y / t;
@@ -110,7 +64,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Panneau() {
 std::shared_ptr<const engine::Sprite> ArtJeu::Cadre() {
   constexpr int t = 64;
   constexpr float r = 10;
-  auto s = EnSprite(Peins(t, [](Vec2 p) {
+  auto s = EnSprite(Peins(t, t, [](Vec2 p) {
     const float d = RectArrondi(p, {t / 2.0f, t / 2.0f}, {t / 2.0f - 1, t / 2.0f - 1}, r);
     Color c = Avec({0.09f, 0.13f, 0.19f, 0.95f}, Couvre(d) * Couvre(-(d + 12)));
     return Sur(c, Avec({1, 0.86f, 0.4f, 1}, Couvre(std::abs(d + 9) - 1.2f)));
@@ -120,7 +74,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Cadre() {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::Boule() {
   constexpr int t = 64;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     const Color ombre = Avec({0, 0, 0, 0.4f}, Couvre(Cercle(p, {33, 30}, 29)));
     return Sur(ombre, Acier(p, {t / 2.0f, t / 2.0f + 1}, 28));
   }));
@@ -128,14 +82,14 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Boule() {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::Badge() {
   constexpr int t = 96;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     return Sur(Disque(p, t), Avec(Bois(p, {t / 2.0f + 26, t / 2.0f + 26}, 11), 0.95f));
   }));
 }
 
 std::shared_ptr<const engine::Sprite> ArtJeu::Pointe() {
   constexpr int t = 128;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     Color c = Disque(p, t);
     // The lob: a dotted arc from the ball in hand to the jack.
     const Vec2 a{34, 58}, b{92, 60};
@@ -153,7 +107,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Pointe() {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::Tire() {
   constexpr int t = 128;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     Color c = Disque(p, t);
     // The shot: a straight line into a ball, with a burst at the hit.
     const float trait = Segment(p, {28, 66}, {72, 66}) - 2.4f;
@@ -171,7 +125,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Tire() {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::Pause() {
   constexpr int t = 96;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     const float barres = std::min(RectArrondi(p, {38, 48}, {6, 19}, 3), RectArrondi(p, {58, 48}, {6, 19}, 3));
     return Sur(Disque(p, t), Avec(kBlanc, Couvre(barres)));
   }));
@@ -179,7 +133,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::Pause() {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::Point() {
   constexpr int t = 32;
-  return EnSprite(Peins(t, [](Vec2 p) { return Avec(kBlanc, Couvre(Cercle(p, {16, 16}, 14))); }));
+  return EnSprite(Peins(t, t, [](Vec2 p) { return Avec(kBlanc, Couvre(Cercle(p, {16, 16}, 14))); }));
 }
 
 namespace {
@@ -193,7 +147,7 @@ Color Cible(Vec2 p, float t, bool on) {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::CibleOn() {
   constexpr int t = 96;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     const float coche = std::min(Segment(p, {52, 30}, {64, 18}), Segment(p, {64, 18}, {88, 46})) - 5;
     return Sur(Cible(p, t, true), Avec({0.35f, 0.9f, 0.4f, 1}, Couvre(coche)));
   }));
@@ -201,7 +155,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::CibleOn() {
 
 std::shared_ptr<const engine::Sprite> ArtJeu::CibleOff() {
   constexpr int t = 96;
-  return EnSprite(Peins(t, [](Vec2 p) {
+  return EnSprite(Peins(t, t, [](Vec2 p) {
     const float croix = std::min(Segment(p, {20, 20}, {76, 76}), Segment(p, {20, 76}, {76, 20})) - 4;
     return Sur(Cible(p, t, false), Avec({0.9f, 0.3f, 0.25f, 1}, Couvre(croix)));
   }));
@@ -209,7 +163,7 @@ std::shared_ptr<const engine::Sprite> ArtJeu::CibleOff() {
 
 std::shared_ptr<engine::Texture> ArtJeu::Anneau() {
   constexpr int t = 128;
-  auto texture = std::make_shared<engine::Texture>(Peins(t, [](Vec2 p) {
+  auto texture = std::make_shared<engine::Texture>(Peins(t, t, [](Vec2 p) {
     const Vec2 c{t / 2.0f, t / 2.0f};
     float d = std::abs(Cercle(p, c, 40)) - 4;
     d = std::min({d, Segment(p, {64, 90}, {64, 118}) - 4, Segment(p, {64, 10}, {64, 38}) - 4,

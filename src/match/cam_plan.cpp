@@ -15,6 +15,7 @@
 #include "match/principal.h"
 #include "profile/sons_manageur.h"
 #include "match/ui_jeu.h"
+#include "match/widgets.h"
 #include "profile/progression.h"
 
 namespace game {
@@ -30,13 +31,6 @@ constexpr const char* kPiece = "euro2(Clone)";
 constexpr float kTaillePiece = 0.05f;
 constexpr float kPetite = 0.3f, kGrande = 0.7f;
 constexpr float kDemiLargeur = 2.025f, kFond = 7.925f;
-
-void Place(const CamPlan::Objet& o, Vec2 taille, Vec2 position) {
-  if (!o) return;
-  engine::RectTransform& r = engine::RectTransform::Of(*o);
-  r.SetSizeDelta(taille);
-  r.SetAnchoredPosition(position);
-}
 
 Rect Interpole(const Rect& a, const Rect& b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.width + (b.width - a.width) * t,
@@ -141,11 +135,9 @@ void CamPlan::Zoom() {
 
 void CamPlan::myUpdateRect(Rect r) {
   const float h = EcranJeu::TailleEcran(engine()).y;
-  if (cam) cam->SetPixelRect({r.x, r.y, r.width, r.height});
-  if (rtFond) {
-    rtFond->SetSizeDelta({r.width + 0.02f * h, r.height + 0.02f * h});
-    rtFond->SetAnchoredPosition({r.x - 0.01f * h, r.y - 0.01f * h});
-  }
+  const engine::PixelRect vue{r.x, r.y, r.width, r.height};
+  if (cam) cam->SetPixelRect(vue);
+  if (rtFond) CameraCible::Encadre(*rtFond, vue, h);
 }
 
 void CamPlan::finZoom() {
@@ -169,11 +161,7 @@ void CamPlan::finZoom() {
     Place(*o, {0.18f * H, 0.08f * H}, {0.12f * H - 0.5f * W, 0.325f * H});
   }
   Place(CheckUI, {0.07f * H, 0.07f * H}, {-0.045f * H, 0});
-  if (ToggleUI && ToggleUI->transform().childCount() > 1) {
-    engine::RectTransform& label = engine::RectTransform::Of(ToggleUI->transform().GetChild(1)->object());
-    label.SetSizeDelta({0.06f * H, 0.06f * H});
-    label.SetAnchoredPosition({0.045f * H, 0});
-  }
+  Place(Enfant(ToggleUI, 1), {0.06f * H, 0.06f * H}, {0.045f * H, 0});
   if (sons) sons->MonteCommentairesFond();
   if (Jack() && Meilleure()) ActiveCible();
 }

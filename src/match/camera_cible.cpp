@@ -84,10 +84,13 @@ void CameraCible::finFOV() {
 void CameraCible::myUpdateRect(PixelRect r) {
   if (useGyro && Viseur) transform().LookAt(Viseur->transform().position());
   if (cam) cam->SetPixelRect(r);
-  if (!rtFond) return;
-  const float bord = 0.01f * Pointeur::Ecran(engine()).y;
-  rtFond->SetSizeDelta({r.width + 2 * bord, r.height + 2 * bord});
-  rtFond->SetAnchoredPosition({r.x - bord, r.y - bord});
+  if (rtFond) Encadre(*rtFond, r, Pointeur::Ecran(engine()).y);
+}
+
+void CameraCible::Encadre(engine::RectTransform& fond, engine::PixelRect vue, float h) {
+  const float bord = 0.01f * h;
+  fond.SetSizeDelta({vue.width + 2 * bord, vue.height + 2 * bord});
+  fond.SetAnchoredPosition({vue.x - bord, vue.y - bord});
 }
 
 void CameraCible::finZoom() { ZoomOK = true; }

@@ -42,6 +42,9 @@ class CameraCible : public engine::Component {
   static float ChampFinal(int choix) { return 10.0f - static_cast<float>(choix); }
   // The large panel that the view grows to, for a screen of w x h pixels.
   static engine::PixelRect Grand(float w, float h) { return {0.02f * h, 0.23f * h, w - 0.04f * h, 0.75f * h}; }
+  // Sets the frame `fond` around the view `vue` with a margin of 0.01 of
+  // the screen's height h.
+  static void Encadre(engine::RectTransform& fond, engine::PixelRect vue, float h);
 
  protected:
   void Awake() override;

@@ -13,6 +13,7 @@
 #include "match/ia_principal.h"
 #include "match/jeux_de_boules.h"
 #include "match/principal.h"
+#include "match/widgets.h"
 #include "profile/sons_manageur.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
@@ -31,13 +32,6 @@ constexpr int kTexteTir = 31;
 constexpr int kTextePointe = 32;
 // The rows' labels, set 0 to 4.
 constexpr std::array<int, 5> kTextesJeux{19, 21, 20, 22, 23};
-
-void Place(const ChoixBoules::Objet& o, Vec2 taille, Vec2 position) {
-  if (!o) return;
-  engine::RectTransform& r = engine::RectTransform::Of(*o);
-  r.SetSizeDelta(taille);
-  r.SetAnchoredPosition(position);
-}
 
 void Taille(const ChoixBoules::Objet& o, Vec2 taille) {
   if (o) engine::RectTransform::Of(*o).SetSizeDelta(taille);

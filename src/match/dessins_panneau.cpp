@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "engine/core/image.h"
 #include "engine/core/mathf.h"
-#include "engine/render/texture.h"
-#include "engine/ui/sprite.h"
+#include "match/peinture.h"
 
 namespace game {
 
@@ -15,45 +12,6 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using Peinture = std::function<Color(Vec2)>;
-
-// A picture whose every pixel centre (y up) takes its colour from `paint`.
-DessinsPanneau::Sprite Dessine(int w, int h, engine::Vec4 border, const Peinture& paint) {
-  engine::Image image(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) image.SetPixel(x, y, paint({x + 0.5f, h - y - 0.5f}));
-  auto texture = std::make_shared<engine::Texture>(std::move(image));
-  texture->wrap = engine::TextureWrap::Clamp;
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->texture = texture;
-  sprite->textureSize = {static_cast<float>(w), static_cast<float>(h)};
-  sprite->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-  sprite->border = border;
-  return sprite;
-}
-
-float Couverture(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
-// Colour `top` laid over `bottom` with coverage a.
-Color Sur(Color bottom, Color top, float a) {
-  a *= top.a;
-  const float out = a + bottom.a * (1 - a);
-  if (out <= 0) return {0, 0, 0, 0};
-  auto mix = [&](float b, float t) { return (t * a + b * bottom.a * (1 - a)) / out; };
-  return {mix(bottom.r, top.r), mix(bottom.g, top.g), mix(bottom.b, top.b), out};
-}
-
-float BoiteArrondie(Vec2 p, Vec2 centre, Vec2 demi, float rayon) {
-  const Vec2 q{std::abs(p.x - centre.x) - (demi.x - rayon), std::abs(p.y - centre.y) - (demi.y - rayon)};
-  const Vec2 dehors{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-  return dehors.Length() + std::min(std::max(q.x, q.y), 0.0f) - rayon;
-}
-
-float Segment(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const float t = std::clamp(Vec2::Dot(p - a, ab) / Vec2::Dot(ab, ab), 0.0f, 1.0f);
-  return Vec2::Distance(p, a + ab * t);
-}
 
 // A five-pointed star of outer radius r around c.
 float Etoile5(Vec2 p, Vec2 c, float r) {
@@ -84,60 +42,60 @@ const Color kCreme{1, 0.97f, 0.9f, 1};
 Color Telephone(Vec2 p, Color fond) {
   const Vec2 c{64, 32};
   Color out = fond;
-  out = Sur(out, {0.15f, 0.16f, 0.2f, 1}, Couverture(BoiteArrondie(p, c, {50, 26}, 7)));
-  out = Sur(out, {0.55f, 0.78f, 0.62f, 1}, Couverture(BoiteArrondie(p, c, {42, 21}, 3)));
-  out = Sur(out, {0.42f, 0.66f, 0.5f, 1}, Couverture(std::abs(p.y - 22) - 0.8f) * (std::abs(p.x - 64) < 40));
+  out = Sur(out, {0.15f, 0.16f, 0.2f, 1}, Couvre(RectArrondi(p, c, {50, 26}, 7)));
+  out = Sur(out, {0.55f, 0.78f, 0.62f, 1}, Couvre(RectArrondi(p, c, {42, 21}, 3)));
+  out = Sur(out, {0.42f, 0.66f, 0.5f, 1}, Couvre(std::abs(p.y - 22) - 0.8f) * (std::abs(p.x - 64) < 40));
   return out;
 }
 
 }  // namespace
 
 DessinsPanneau::Sprite DessinsPanneau::Check(bool on) {
-  return Dessine(64, 64, {}, [on](Vec2 p) {
+  return EnSprite(Peins(64, 64, [on](Vec2 p) {
     Color out{0, 0, 0, 0};
-    out = Sur(out, kEncre, Couverture(BoiteArrondie(p, {32, 32}, {28, 28}, 9)));
-    out = Sur(out, kCreme, Couverture(BoiteArrondie(p, {32, 32}, {23, 23}, 6)));
+    out = Sur(out, kEncre, Couvre(RectArrondi(p, {32, 32}, {28, 28}, 9)));
+    out = Sur(out, kCreme, Couvre(RectArrondi(p, {32, 32}, {23, 23}, 6)));
     if (on) {
       const float tick = std::min(Segment(p, {17, 33}, {28, 21}), Segment(p, {28, 21}, {48, 45})) - 4.5f;
-      out = Sur(out, {0.2f, 0.62f, 0.25f, 1}, Couverture(tick));
+      out = Sur(out, {0.2f, 0.62f, 0.25f, 1}, Couvre(tick));
     }
     return out;
-  });
+  }));
 }
 
 DessinsPanneau::Sprite DessinsPanneau::Etoile(Color couleur) {
-  return Dessine(64, 64, {}, [couleur](Vec2 p) {
+  return EnSprite(Peins(64, 64, [couleur](Vec2 p) {
     const float d = Etoile5(p, {32, 31}, 29);
-    Color out = Sur({0, 0, 0, 0}, {couleur.r * 0.6f, couleur.g * 0.5f, couleur.b * 0.4f, couleur.a}, Couverture(d));
+    Color out = Sur({0, 0, 0, 0}, {couleur.r * 0.6f, couleur.g * 0.5f, couleur.b * 0.4f, couleur.a}, Couvre(d));
     const float shine = std::clamp((p.y - 10) / 50, 0.0f, 1.0f);
     const Color face{std::min(1.0f, couleur.r * (0.85f + 0.3f * shine)), std::min(1.0f, couleur.g * (0.85f + 0.3f * shine)),
                      std::min(1.0f, couleur.b * (0.85f + 0.3f * shine)), couleur.a};
-    return Sur(out, face, Couverture(d + 3));
-  });
+    return Sur(out, face, Couvre(d + 3));
+  }));
 }
 
 DessinsPanneau::Sprite DessinsPanneau::Cible() {
-  return Dessine(128, 128, {}, [](Vec2 p) {
+  return EnSprite(Peins(128, 128, [](Vec2 p) {
     const float r = Vec2::Distance(p, {64, 64});
-    Color out = Sur({0, 0, 0, 0}, {1, 1, 1, 0.9f}, Couverture(r - 62));
-    for (float ring : {60.0f, 42.0f, 24.0f}) out = Sur(out, kEncre, Couverture(std::abs(r - ring) - 1.5f));
-    out = Sur(out, {0.85f, 0.2f, 0.15f, 1}, Couverture(r - 8));
+    Color out = Sur({0, 0, 0, 0}, {1, 1, 1, 0.9f}, Couvre(r - 62));
+    for (float ring : {60.0f, 42.0f, 24.0f}) out = Sur(out, kEncre, Couvre(std::abs(r - ring) - 1.5f));
+    out = Sur(out, {0.85f, 0.2f, 0.15f, 1}, Couvre(r - 8));
     return out;
-  });
+  }));
 }
 
 DessinsPanneau::Sprite DessinsPanneau::Pointeur() {
-  return Dessine(32, 32, {}, [](Vec2 p) {
+  return EnSprite(Peins(32, 32, [](Vec2 p) {
     const float r = Vec2::Distance(p, {16, 16});
-    return Sur(Sur({0, 0, 0, 0}, {1, 1, 1, 1}, Couverture(r - 15)), {0.1f, 0.35f, 0.85f, 1}, Couverture(r - 12));
-  });
+    return Sur(Sur({0, 0, 0, 0}, {1, 1, 1, 1}, Couvre(r - 15)), {0.1f, 0.35f, 0.85f, 1}, Couvre(r - 12));
+  }));
 }
 
 DessinsPanneau::Sprite DessinsPanneau::Cadre() {
-  return Dessine(48, 48, {14, 14, 14, 14}, [](Vec2 p) {
-    const float d = BoiteArrondie(p, {24, 24}, {23, 23}, 12);
-    return Sur({0, 0, 0, 0}, {1, 1, 1, 1}, Couverture(std::abs(d + 2) - 1.6f));
-  });
+  return EnSprite(Peins(48, 48, [](Vec2 p) {
+    const float d = RectArrondi(p, {24, 24}, {23, 23}, 12);
+    return Sur({0, 0, 0, 0}, {1, 1, 1, 1}, Couvre(std::abs(d + 2) - 1.6f));
+  }), {14, 14, 14, 14});
 }
 
 std::vector<DessinsPanneau::Sprite> DessinsPanneau::Geste(bool tactile, int count) {
@@ -150,27 +108,27 @@ std::vector<DessinsPanneau::Sprite> DessinsPanneau::Geste(bool tactile, int coun
       const float glisse = std::clamp((t - 0.15f) / 0.6f, 0.0f, 1.0f);
       const float y = 46 - 28 * (glisse * glisse * (3 - 2 * glisse));
       const float appui = t < 0.1f ? t / 0.1f : t > 0.85f ? std::max(0.0f, 1 - (t - 0.85f) / 0.15f) : 1;
-      images.push_back(Dessine(128, 64, {}, [y, appui](Vec2 p) {
+      images.push_back(EnSprite(Peins(128, 64, [y, appui](Vec2 p) {
         Color out = Telephone(p, {0, 0, 0, 0});
         const float trace = Segment(p, {64, 46}, {64, y}) - 2.5f;
-        out = Sur(out, {1, 1, 1, 0.6f * appui}, Couverture(trace) * (y < 45.5f));
-        out = Sur(out, {0.3f, 0.2f, 0.15f, appui}, Couverture(Vec2::Distance(p, {64, y}) - 9));
-        out = Sur(out, {0.98f, 0.8f, 0.66f, appui}, Couverture(Vec2::Distance(p, {64, y}) - 7.5f));
+        out = Sur(out, {1, 1, 1, 0.6f * appui}, Couvre(trace) * (y < 45.5f));
+        out = Sur(out, {0.3f, 0.2f, 0.15f, appui}, Couvre(Vec2::Distance(p, {64, y}) - 9));
+        out = Sur(out, {0.98f, 0.8f, 0.66f, appui}, Couvre(Vec2::Distance(p, {64, y}) - 7.5f));
         return out;
-      }));
+      })));
     } else {
       // The phone tilts away, back, and to either side.
       const float angle = 16 * std::sin(2 * engine::kPi * t);
       const float bascule = std::cos(2 * engine::kPi * t);
-      images.push_back(Dessine(128, 64, {}, [angle, bascule](Vec2 p) {
+      images.push_back(EnSprite(Peins(128, 64, [angle, bascule](Vec2 p) {
         // A smaller phone, so that it stays in the picture however it leans.
         const Vec2 q = Tourne(p, {64, 32}, -angle);
         const Vec2 r{64 + (q.x - 64) * 1.35f, 32 + (q.y - 32) * 1.35f / (0.8f + 0.2f * std::abs(bascule))};
         Color out = Telephone(r, {0, 0, 0, 0});
         const float arc = std::abs(Vec2::Distance(p, {64, -40}) - 98) - 1.5f;
-        out = Sur(out, {1, 0.85f, 0.3f, 0.9f}, Couverture(arc) * (std::abs(p.x - 64) < 44));
+        out = Sur(out, {1, 0.85f, 0.3f, 0.9f}, Couvre(arc) * (std::abs(p.x - 64) < 44));
         return out;
-      }));
+      })));
     }
   }
   return images;

@@ -1,6 +1,7 @@
 #include "match/ecran_jeu.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -36,6 +37,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
+
+using Dessin = std::shared_ptr<const engine::Sprite>;
 
 // The screen's values.
 struct Valeurs {
@@ -92,10 +95,11 @@ engine::Button& Bouton(SceneObject& o, engine::Graphic& cible) {
 
 // The player's panel also opens the ball-choice panel. The computer's does
 // not: opened for the second side, the panel's rows leave it open.
-void Panneau(SceneObject& canvas, std::array<UIJeu::Objet, 6>& camp, bool blanc, ChoixBoules* choix) {
+void Panneau(SceneObject& canvas, std::array<UIJeu::Objet, 6>& camp, bool blanc, ChoixBoules* choix,
+             const Dessin& fondPanneau, const Dessin& boule) {
   using V = Valeurs;
   SceneObject& panneau = Widget(canvas, blanc ? "ScoreBlanc" : "ScoreNoir", {0.5f, 0.5f}, {blanc ? 1.0f : 0.0f, 1});
-  engine::UiImage& plaque = Image(panneau, ArtJeu::Panneau());
+  engine::UiImage& plaque = Image(panneau, fondPanneau);
   if (blanc)
     Bouton(panneau, plaque).onClick().AddListener([c = engine::Ref<ChoixBoules>(choix)] {
       if (c) c->AfficheChoixBoules1(true);
@@ -106,7 +110,6 @@ void Panneau(SceneObject& canvas, std::array<UIJeu::Objet, 6>& camp, bool blanc,
   SceneObject& nom = Widget(panneau, "Nom", {0.5f, 0}, {0.5f, 1});
   Texte(nom, V::kNom);
   camp[1] = &nom;
-  const auto boule = ArtJeu::Boule();
   for (int i = 0; i < 3; ++i) {
     SceneObject& icone = Widget(panneau, "Boule" + std::to_string(i + 1), {0.5f, V::kAncreIcones});
     Image(icone, boule, blanc ? Color{1, 1, 1, 1} : V::kIconeNoire);
@@ -135,12 +138,14 @@ void TirePointe(SceneObject& canvas, UIJeu& ui) {
 }
 
 // Frames, the minimap button and the option toggle of the overhead view.
-void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h) {
+void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h, const Dessin& fondPanneau) {
+  const auto off = ArtJeu::CibleOff();
+  const auto anneau = ArtJeu::Anneau();
   auto cadre = std::make_shared<engine::Sprite>(*ArtJeu::Cadre());
   // The rim fits the 0.01 H margin around the viewport.
   cadre->pixelsPerUnit = 100 * 12 / std::max(1.0f, 0.01f * h);
   SceneObject& fond2 = Widget(canvas, "Fond2");
-  Image(fond2, ArtJeu::Panneau());
+  Image(fond2, fondPanneau);
   SceneObject& fond = Widget(canvas, "Fond");
   Image(fond, cadre).SetFillCenter(false);
   SceneObject& bouton = Widget(canvas, "ButtonCamPlan");
@@ -148,14 +153,14 @@ void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h) {
     if (p) p->Clic();
   });
   SceneObject& uiFond = Widget(canvas, "UIFond");
-  Image(uiFond, ArtJeu::Panneau());
+  Image(uiFond, fondPanneau);
   SceneObject& toggle = Widget(canvas, "ToggleUI");
   auto& t = toggle.AddComponent<engine::Toggle>();
   SceneObject& check = Widget(toggle, "Check");
-  t.SetTargetGraphic(&Image(check, ArtJeu::CibleOff()));
+  t.SetTargetGraphic(&Image(check, off));
   check.GetComponent<engine::UiImage>()->SetRaycastTarget(true);
   auto marque = std::make_shared<engine::Sprite>();
-  marque->texture = ArtJeu::Anneau();
+  marque->texture = anneau;
   marque->textureSize = {static_cast<float>(marque->texture->width()), static_cast<float>(marque->texture->height())};
   marque->rect = {0, 0, marque->textureSize.x, marque->textureSize.y};
   Image(Widget(toggle, "Label"), marque).SetRaycastTarget(true);
@@ -172,13 +177,13 @@ void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h) {
   plan.ToggleUI = &toggle;
   plan.CheckUI = &check;
   plan.on = ArtJeu::CibleOn();
-  plan.off = ArtJeu::CibleOff();
+  plan.off = off;
   plan.SpeedRecadre = Valeurs::kSpeedRecadre;
   plan.Vitesse = Valeurs::kVitesse;
 
   // The jack marker, seen from above only.
   auto look = std::make_shared<engine::Material>();
-  look->mainTexture = ArtJeu::Anneau();
+  look->mainTexture = anneau;
   look->lit = false;
   look->renderMode = engine::RenderMode::Transparent;
   look->receiveShadows = false;
@@ -250,10 +255,12 @@ SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan
   UIJeu& ui = main.AddComponent<UIJeu>();
   ui.can = &canvas;
   ui.canVise = &canvasVise;
-  VuePlan(e, canvas, plan, ecran.y);
+  // Pictures used in several places are drawn once and shared: none is changed once drawn.
+  const Dessin fondPanneau = ArtJeu::Panneau(), boule = ArtJeu::Boule();
+  VuePlan(e, canvas, plan, ecran.y, fondPanneau);
   ChoixBoules* choix = main.GetComponent<ChoixBoules>();
-  Panneau(canvas, ui.UIScoreBlanc, true, choix);
-  Panneau(canvas, ui.UIScoreNoir, false, choix);
+  Panneau(canvas, ui.UIScoreBlanc, true, choix, fondPanneau, boule);
+  Panneau(canvas, ui.UIScoreNoir, false, choix, fondPanneau, boule);
   SceneObject& badge = Widget(canvas, "ScoreMene");
   Image(badge, ArtJeu::Badge());
   SceneObject& texteBadge = Widget(badge, "Texte");
@@ -267,7 +274,7 @@ SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan
   });
   ui.BoutonPause = &pause;
   SceneObject& vol = Widget(canvas, "MonteUI");
-  Image(vol, ArtJeu::Boule());
+  Image(vol, boule);
   vol.SetActive(false);
   ui.MonteUI = &vol;
 

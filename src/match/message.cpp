@@ -14,6 +14,7 @@
 #include "match/piece.h"
 #include "match/play_main.h"
 #include "match/principal.h"
+#include "match/widgets.h"
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
 #include "profile/traductions.h"
@@ -56,11 +57,7 @@ void Message::Position(int index, engine::Vec2 position) {
 }
 
 void Message::Dimensionne(int index, engine::Vec2 taille, engine::Vec2 position) {
-  if (engine::SceneObject* w = Widget(index)) {
-    engine::RectTransform& r = engine::RectTransform::Of(*w);
-    r.SetSizeDelta(taille);
-    r.SetAnchoredPosition(position);
-  }
+  game::Place(Widget(index), taille, position);
 }
 
 void Message::Utilise(std::initializer_list<int> indices) {

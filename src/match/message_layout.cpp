@@ -10,35 +10,13 @@
 #include "engine/ui/ui_system.h"
 #include "match/message.h"
 #include "match/play_main.h"
+#include "match/widgets.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
 
 namespace game {
 
-namespace {
 using engine::Vec2;
-
-void Regle(engine::SceneObject* o, Vec2 taille, Vec2 position) {
-  if (!o) return;
-  engine::RectTransform& r = engine::RectTransform::Of(*o);
-  r.SetSizeDelta(taille);
-  r.SetAnchoredPosition(position);
-}
-
-engine::SceneObject* Enfant(engine::SceneObject* o, int i) {
-  if (!o || o->transform().childCount() <= i) return nullptr;
-  return &o->transform().GetChild(i)->object();
-}
-
-void Police(engine::SceneObject* o, int taille, bool ajuste) {
-  if (!o) return;
-  if (auto* t = o->GetComponent<engine::Text>()) {
-    t->SetFontSize(taille);
-    t->SetBestFit(ajuste);
-    t->SetBestFitMaxSize(taille);
-  }
-}
-}  // namespace
 
 void Message::Start() {
   Progression::Load();
@@ -50,12 +28,13 @@ void Message::Start() {
 }
 
 void Message::PlaceOption(int index, float y) {
+  using game::Place;  // the widget helper, not the member
   const float H = engine::UiSystem::Of(engine()).screenSize().y;
   engine::SceneObject* option = Widget(index);
-  Regle(option, {0.24f * H, 0.25f * H}, {0, y});
-  Regle(Enfant(option, 0), {0.165f * H, 0.05f * H}, {0.025f * H, 0.095f * H});
-  Regle(Enfant(option, 1), {0.22f * H, 0.11f * H}, {0, -0.02f * H});
-  Regle(Enfant(option, 2), {0.05f * H, 0.05f * H}, {-0.09f * H, 0.095f * H});
+  Place(option, {0.24f * H, 0.25f * H}, {0, y});
+  Place(Enfant(option, 0), {0.165f * H, 0.05f * H}, {0.025f * H, 0.095f * H});
+  Place(Enfant(option, 1), {0.22f * H, 0.11f * H}, {0, -0.02f * H});
+  Place(Enfant(option, 2), {0.05f * H, 0.05f * H}, {-0.09f * H, 0.095f * H});
 }
 
 void Message::ChecksMode() {
@@ -64,50 +43,51 @@ void Message::ChecksMode() {
 }
 
 void Message::Place() {
+  using game::Place;  // the widget helper, not this member
   const Vec2 ecran = engine::UiSystem::Of(engine()).screenSize();
   const float W = ecran.x, H = ecran.y;
   const int U = static_cast<int>((static_cast<int>(W) + static_cast<int>(H)) / 2 * 0.04f);
   const auto T = [](int i) -> const std::string& { return Traductions::Texte(i); };
 
   // The pause menu.
-  Regle(Widget(0), {0.3f * H, 0.6f * H}, {0, 0});
-  Regle(Widget(1), {0.28f * H, 0.039f * H}, {0, 0.244f * H});
+  Place(Widget(0), {0.3f * H, 0.6f * H}, {0, 0});
+  Place(Widget(1), {0.28f * H, 0.039f * H}, {0, 0.244f * H});
   Police(Widget(1), U, false);
   const float rangees[2] = {0.18f * H, 0.1f * H};
   for (int i = 0; i < 2; ++i) {
     engine::SceneObject* rangee = Widget(37 + i);
-    Regle(rangee, {0.2f * H, 0.06f * H}, {0, rangees[i]});
+    Place(rangee, {0.2f * H, 0.06f * H}, {0, rangees[i]});
     Police(rangee, U, true);
     engine::SceneObject* curseur = Enfant(rangee, 0);
-    Regle(curseur, {0.2f * H, 0.04f * H}, {0, -0.04f * H});
+    Place(curseur, {0.2f * H, 0.04f * H}, {0, -0.04f * H});
     if (auto* s = curseur ? curseur->GetComponent<engine::Slider>() : nullptr)
       if (engine::RectTransform* poignee = s->handleRect()) poignee->SetSizeDelta({0.04f * H, poignee->sizeDelta().y});
   }
   engine::SceneObject* vibrations = Widget(39);
-  Regle(vibrations, {0.2f * H, 0.06f * H}, {0, 0});
-  Regle(Enfant(vibrations, 0), {0.06f * H, 0.06f * H}, {-0.075f * H, 0});
-  Regle(Enfant(vibrations, 1), {0.13f * H, 0.03f * H}, {0.028f * H, 0});
+  Place(vibrations, {0.2f * H, 0.06f * H}, {0, 0});
+  Place(Enfant(vibrations, 0), {0.06f * H, 0.06f * H}, {-0.075f * H, 0});
+  Place(Enfant(vibrations, 1), {0.13f * H, 0.03f * H}, {0.028f * H, 0});
   Police(Enfant(vibrations, 1), U, true);
 
   // The control-mode label.
-  Regle(Widget(14), {0.2f * H, 0.05f * H}, {0, -0.08f * H});
+  Place(Widget(14), {0.2f * H, 0.05f * H}, {0, -0.08f * H});
   // Kept inside its button, which is lower than the label's first size.
-  Regle(Widget(16), {0.18f * H, 0.045f * H}, {0, 0});
+  Place(Widget(16), {0.18f * H, 0.045f * H}, {0, 0});
   Police(Widget(16), U, true);
   SetTexte(16, T(34));
   Police(Enfant(Widget(15), 0), U, true);
 
   // The gyroscope test.
-  Regle(Widget(18), {0.4f * W, 0.035f * H}, {0, 0.24f * H});
-  Regle(Widget(19), {0.25f * W, 0.027f * H}, {0.04f * H, 0.17f * H});
-  Regle(Widget(20), {0.25f * W, 0.027f * H}, {0.04f * H, 0.12f * H});
-  Regle(Widget(21), {0.05f * H, 0.05f * H}, {0.05f * H, 0.12f * H});
-  Regle(Widget(22), {0.05f * H, 0.05f * H}, {0.05f * H, 0.17f * H});
-  Regle(Widget(23), {0.4f * W, 0.1f * H}, {0, 0.03f * H});
-  Regle(Widget(24), {0.1f * H, 0.1f * H}, {0, -0.03f * H});
-  Regle(Widget(25), {0.22f * H, 0.22f * H}, {0, -0.15f * H});
-  Regle(Widget(26), {0.03f * H, 0.03f * H}, {0, -0.15f * H});
-  Regle(Widget(27), {0.3f * H, 0.6f * H}, {0, 0});
+  Place(Widget(18), {0.4f * W, 0.035f * H}, {0, 0.24f * H});
+  Place(Widget(19), {0.25f * W, 0.027f * H}, {0.04f * H, 0.17f * H});
+  Place(Widget(20), {0.25f * W, 0.027f * H}, {0.04f * H, 0.12f * H});
+  Place(Widget(21), {0.05f * H, 0.05f * H}, {0.05f * H, 0.12f * H});
+  Place(Widget(22), {0.05f * H, 0.05f * H}, {0.05f * H, 0.17f * H});
+  Place(Widget(23), {0.4f * W, 0.1f * H}, {0, 0.03f * H});
+  Place(Widget(24), {0.1f * H, 0.1f * H}, {0, -0.03f * H});
+  Place(Widget(25), {0.22f * H, 0.22f * H}, {0, -0.15f * H});
+  Place(Widget(26), {0.03f * H, 0.03f * H}, {0, -0.15f * H});
+  Place(Widget(27), {0.3f * H, 0.6f * H}, {0, 0});
   for (int i : {18, 19, 20}) Police(Widget(i), U, true);
   Police(Widget(23), U, true);
   SetTexte(18, T(38));
@@ -125,10 +105,8 @@ void Message::Place() {
   PlaceOption(30, -0.1375f * H);
   ChecksMode();
   for (int i : {29, 30}) Police(Enfant(Widget(i), 0), U, true);
-  if (engine::Text* t = Enfant(Widget(29), 0) ? Enfant(Widget(29), 0)->GetComponent<engine::Text>() : nullptr)
-    t->SetText(T(48));
-  if (engine::Text* t = Enfant(Widget(30), 0) ? Enfant(Widget(30), 0)->GetComponent<engine::Text>() : nullptr)
-    t->SetText(T(49));
+  SetLabel(29, T(48));
+  SetLabel(30, T(49));
   if (PlayMain* demo = GetComponent<PlayMain>()) {
     demo->Ui_tactile = Enfant(Widget(29), 1);
     demo->Ui_Gyro = Enfant(Widget(30), 1);
@@ -138,13 +116,13 @@ void Message::Place() {
 
   // The message box.
   for (int i : {8, 9, 11}) {
-    Regle(Widget(i), {0.2f * H, 0.05f * H}, {0, i == 8 ? -0.08f * H : -0.15f * H});
+    Place(Widget(i), {0.2f * H, 0.05f * H}, {0, i == 8 ? -0.08f * H : -0.15f * H});
     Police(Enfant(Widget(i), 0), U, true);
   }
-  Regle(Widget(10), {0.3f * H, 0.3f * H}, {0, -0.075f * H});
-  Regle(Widget(28), {0.3f * H, 0.3f * H}, {0, -0.075f * H});
-  Regle(Widget(12), {0.26f * H, 0.1f * H}, {0, -0.065f * H});
-  Regle(Widget(13), {0.26f * H, 0.035f * H}, {0, 0.01f * H});
+  Place(Widget(10), {0.3f * H, 0.3f * H}, {0, -0.075f * H});
+  Place(Widget(28), {0.3f * H, 0.3f * H}, {0, -0.075f * H});
+  Place(Widget(12), {0.26f * H, 0.1f * H}, {0, -0.065f * H});
+  Place(Widget(13), {0.26f * H, 0.035f * H}, {0, 0.01f * H});
   // Fitted within U, so that a long title or body never spills out of the box.
   Police(Widget(12), U, true);
   Police(Widget(13), U, true);
@@ -154,12 +132,12 @@ void Message::Place() {
   engine::Ref<engine::SceneObject>* etoilesSlots[3] = {&etoile1, &etoile2, &etoile3};
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject* slot = Widget(40 + i);
-    Regle(slot, {0.05f * H, 0.05f * H}, {xs[i], -0.08f * H});
+    Place(slot, {0.05f * H, 0.05f * H}, {xs[i], -0.08f * H});
     engine::SceneObject* star = Enfant(slot, 0);
-    Regle(star, {0.05f * H, 0.05f * H}, {0, 0});
+    Place(star, {0.05f * H, 0.05f * H}, {0, 0});
     *etoilesSlots[i] = star;
   }
-  Regle(Widget(43), {0.26f * H, 0.04f * H}, {0, -0.07f * H});
+  Place(Widget(43), {0.26f * H, 0.04f * H}, {0, -0.07f * H});
   SetLabel(11, T(13));
 }
 

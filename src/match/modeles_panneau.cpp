@@ -84,10 +84,11 @@ struct Gestes {
 SceneObject& BuildAlerte(engine::Engine& e, Gestes& gestes) {
   SceneObject& o = e.CreateObject(ModelesPanneau::kAlerte);
   engine::RectTransform::Of(o);
-  Image(e, "Cadre", o, DessinsPanneau::Cadre(), {1, 0.85f, 0.3f, 0.85f}, true);
+  const auto cadre = DessinsPanneau::Cadre();
+  Image(e, "Cadre", o, cadre, {1, 0.85f, 0.3f, 0.85f}, true);
   Image(e, "Fond", o, engine::UiSprites::Panel(), {0.1f, 0.08f, 0.06f, 0.72f}, true);
   Image(e, "Main", o, nullptr, {1, 1, 1, 1}, false);
-  Image(e, "CadreFond", o, DessinsPanneau::Cadre(), {1, 0.85f, 0.3f, 1}, true);
+  Image(e, "CadreFond", o, cadre, {1, 0.85f, 0.3f, 1}, true);
   AlertePop& pop = o.AddComponent<AlertePop>();
   if (gestes.tactile.empty()) {
     gestes.tactile = DessinsPanneau::Geste(true, AlertePop::kDerniereImage + 1);

@@ -188,10 +188,10 @@ void PanneauMessage::Build(Message& message) {
   Option(a, 30, "OptionGyro", &Message::RetourGyro);
 
   // Star slots: an empty star, and the gold one that grows over it.
+  const auto creux = DessinsPanneau::Etoile(Couleurs::kCreux), dore = DessinsPanneau::Etoile(Couleurs::kOr);
   for (int i = 0; i < 3; ++i) {
-    engine::UiImage& slot = a.Image("Etoile" + std::to_string(i + 1), nullptr, DessinsPanneau::Etoile(Couleurs::kCreux),
-                                    {1, 1, 1, 1});
-    a.Image("Or", &slot.object(), DessinsPanneau::Etoile(Couleurs::kOr), {1, 1, 1, 1});
+    engine::UiImage& slot = a.Image("Etoile" + std::to_string(i + 1), nullptr, creux, {1, 1, 1, 1});
+    a.Image("Or", &slot.object(), dore, {1, 1, 1, 1});
     a.Pose(40 + i, slot.object());
   }
   engine::Slider& stabilite = a.Curseur("Stabilite", racine, nullptr);

@@ -18,6 +18,8 @@
 #include "match/message.h"
 #include "match/alerte_pop.h"
 #include "match/principal.h"
+#include "match/regles_mene.h"
+#include "match/widgets.h"
 #include "profile/sons_manageur.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
@@ -37,23 +39,11 @@ constexpr engine::Color kBlanc{1, 1, 1, 1};
 constexpr engine::Color kGris{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kTeinteEchangee{170 / 255.0f, 170 / 255.0f, 170 / 255.0f, 1};
 
-void Place(const UIJeu::Objet& o, Vec2 taille, Vec2 position) {
-  if (!o) return;
-  engine::RectTransform& r = engine::RectTransform::Of(*o);
-  r.SetSizeDelta(taille);
-  r.SetAnchoredPosition(position);
-}
-
 void Montre(const UIJeu::Objet& o, bool show) {
   if (o) o->SetActive(show);
 }
 
 engine::Text* TexteDe(const UIJeu::Objet& o) { return o ? o->GetComponent<engine::Text>() : nullptr; }
-
-engine::SceneObject* Enfant(const UIJeu::Objet& o, int i) {
-  engine::Transform* t = o && o->transform().childCount() > i ? o->transform().GetChild(i) : nullptr;
-  return t ? &t->object() : nullptr;
-}
 
 bool CamerasOccupees() { return CameraCible::Vise || CamPlan::CamPlanOn || CamPlan::CamPlanZoom; }
 
@@ -77,11 +67,7 @@ void UIJeu::Replace() {
     Place(o, {0.2f * H, 0.2f * H}, {W / 2 - 0.11f * H, -0.39f * H});
     Montre(o, true);
   }
-  if (SceneObject* label = Enfant(UITirePointe[1], 0)) {
-    engine::RectTransform& r = engine::RectTransform::Of(*label);
-    r.SetSizeDelta({0.15f * H, 0.045f * H});
-    r.SetAnchoredPosition({0, -0.072f * H});
-  }
+  Place(Enfant(UITirePointe[1], 0), {0.15f * H, 0.045f * H}, {0, -0.072f * H});
   MontreMode(Principal::BlancPointe);
 
   Place(UIScoreBlanc[0], {0.2f * H, 0.1f * H}, {W / 2 - 0.01f * H, 0.49f * H});
@@ -203,12 +189,13 @@ void UIJeu::RegleScoreTotal(bool blanc, int score) {
 }
 
 void UIJeu::UIBoulesRestantes() {
+  constexpr int kBoules = ReglesMene::kBoulesParEquipe;
   for (bool blanc : {true, false}) {
     const int n = blanc ? Principal::ResteBlanc : Principal::ResteNoir;
-    if (n < 0 || n > 3) continue;
+    if (n < 0 || n > kBoules) continue;
     const auto& camp = Camp(blanc);
     // The icons still shown are the rightmost n.
-    for (int i = 0; i < 3; ++i) Montre(camp[2 + i], i >= 3 - n);
+    for (int i = 0; i < kBoules; ++i) Montre(camp[2 + i], i >= kBoules - n);
   }
 }
 
@@ -236,9 +223,7 @@ void UIJeu::ChangeTirePointe() {
 
 void UIJeu::RegleTirePointe(bool blanc) {
   const bool pointe = blanc ? Principal::BlancPointe : Principal::NoirPointe;
-  const bool montre = MontrePointe();
-  if (pointe && !montre) MontreMode(true);
-  else if (!pointe && montre) MontreMode(false);
+  if (pointe != MontrePointe()) MontreMode(pointe);
 }
 
 void UIJeu::ForcePointe() {
@@ -307,7 +292,7 @@ void UIJeu::Descend(int count, bool blanc) {
   MonteUI->SetActive(true);
   auto* image = MonteUI->GetComponent<engine::UiImage>();
   if (image) image->SetColor(blanc ? kBlanc : kGris);
-  if (count <= 0 || count > 3) {
+  if (count <= 0 || count > ReglesMene::kBoulesParEquipe) {
     MonteUI->SetActive(false);
     return;
   }
@@ -345,7 +330,7 @@ void UIJeu::TweenDescendFin() {
   const int reste = blanc ? Principal::ResteBlanc : Principal::ResteNoir;
   Log::Info(blanc ? "Fin descente -> ResteBlanc " : "Fin descente -> Reste noir ", reste);
   if (reste <= 0 || Principal::Fin) {
-    Principal::ResteBlanc = Principal::ResteNoir = 3;
+    Principal::ResteBlanc = Principal::ResteNoir = ReglesMene::kBoulesParEquipe;
     Principal::AnimFin = false;
     MontreNom(false);
   } else {

@@ -1,0 +1,65 @@
+// The toolkit of the pictures drawn in code: a painter called on every pixel
+// centre, signed distances of simple shapes, coverage over a pixel and colour
+// laid over colour; the result wrapped in a clamped sprite.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/image.h"
+#include "engine/core/vec.h"
+#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
+
+namespace game {
+
+using Peintre = std::function<engine::Color(engine::Vec2)>;
+
+// Pixel centres in picture units, y up from the bottom row.
+inline engine::Image Peins(int w, int h, const Peintre& peintre) {
+  engine::Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.SetPixel(x, y, peintre({x + 0.5f, h - y - 0.5f}));
+  return image;
+}
+
+inline std::shared_ptr<const engine::Sprite> EnSprite(engine::Image image, engine::Vec4 bord = {}) {
+  auto texture = std::make_shared<engine::Texture>(std::move(image));
+  texture->wrap = engine::TextureWrap::Clamp;
+  auto sprite = std::make_shared<engine::Sprite>();
+  const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+  sprite->texture = std::move(texture);
+  sprite->textureSize = {w, h};
+  sprite->rect = {0, 0, w, h};
+  sprite->border = bord;
+  return sprite;
+}
+
+// Coverage of a signed distance (negative inside), smoothed over a pixel.
+inline float Couvre(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+
+// Colour `dessus` laid over `dessous` with coverage a.
+inline engine::Color Sur(engine::Color dessous, engine::Color dessus, float a = 1) {
+  a *= dessus.a;
+  const float out = a + dessous.a * (1 - a);
+  if (out <= 0) return {0, 0, 0, 0};
+  auto m = [&](float d, float u) { return (u * a + d * dessous.a * (1 - a)) / out; };
+  return {m(dessous.r, dessus.r), m(dessous.g, dessus.g), m(dessous.b, dessus.b), out};
+}
+
+inline float Segment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+  const engine::Vec2 ab = b - a;
+  const float t = std::clamp(engine::Vec2::Dot(p - a, ab) / engine::Vec2::Dot(ab, ab), 0.0f, 1.0f);
+  return engine::Vec2::Distance(p, a + ab * t);
+}
+
+inline float RectArrondi(engine::Vec2 p, engine::Vec2 centre, engine::Vec2 demi, float rayon) {
+  const engine::Vec2 q{std::abs(p.x - centre.x) - (demi.x - rayon), std::abs(p.y - centre.y) - (demi.y - rayon)};
+  const engine::Vec2 dehors{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+  return dehors.Length() + std::min(std::max(q.x, q.y), 0.0f) - rayon;
+}
+
+}  // namespace game
