@@ -9,6 +9,7 @@ PACKAGES=(
   libbullet-dev libopenal-dev libespeak-ng-dev espeak-ng-data
   libthai-dev fonts-noto-core libstb-dev libsqlite3-dev libenet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
