@@ -4,6 +4,7 @@
 //               wooden boards, the out-of-play volumes, sky and light) and the
 //               gravel patches the profile asks for. It also provides the
 //               jack-throw borders' template "Bordures".
+//   DecorManager the custom decor's record and its decor keys.
 //
 // The court, in the throwing frame: the playing area runs from the throwing
 // line (z -1.8) to the back board (z 8.1) and 4.2 m across; balls are thrown
