@@ -2,11 +2,25 @@
 # adding a file needs no edit here. Tests of a module live in the mirrored
 # folder under tests/ and form one executable per module.
 
+# A subfolder of src/DIR with its own CMakeLists.txt is a module of its own:
+# its files (and its tests' files) stay out of the folder's module.
+function(petanque_drop_nested out_var dir root)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*/CMakeLists.txt)
+  set(kept ${${out_var}})
+  foreach(n ${nested})
+    get_filename_component(sub ${n} DIRECTORY)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${sub})
+    list(FILTER kept EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${root}/${rel}/")
+  endforeach()
+  set(${out_var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # petanque_module(NAME DIR dir [DEPS targets...])
 function(petanque_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.c)
+  petanque_drop_nested(sources ${M_DIR} src)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -25,6 +39,7 @@ function(petanque_tests name)
   endif()
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
+  petanque_drop_nested(sources ${T_DIR} tests)
   if(NOT sources)
     return()
   endif()

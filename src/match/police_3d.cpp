@@ -7,7 +7,7 @@
 
 #include "engine/core/image.h"
 #include "engine/ui/text_engine.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace game {
 

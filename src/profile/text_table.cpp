@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace game {
 

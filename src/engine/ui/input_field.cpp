@@ -6,7 +6,7 @@
 #include "engine/ui/clone_map.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

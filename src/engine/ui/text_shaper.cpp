@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/thai_breaker.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

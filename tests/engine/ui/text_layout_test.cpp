@@ -8,7 +8,7 @@
 #include "engine/ui/text_rasterizer.h"
 #include "engine/ui/text_shaper.h"
 #include "engine/ui/thai_breaker.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 #include "support/log_capture.h"
 
 namespace engine {
