@@ -1,14 +1,14 @@
 #include "match/bouchon.h"
 
 #include "engine/core/engine.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "match/ia_principal.h"
 #include "match/message.h"
-#include "match/modele_lancer.h"
 #include "match/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
+#include "play/modele_lancer.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/renderer.h"
 #include "match/bouchon.h"
 #include "match/cam_plan.h"
@@ -17,7 +17,7 @@
 #include "match/ia_noms.h"
 #include "match/ia_principal.h"
 #include "match/principal.h"
-#include "match/swooo.h"
+#include "play/swooo.h"
 #include "profile/sons_manageur.h"
 
 namespace game {

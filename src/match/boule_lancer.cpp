@@ -6,9 +6,9 @@
 #include "match/cam_plan.h"
 #include "match/ia_principal.h"
 #include "match/ia_propose.h"
-#include "match/modele_lancer.h"
 #include "match/principal.h"
 #include "match/viseur.h"
+#include "play/modele_lancer.h"
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
 

@@ -13,10 +13,10 @@
 #include "match/ecran_jeu.h"
 #include "match/message.h"
 #include "match/principal.h"
-#include "profile/sons_manageur.h"
 #include "match/ui_jeu.h"
-#include "match/widgets.h"
+#include "play/widgets.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 

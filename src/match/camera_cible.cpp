@@ -4,10 +4,10 @@
 #include "engine/core/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "match/gyro.h"
-#include "match/pointeur.h"
 #include "match/principal.h"
 #include "match/ui_jeu.h"
+#include "play/gyro.h"
+#include "play/pointeur.h"
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
 

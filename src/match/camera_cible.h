@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "engine/render/camera_view.h"
+#include "play/vue_gyro.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,7 @@ class SceneObject;
 
 namespace game {
 
-class CameraCible : public engine::Component {
+class CameraCible : public engine::Component, public VueGyro {
  public:
   static inline bool Vise = false;    // aiming in progress
   static inline bool ZoomOK = false;  // the view has grown: a release throws
@@ -32,7 +33,6 @@ class CameraCible : public engine::Component {
   engine::Ref<engine::SceneObject> Viseur;
   engine::Ref<engine::RectTransform> rtFond;
   engine::Ref<engine::Camera> cam;
-  bool useGyro = false;
 
   void Zoom();
   void Cible(engine::Vec3 cible);

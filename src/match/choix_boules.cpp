@@ -11,11 +11,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "match/ia_principal.h"
-#include "match/jeux_de_boules.h"
 #include "match/principal.h"
-#include "match/widgets.h"
-#include "profile/sons_manageur.h"
+#include "play/jeux_de_boules.h"
+#include "play/widgets.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
 #include "profile/traductions.h"
 
 namespace game {

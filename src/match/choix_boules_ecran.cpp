@@ -16,7 +16,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
 #include "match/choix_boules.h"
-#include "match/jeux_de_boules.h"
+#include "play/jeux_de_boules.h"
 
 namespace game {
 

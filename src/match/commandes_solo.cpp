@@ -11,10 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "match/camera_cible.h"
-#include "match/gyro.h"
 #include "match/input_manager.h"
-#include "match/pointeur.h"
-#include "match/swooo.h"
+#include "play/gyro.h"
+#include "play/pointeur.h"
+#include "play/swooo.h"
 
 namespace game {
 

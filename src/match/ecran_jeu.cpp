@@ -19,7 +19,6 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
-#include "match/art_jeu.h"
 #include "match/cam_plan.h"
 #include "match/choix_boules.h"
 #include "match/message.h"
@@ -28,6 +27,7 @@
 #include "match/physique_boules.h"
 #include "match/sortie.h"
 #include "match/ui_jeu.h"
+#include "play/art_jeu.h"
 
 namespace game {
 

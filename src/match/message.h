@@ -19,7 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
-#include "match/ecran_test_gyro.h"
+#include "play/ecran_test_gyro.h"
 
 namespace engine {
 class RectTransform;

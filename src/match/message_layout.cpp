@@ -9,8 +9,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "match/message.h"
-#include "match/play_main.h"
-#include "match/widgets.h"
+#include "play/play_main.h"
+#include "play/widgets.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
 

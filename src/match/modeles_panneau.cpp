@@ -11,9 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
-#include "match/alerte_pop.h"
-#include "match/dessins_panneau.h"
+#include "match/camera_cible.h"
 #include "match/piece.h"
+#include "play/alerte_pop.h"
+#include "play/dessins_panneau.h"
 
 namespace game {
 
@@ -96,6 +97,7 @@ SceneObject& BuildAlerte(engine::Engine& e, Gestes& gestes) {
   }
   pop.imgTactile = gestes.tactile;
   pop.imgGyro = gestes.gyro;
+  pop.zoomOK = &CameraCible::ZoomOK;
   return o;
 }
 

@@ -11,9 +11,9 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
-#include "match/dessins_panneau.h"
 #include "match/message.h"
-#include "match/play_main.h"
+#include "play/dessins_panneau.h"
+#include "play/play_main.h"
 
 namespace game {
 

@@ -3,18 +3,18 @@
 //                 statics), the start, the drops, and the rules run after
 //                 every throw (rest check, ranking, next thrower, scores,
 //                 end of mène and of match, replay and quit)
-//   ReglesMene    the ranking, mène score and next-thrower rules on plain data
-//   JeuxDeBoules  the five ball sets and their throw parameters
-//   ModeleLancer  the throw impulses and their random errors
 //   Boule, Bouchon, Carreau, Col   the balls, the jack, the carreau detectors
 //                 and the out-of-play volumes
 //   SceneSolo     the scene's objects and the templates it spawns
 //   Message       the message panel beside Principal: the toss, jack and
 //                 end-of-match messages, the pause menu and gyroscope test
-//                 (PanneauMessage builds its widgets, DessinsPanneau draws
-//                 its pictures)
-//   Piece         the coin of the toss; PlayMain the control demonstration;
-//                 AlertePop the hint pop-up (their templates: ModelesPanneau)
+//                 (PanneauMessage builds its widgets)
+//   Piece         the coin of the toss (its template and the hint pop-up's:
+//                 ModelesPanneau)
+//
+// The rules on plain data (ReglesMene, JeuxDeBoules, ModeleLancer), the
+// drawn pictures, the control demonstration and the hint pop-up are shared
+// with the other modes in game/play.
 //
 // The player is the white side ("J1", "Blanc"), the computer the black side
 // ("J2", "Noir"). Every object in hand is spawned at DropPoint; `bec` holds it

@@ -7,15 +7,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
-#include "match/boule.h"
 #include "match/bouchon.h"
+#include "match/boule.h"
 #include "match/cam_plan.h"
 #include "match/message.h"
 #include "match/monte_path.h"
-#include "match/principal.h"
-#include "match/regles_mene.h"
 #include "match/physique_boules.h"
+#include "match/principal.h"
 #include "match/ui_jeu.h"
+#include "play/regles_mene.h"
 #include "profile/sons_manageur.h"
 
 namespace game {

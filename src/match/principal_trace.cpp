@@ -4,8 +4,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "match/marque_sol.h"
 #include "match/principal.h"
+#include "play/marque_sol.h"
 
 namespace game {
 

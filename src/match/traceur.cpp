@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "match/marque_sol.h"
+#include "play/marque_sol.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "match/pointeur.h"
 #include "match/principal.h"
+#include "play/pointeur.h"
 #include "profile/progression.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The hint pop-up: its pictures in real time, its delays in game time.
-#include "match/alerte_pop.h"
+#include "play/alerte_pop.h"
 
 #include <gtest/gtest.h>
 

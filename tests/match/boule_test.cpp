@@ -8,7 +8,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/texture.h"
-#include "match/jeux_de_boules.h"
+#include "play/jeux_de_boules.h"
 #include "solo_fixture.h"
 
 namespace game_test {

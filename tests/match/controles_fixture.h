@@ -12,8 +12,8 @@
 #include "engine/render/window.h"
 #include "match/cam_plan.h"
 #include "match/camera_cible.h"
-#include "match/swooo.h"
 #include "match/viseur.h"
+#include "play/swooo.h"
 #include "solo_fixture.h"
 
 namespace game_test {

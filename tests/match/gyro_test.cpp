@@ -1,11 +1,11 @@
 // The gyroscope reader in the solo scene, fed scripted attitudes on a phone.
-#include "match/gyro.h"
+#include "play/gyro.h"
 
 #include <gtest/gtest.h>
 
 #include "controles_fixture.h"
 #include "engine/core/quat.h"
-#include "match/ecran_test_gyro.h"
+#include "play/ecran_test_gyro.h"
 
 namespace game_test {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_image.h"
-#include "match/play_main.h"
+#include "engine/ui/ui_system.h"
 #include "panneau_fixture.h"
+#include "play/play_main.h"
 
 namespace game_test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/ui/text.h"
 #include "match/camera_cible.h"
-#include "match/gyro.h"
 #include "match/message.h"
 #include "match/piece.h"
+#include "play/gyro.h"
 #include "solo_fixture.h"
 
 namespace game_test {

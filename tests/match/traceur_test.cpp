@@ -14,7 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/texture.h"
-#include "match/traceur_boule.h"
+#include "play/traceur_boule.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
 

@@ -1,4 +1,4 @@
-#include "match/traceur_boule.h"
+#include "play/traceur_boule.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "match/marque_sol.h"
+#include "play/marque_sol.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "match/marque_sol.h"
+#include "play/marque_sol.h"
 
 #include "engine/render/texture.h"
 

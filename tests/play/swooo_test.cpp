@@ -1,4 +1,4 @@
-#include "match/swooo.h"
+#include "play/swooo.h"
 
 #include <gtest/gtest.h>
 

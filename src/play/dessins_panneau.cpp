@@ -1,10 +1,10 @@
-#include "match/dessins_panneau.h"
+#include "play/dessins_panneau.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/mathf.h"
-#include "match/peinture.h"
+#include "play/peinture.h"
 
 namespace game {
 

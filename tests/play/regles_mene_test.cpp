@@ -1,4 +1,4 @@
-#include "match/regles_mene.h"
+#include "play/regles_mene.h"
 
 #include <gtest/gtest.h>
 

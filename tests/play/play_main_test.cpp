@@ -1,11 +1,11 @@
 // The control demonstration's loops.
-#include "match/play_main.h"
+#include "play/play_main.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui_image.h"
-#include "match/dessins_panneau.h"
+#include "play/dessins_panneau.h"
 #include "support/test_engine.h"
 
 namespace game_test {

@@ -1,4 +1,4 @@
-#include "match/swooo.h"
+#include "play/swooo.h"
 
 #include "engine/render/curve.h"
 #include "engine/render/line_renderer.h"

@@ -1,11 +1,11 @@
-#include "match/gyro.h"
+#include "play/gyro.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/mathf.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_identity.h"
-#include "match/camera_cible.h"
-#include "match/ecran_test_gyro.h"
+#include "play/ecran_test_gyro.h"
+#include "play/vue_gyro.h"
 #include "profile/device_services.h"
 #include "profile/progression.h"
 
@@ -67,7 +67,7 @@ bool Gyro::EnableGyro() {
   referanceRotation = baseOrientation.Inverse() * calibration.Inverse();
 
   if (!sceneMenu)
-    if (CameraCible* c = GetComponent<CameraCible>()) c->useGyro = Progression::UseGyro;
+    if (VueGyro* c = GetComponent<VueGyro>()) c->useGyro = Progression::UseGyro;
   return true;
 }
 

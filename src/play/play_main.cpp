@@ -1,4 +1,4 @@
-#include "match/play_main.h"
+#include "play/play_main.h"
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui_image.h"

@@ -35,6 +35,8 @@ class AlertePop : public engine::Component {
   engine::Ref<engine::SceneObject> Cadre;
   engine::Ref<engine::SceneObject> Fond;
   engine::Ref<engine::SceneObject> CadreFond;
+  // The mode's flag that its aiming view has grown: a touch hint then goes.
+  const bool* zoomOK = nullptr;
 
   // Touch hint when tac is true, tilt hint otherwise.
   void Affiche(bool tac);

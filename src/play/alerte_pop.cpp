@@ -1,12 +1,11 @@
-#include "match/alerte_pop.h"
+#include "play/alerte_pop.h"
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
-#include "match/camera_cible.h"
-#include "match/widgets.h"
+#include "play/widgets.h"
 #include "profile/progression.h"
 
 namespace game {
@@ -69,7 +68,7 @@ engine::Routine AlertePop::Pas() {
   }
   ++index;
   Montre(index);
-  if (afficheTactile && CameraCible::ZoomOK) {
+  if (afficheTactile && zoomOK && *zoomOK) {
     DestroyDirect();
     co_return;
   }

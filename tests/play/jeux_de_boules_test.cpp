@@ -1,4 +1,4 @@
-#include "match/jeux_de_boules.h"
+#include "play/jeux_de_boules.h"
 
 #include <gtest/gtest.h>
 

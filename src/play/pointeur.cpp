@@ -1,4 +1,4 @@
-#include "match/pointeur.h"
+#include "play/pointeur.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"

@@ -1,11 +1,11 @@
-#include "match/art_jeu.h"
+#include "play/art_jeu.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/mathf.h"
 #include "engine/render/texture.h"
-#include "match/peinture.h"
+#include "play/peinture.h"
 
 namespace game {
 

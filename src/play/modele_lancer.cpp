@@ -1,4 +1,4 @@
-#include "match/modele_lancer.h"
+#include "play/modele_lancer.h"
 
 #include <cmath>
 
