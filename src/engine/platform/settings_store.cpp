@@ -1,18 +1,12 @@
 #include "engine/platform/settings_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/platform/errno_text.h"
 
 namespace engine {
 
@@ -28,134 +22,102 @@ constexpr const char* kCreateTable =
 constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 
-// Failures that mean the file itself is bad, as opposed to a busy, full or
-// read-only disk, where the file must be left alone.
-bool IsDamage(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // the file holds another schema
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // sqlite binds a null pointer as NULL, and an empty view may have one.
 const char* Chars(std::string_view s) { return s.data() ? s.data() : ""; }
 
-fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
-  fs::path p = file;
-  p += suffix;
-  return p;
-}
-
-// Renames unless the target exists (errno EEXIST then).
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // This file system cannot refuse to replace: look first.
-  struct stat st;
-  if (lstat(to.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Moves a damaged store to the first free "<file>.damaged[.N]" name.
-std::optional<fs::path> MoveAside(const fs::path& file, std::string& why) {
-  for (int n = 0; n < 1000; ++n) {
-    fs::path to = WithSuffix(file, n == 0 ? ".damaged" : ".damaged." + std::to_string(n));
-    if (RenameNoReplace(file, to)) {
-      // Journals belong to the damaged copy and must not be replayed into the
-      // fresh store; the shared-memory index is rebuilt from them.
-      for (const char* journal : {"-wal", "-journal"}) {
-        fs::path from = WithSuffix(file, journal);
-        if (!RenameNoReplace(from, WithSuffix(to, journal)) && errno != ENOENT) unlink(from.c_str());
-      }
-      unlink(WithSuffix(file, "-shm").c_str());
-      return to;
-    }
-    if (errno != EEXIST) {
-      why = ErrnoText();
-      return std::nullopt;
-    }
-  }
-  why = "too many damaged copies";
-  return std::nullopt;
+// A write refused for a reason that lasts as long as this connection (a file
+// opened read-only, an I/O error), as opposed to a full disk or a busy lock.
+bool NeedsReopen(int rc) {
+  rc &= 0xff;
+  return rc != SQLITE_FULL && rc != SQLITE_BUSY && rc != SQLITE_LOCKED;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(const fs::path& file) {
+SettingsStore::SettingsStore(const fs::path& file) : file_(file) {
   std::string why;
-  OpenResult result = Open(file, why);
-  if (result == OpenResult::Ok) return;
-  if (result == OpenResult::Damaged) {
+  Opened opened = Open(why);
+  if (opened == Opened::Damaged) {
+    Close();
     std::string moveWhy;
-    if (std::optional<fs::path> aside = MoveAside(file, moveWhy)) {
-      Log::Warning("settings store ", file.string(), " is damaged (", why, "); moved it to ", aside->string(),
+    if (std::optional<fs::path> aside = SqliteFile::MoveAside(file_, moveWhy)) {
+      Log::Warning("settings store ", file_.string(), " is damaged (", why, "); moved it to ", aside->string(),
                    " and started a fresh store");
-      if (Open(file, why) == OpenResult::Ok) return;
+      opened = Open(why);
     } else {
-      why += "; cannot move it aside: " + moveWhy;
+      neverWrite_ = true;
+      Log::Error("settings store ", file_.string(), " is damaged (", why, ") and cannot be moved aside (", moveWhy,
+                 "); this session's settings are kept in memory and not saved");
+      return;
     }
   }
-  Log::Error("settings store ", file.string(), " cannot be opened (", why,
-             "); settings are kept in memory for this session");
-  Open(":memory:", why);
+  if (opened == Opened::Writable) return;
+  if (opened == Opened::ReadOnly)
+    Log::Warning("settings store ", file_.string(), " cannot be written (", why,
+                 "); it is read as stored and changes are kept in memory until it can be written");
+  else if (neverWrite_)
+    Log::Error("settings store ", file_.string(), " cannot be read (", why,
+               "); it is left as it is and this session's settings are kept in memory, not saved");
+  else
+    Log::Error("settings store ", file_.string(), " cannot be opened (", why,
+               "); settings are kept in memory until it can be written");
 }
 
-SettingsStore::~SettingsStore() { Close(); }
-
-SettingsStore::OpenResult SettingsStore::Open(const fs::path& file, std::string& why) {
+SettingsStore::~SettingsStore() {
+  if (!held_.empty() && !neverWrite_ && !Retry())
+    Log::Error("settings store: ", held_.size(), " settings could not be written to ", file_.string(),
+               " and are lost");
   Close();
-  auto fail = [&](int rc) {
-    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+}
+
+SettingsStore::Opened SettingsStore::Open(std::string& why) {
+  Close();
+  SqliteFile::Opened file = SqliteFile::Open(file_, kBusyTimeoutMs);
+  db_ = file.db;
+  why = file.why;
+  if (file.access == SqliteFile::Access::Damaged) return Opened::Damaged;
+  if (file.access == SqliteFile::Access::Unreadable) neverWrite_ = true;
+  return Prepare(file.access, why);
+}
+
+SettingsStore::Opened SettingsStore::Prepare(SqliteFile::Access access, std::string& why) {
+  if (!db_) return Opened::Failed;
+  writable_ = access == SqliteFile::Access::Writable && sqlite3_db_readonly(db_, "main") == 0;
+  if (access == SqliteFile::Access::Writable && !writable_) why = "the file is read-only";
+  auto failed = [&](Opened result) {
+    why = sqlite3_errmsg(db_);
     Close();
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    return result;
   };
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                           nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-
-  // Judge the file before anything is written to it, so that a damaged one is
-  // moved aside as it was found.
-  sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  rc = sqlite3_step(check);
-  std::string verdict;
-  if (rc == SQLITE_ROW && sqlite3_column_type(check, 0) == SQLITE_TEXT)
-    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-  sqlite3_finalize(check);
-  if (rc != SQLITE_ROW) return fail(rc);
-  if (verdict != "ok") {
-    why = "integrity check: " + verdict;
-    Close();
-    return OpenResult::Damaged;
+  sqlite3_stmt* look = nullptr;
+  bool hasTable = false;
+  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1, &look,
+                         nullptr) == SQLITE_OK)
+    hasTable = sqlite3_step(look) == SQLITE_ROW;
+  sqlite3_finalize(look);
+  // Nothing is written to a store that already has its table: a file that
+  // can only be read stays readable.
+  if (!hasTable) {
+    if (!writable_) return Opened::ReadOnly;  // an empty store
+    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return failed(Opened::Failed);
   }
-
-  rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  for (auto [sql, stmt] : {std::pair{kSelect, &select_}, std::pair{kUpsert, &upsert_}}) {
-    rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-  }
+  // A table of another shape is another program's file.
+  if (sqlite3_prepare_v3(db_, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &select_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK)
+    return failed(Opened::Damaged);
+  if (!writable_) return Opened::ReadOnly;
   // NORMAL with WAL: a commit is in the journal when the set returns, so it
   // survives the game being killed; a power cut may drop the last few sets
   // but never leaves the store half-written. FULL (a flush to the disk per
   // set) costs ten times more, 0.2 to 0.5 ms here.
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-    rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      why = sqlite3_errmsg(db_);
+      writable_ = false;
+      return Opened::ReadOnly;
+    }
   }
-  return OpenResult::Ok;
+  return Opened::Writable;
 }
 
 void SettingsStore::Close() {
@@ -164,9 +126,11 @@ void SettingsStore::Close() {
   select_ = upsert_ = nullptr;
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  writable_ = false;
 }
 
 SettingsStore::Value SettingsStore::Fetch(std::string_view key) const {
+  if (auto it = held_.find(key); it != held_.end()) return it->second;
   Value value;
   if (!select_) return value;
   sqlite3_bind_text64(select_, 1, Chars(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -199,21 +163,67 @@ SettingsStore::Value SettingsStore::Fetch(std::string_view key) const {
   return value;
 }
 
-bool SettingsStore::Store(std::string_view key, Kind kind, std::int64_t number, std::string_view text) {
-  if (!upsert_) {
-    Log::Error("settings store: cannot store \"", key, "\": no store is open");
+bool SettingsStore::Write(std::string_view key, const Value& value) {
+  if (!upsert_) return false;
+  sqlite3_bind_text64(upsert_, 1, Chars(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_int(upsert_, 2, static_cast<int>(value.kind));
+  if (value.kind == Kind::Text)
+    sqlite3_bind_text64(upsert_, 3, Chars(value.text), value.text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  else
+    sqlite3_bind_int64(upsert_, 3, value.number);
+  int rc = sqlite3_step(upsert_);
+  sqlite3_reset(upsert_);
+  if (rc == SQLITE_DONE) return true;
+  if (NeedsReopen(sqlite3_extended_errcode(db_))) writable_ = false;
+  return false;
+}
+
+bool SettingsStore::WriteHeld() {
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (const auto& [key, value] : held_) {
+    if (!Write(key, value)) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (NeedsReopen(sqlite3_extended_errcode(db_))) writable_ = false;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  sqlite3_bind_text64(upsert_, 1, Chars(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
-  if (kind == Kind::Text)
-    sqlite3_bind_text64(upsert_, 3, Chars(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-  else
-    sqlite3_bind_int64(upsert_, 3, number);
-  int rc = sqlite3_step(upsert_);
-  if (rc != SQLITE_DONE) Log::Error("settings store: cannot store \"", key, "\": ", sqlite3_errmsg(db_));
-  sqlite3_reset(upsert_);
-  return rc == SQLITE_DONE;
+  Log::Info("settings store: the ", held_.size(), " settings kept in memory are now written to ", file_.string());
+  held_.clear();
+  return true;
+}
+
+bool SettingsStore::Retry() {
+  if (held_.empty()) return true;
+  if (neverWrite_) return false;
+  if (!writable_) {
+    // A new connection sees the file as it is now (the one open may hold a
+    // read-only view of it); without writing, the file is read as before.
+    std::string why;
+    Close();
+    if (Open(why) != Opened::Writable) return false;
+  }
+  return WriteHeld();
+}
+
+SaveState SettingsStore::saveState() const {
+  if (neverWrite_) return SaveState::NotSaved;
+  return held_.empty() ? SaveState::Saved : SaveState::Held;
+}
+
+bool SettingsStore::Store(std::string_view key, Value value) {
+  if (!held_.empty() || !writable_) {
+    held_.insert_or_assign(std::string(key), std::move(value));
+    return Retry();
+  }
+  if (Write(key, value)) return true;
+  Log::Error("settings store: cannot store \"", key, "\": ", sqlite3_errmsg(db_),
+             "; it is kept in memory until the store can be written");
+  held_.insert_or_assign(std::string(key), std::move(value));
+  return false;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return Fetch(key).kind != Kind::Absent; }
@@ -233,14 +243,14 @@ std::string SettingsStore::GetString(std::string_view key) const {
   return v.kind == Kind::Text ? std::move(v.text) : std::string();
 }
 
-bool SettingsStore::SetInt(std::string_view key, int value) { return Store(key, Kind::Int, value, {}); }
+bool SettingsStore::SetInt(std::string_view key, int value) { return Store(key, {Kind::Int, value, {}}); }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
-  return Store(key, Kind::Float, std::bit_cast<std::uint32_t>(value), {});
+  return Store(key, {Kind::Float, std::bit_cast<std::uint32_t>(value), {}});
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-  return Store(key, Kind::Text, 0, value);
+  return Store(key, {Kind::Text, 0, std::string(value)});
 }
 
 }  // namespace engine

@@ -128,8 +128,9 @@ TEST_F(SettingsStoreRecoveryTest, UnopenableStoreKeepsSettingsInMemory) {
   LogCapture log;
   SettingsStore store(folder_.path() / "notAFolder" / SettingsStore::kFileName);
   EXPECT_EQ(log.Count("in memory"), 1);
-  EXPECT_TRUE(store.SetString("nom", "Bob"));
+  EXPECT_FALSE(store.SetString("nom", "Bob")) << "not on disk";
   EXPECT_EQ(store.GetString("nom"), "Bob");
+  EXPECT_EQ(store.saveState(), SaveState::Held);
   EXPECT_EQ(ReadAll(folder_.path() / "notAFolder"), "x");
 }
 
@@ -193,7 +194,9 @@ TEST_F(SettingsStoreRecoveryTest, EverySetThatReturnedSurvivesAKill) {
 
     LogCapture log;
     SettingsStore store(file);
-    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    // Killed while the file was being made, it may be left empty; that alone is said.
+    for (const LogCapture::Line& line : log.lines())
+      EXPECT_TRUE(done.empty() && line.text.find(" is empty; a fresh store") != std::string::npos) << line.text;
     EXPECT_FALSE(fs::exists(folder / (std::string(SettingsStore::kFileName) + ".damaged")));
     // Each key holds its last reported set, or the one in flight at the kill.
     const std::int32_t inFlight = static_cast<std::int32_t>(done.size());
