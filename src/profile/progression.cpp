@@ -144,10 +144,12 @@ void Progression::Load() {
   LoadKey(s, "recPrecision", RecordPrecision, 0.0f, kStored);
   LoadKey(s, "recPrecisionP", RecordPrecisionPointe, 0.0f, kStored);
   LoadKey(s, "coulBoul", CouleurBoules, 0, kStored);
-  if (auto id = StoreReader::Text(s, "guid"); id && RandomGuid::IsWellFormed(*id)) {
+  // Other players keep this id in their favourites and reservations, so any stored id is kept,
+  // unless it is empty or holds the favourites' field separator.
+  if (auto id = StoreReader::Text(s, "guid"); id && !id->empty() && id->find('|') == std::string::npos) {
     Guid = *id;
   } else {
-    if (id) Log::Warning("stored player id \"", *id, "\" is malformed; a new one is made");
+    if (id) Log::Warning("stored player id \"", *id, "\" cannot be kept; a new one is made");
     if (auto fresh = RandomGuid::New()) {
       Guid = *fresh;
       s.SetString("guid", Guid);

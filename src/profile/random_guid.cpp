@@ -3,7 +3,6 @@
 #include <sys/random.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -34,8 +33,6 @@ bool FromUrandom(Bytes& out) {
   return in.gcount() == static_cast<std::streamsize>(out.size());
 }
 
-bool IsGroupDash(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
-
 }  // namespace
 
 std::optional<std::string> RandomGuid::New() {
@@ -55,15 +52,6 @@ std::optional<std::string> RandomGuid::New() {
     text += kHex[b[i] & 0x0f];
   }
   return text;
-}
-
-bool RandomGuid::IsWellFormed(std::string_view text) {
-  if (text.size() != 36) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsGroupDash(i) ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace game {
 
@@ -14,8 +13,6 @@ class RandomGuid {
  public:
   // None, with an error log, when the system gives no random bytes.
   static std::optional<std::string> New();
-  // Whether text has the standard 8-4-4-4-12 form (any version or case).
-  static bool IsWellFormed(std::string_view text);
 };
 
 }  // namespace game

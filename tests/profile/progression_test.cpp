@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/platform/settings_store.h"
-#include "profile/random_guid.h"
 #include "profile/traductions.h"
 #include "profile_fixture.h"
 
@@ -18,6 +17,8 @@ namespace game_test {
 namespace {
 
 using game::Progression;
+
+constexpr const char* kVersion4Id = "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}";
 
 class ProgressionTest : public ProfileFixture {
  protected:
@@ -87,7 +88,7 @@ TEST_F(ProgressionTest, FirstLoadStoresOnlyTheMarkedDefaults) {
 TEST_F(ProgressionTest, GuidIsARandomVersion4IdKeptAcrossLoads) {
   Progression::Load();
   const std::string id = Progression::Guid;
-  EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_THAT(id, ::testing::MatchesRegex(kVersion4Id));
   EXPECT_EQ(store().GetString("guid"), id);
 
   Progression::Load();
@@ -100,6 +101,32 @@ TEST_F(ProgressionTest, GuidIsARandomVersion4IdKeptAcrossLoads) {
   Progression::Load();
   EXPECT_NE(Progression::Guid, id);
   Progression::UseStore(&store());
+}
+
+// Other players keep the id, so only an id that would break the favourites' fields is replaced.
+TEST_F(ProgressionTest, AStoredIdIsKeptUnlessEmptyOrHoldingTheFieldSeparator) {
+  struct Case {
+    const char* stored;
+    bool kept;
+  };
+  for (const Case& c : {Case{"not-an-id", true}, Case{"8F14E45F-CEEA-467F-A9F8-A6F8F2B0C3D1", true},
+                        Case{"joueur 12 ", true}, Case{"", false}, Case{"ab|cd", false}, Case{"|", false}}) {
+    SCOPED_TRACE(c.stored);
+    store().SetString("guid", c.stored);
+    log.Clear();
+    Progression::Load();
+    if (c.kept) {
+      EXPECT_EQ(Progression::Guid, c.stored);
+      EXPECT_EQ(store().GetString("guid"), c.stored);
+      EXPECT_FALSE(log.Contains("player id"));
+      Progression::Load();  // a restart keeps it too
+      EXPECT_EQ(Progression::Guid, c.stored);
+    } else {
+      EXPECT_THAT(Progression::Guid, ::testing::MatchesRegex(kVersion4Id));
+      EXPECT_EQ(store().GetString("guid"), Progression::Guid);
+      EXPECT_TRUE(log.Contains("cannot be kept"));
+    }
+  }
 }
 
 TEST_F(ProgressionTest, StoredIntsDecodeAsTheKeyTableSays) {
@@ -167,7 +194,7 @@ TEST_F(ProgressionTest, CorruptValuesReadAsAbsentAndAreLogged) {
   store().SetFloat("region", 2.5f);                  // float where an int belongs
   store().SetFloat("rs", std::nanf(""));             // not a number
   store().SetFloat("JaugeCigale", INFINITY);
-  store().SetString("guid", "not-an-id");
+  store().SetInt("guid", 7);                         // int where a text belongs
   store().SetInt("Filtre", 3);                       // int where a text belongs
   store().SetString("4", "1x");                      // not a star code
   store().SetString("choixBouleJ1", "5");
@@ -180,13 +207,13 @@ TEST_F(ProgressionTest, CorruptValuesReadAsAbsentAndAreLogged) {
   EXPECT_EQ(store().GetInt("region"), -1);
   EXPECT_EQ(Progression::RenderScale, 1.0f);
   EXPECT_EQ(Progression::JaugeCigale, 1.0f);
-  EXPECT_TRUE(game::RandomGuid::IsWellFormed(Progression::Guid));
+  EXPECT_THAT(Progression::Guid, ::testing::MatchesRegex(kVersion4Id));
   EXPECT_EQ(store().GetString("guid"), Progression::Guid);
   EXPECT_EQ(Progression::codeFiltre, "-1|-1|1|1|1|1");
   EXPECT_EQ(Progression::Etoiles[4], "000");
   EXPECT_EQ(Progression::Boule, 1);
   for (const char* key : {"\"JaugeVoix\"", "\"region\"", "\"rs\"", "\"JaugeCigale\"", "\"Filtre\"",
-                          "\"choixBouleJ1\"", "not-an-id", "\"1x\""})
+                          "\"choixBouleJ1\"", "\"guid\"", "\"1x\""})
     EXPECT_TRUE(log.Contains(key)) << key;
 }
 
