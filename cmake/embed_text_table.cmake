@@ -1,12 +1,11 @@
 # Script mode: writes OUTPUT, a C++ source whose EmbeddedTexts::FUNCTION()
-# returns the bytes of INPUT.
-#   cmake -DINPUT=a.tsv -DOUTPUT=a.cpp -DFUNCTION=Menu -P embed_text_table.cmake
+# returns the bytes of INPUT (SOURCE names it in the generated comment).
+#   cmake -DINPUT=a.tsv -DSOURCE=data/texts/a.tsv -DOUTPUT=a.cpp -DFUNCTION=Menu -P embed_text_table.cmake
 file(READ "${INPUT}" hex HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REPEAT "0x[0-9a-f][0-9a-f]," 16 line)
 string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
-get_filename_component(source_name "${INPUT}" NAME)
-file(WRITE "${OUTPUT}" "// Generated at build time from data/texts/${source_name}; edit the table, not this file.
+file(WRITE "${OUTPUT}" "// Generated at build time from ${SOURCE}; edit that file, not this file.
 #include \"profile/embedded_texts.h\"
 
 namespace game {

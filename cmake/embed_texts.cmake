@@ -1,8 +1,24 @@
-# embed_text_tables(target table...): compiles data/texts/<table>.tsv into
-# the target as EmbeddedTexts::<Table>() (snake_case becomes CamelCase), so
-# the game reads its texts without any data path at run time.
-function(embed_text_tables target)
+# embed_data_file(target function path): compiles data/<path> into the target
+# as EmbeddedTexts::<function>(), so the game reads it without any data path
+# at run time.
+function(embed_data_file target function path)
   set(script ${PROJECT_SOURCE_DIR}/cmake/embed_text_table.cmake)
+  set(input ${PROJECT_SOURCE_DIR}/data/${path})
+  string(REGEX REPLACE "\\.[^.]*$" ".cpp" generated ${path})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${generated})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DSOURCE=data/${path} -DOUTPUT=${output} -DFUNCTION=${function}
+            -P ${script}
+    DEPENDS ${input} ${script}
+    COMMENT "Embedding ${path}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# embed_text_tables(target table...): each data/texts/<table>.tsv as
+# EmbeddedTexts::<Table>() (snake_case becomes CamelCase).
+function(embed_text_tables target)
   foreach(table ${ARGN})
     string(REPLACE "_" ";" parts ${table})
     set(function "")
@@ -12,14 +28,6 @@ function(embed_text_tables target)
       string(TOUPPER ${first} first)
       string(APPEND function ${first}${rest})
     endforeach()
-    set(input ${PROJECT_SOURCE_DIR}/data/texts/${table}.tsv)
-    set(output ${CMAKE_CURRENT_BINARY_DIR}/texts/${table}.cpp)
-    add_custom_command(
-      OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DFUNCTION=${function} -P ${script}
-      DEPENDS ${input} ${script}
-      COMMENT "Embedding texts ${table}.tsv"
-      VERBATIM)
-    target_sources(${target} PRIVATE ${output})
+    embed_data_file(${target} ${function} texts/${table}.tsv)
   endforeach()
 endfunction()

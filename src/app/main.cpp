@@ -23,7 +23,6 @@
 #include "engine/services/local_games_service.h"
 #include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
-#include "profile/social_settings.h"
 
 namespace {
 
@@ -84,8 +83,8 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
   engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
-  if (!options.lang.empty()) device.store().SetInt("lang", app::LanguageNumber(options.lang));
-  engine.AddSystem<engine::LocalGamesService>(game::SocialSettings::Defaults().LocalService(device.appData().DataFolder()));
+  app::ApplyOptions(options, device);
+  engine.AddSystem<engine::LocalGamesService>(device.gamesServiceIds().LocalService(device.appData().DataFolder()));
   engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;
   inputOptions.simulateGyroscope = options.simulateGyro;

@@ -12,7 +12,8 @@ DeviceServices::DeviceServices(engine::Engine& engine, engine::AppData appData)
     : EngineSystem(engine),
       appData_(std::move(appData)),
       store_(appData_.DataFolder() / engine::SettingsStore::kFileName),
-      usageEvents_(appData_.StateFolder() / "events.jsonl") {
+      usageEvents_(appData_.StateFolder() / "events.jsonl"),
+      gamesServiceIds_(SocialSettings::ForDataFolder(appData_.DataFolder())) {
   Progression::UseStore(&store_);
 }
 

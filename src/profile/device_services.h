@@ -1,7 +1,7 @@
 // The device as the game sees it: the settings store, the app data and state
-// folders, the platform identity, the system language, internet reachability
-// and the usage-event sink. One engine system owns them all; it binds its
-// store to Progression for as long as it lives.
+// folders, the platform identity, the system language, internet reachability,
+// the usage-event sink and the games service's identifiers. One engine system
+// owns them all; it binds its store to Progression for as long as it lives.
 #pragma once
 
 #include "engine/core/engine_system.h"
@@ -10,6 +10,7 @@
 #include "engine/platform/reachability.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/system_language.h"
+#include "profile/social_settings.h"
 #include "profile/usage_event_sink.h"
 
 namespace game {
@@ -28,6 +29,7 @@ class DeviceServices : public engine::EngineSystem {
   engine::SystemLanguage& language() { return language_; }
   engine::Reachability& reachability() { return reachability_; }
   UsageEventSink& usageEvents() { return usageEvents_; }
+  const SocialSettings& gamesServiceIds() const { return gamesServiceIds_; }
 
  private:
   engine::AppData appData_;
@@ -36,6 +38,7 @@ class DeviceServices : public engine::EngineSystem {
   engine::SystemLanguage language_;
   engine::Reachability reachability_;
   UsageEventSink usageEvents_;
+  SocialSettings gamesServiceIds_;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The seven text tables, compiled into the binary from data/texts/*.tsv by
-// the build (cmake/embed_texts.cmake); each returns the file's bytes as they
-// are, for TextTable::Parse.
+// The seven text tables and the games service's identifiers, compiled into
+// the binary from data/texts/*.tsv and data/games_service.tsv by the build
+// (cmake/embed_texts.cmake); each returns the file's bytes as they are.
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,7 @@ class EmbeddedTexts {
   static std::string_view Lobby();
   static std::string_view TerrainEditor();
   static std::string_view MultiplayerMatch();
+  static std::string_view GamesService();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
+#include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/lancement.h"
 #include "profile/lancement_scene.h"
@@ -38,7 +39,8 @@ engine::SceneObject& BuildBareSons(engine::Engine& engine) {
 
 engine::SceneObject& BuildSocial(engine::Engine& engine) {
   engine::SceneObject& root = engine.CreateObject("Social");
-  root.AddComponent<SocialHandeler>();
+  const DeviceServices* device = engine.GetSystem<DeviceServices>();
+  root.AddComponent<SocialHandeler>(device ? device->gamesServiceIds() : SocialSettings::Defaults());
   return root;
 }
 
