@@ -29,6 +29,7 @@
 #include "match/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
+#include "profile/event_manager.h"
 
 namespace game {
 
@@ -181,6 +182,8 @@ void SceneSolo::Build(engine::Engine& e) {
   message.GyroGO = e.Find("CameraCible");
   PanneauMessage::Build(message);
   Traces(e, principal);
+  // Its start reports the level that begins.
+  e.CreateObject("EventManager").AddComponent<EventManager>();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // Scene 3, "jeuSolo": the solo match. Its builder makes the scene's objects
 // ("Main" with the controller, the match screen, the message panel and the
 // field builder; the cameras; the reticle "Viseur"; the computer "IA"; the
-// scoring object; the ground-mark layer) and wires their scene values.
+// scoring object; the ground-mark layer; the usage events) and wires their
+// scene values.
 #pragma once
 
 namespace engine {
