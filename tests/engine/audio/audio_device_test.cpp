@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio_system.h"
@@ -12,6 +13,13 @@
 
 namespace engine {
 namespace {
+
+// OpenAL reads its driver list when it first opens a device. These tests open
+// its null output, a real device that mixes into nothing, whether they run
+// under ctest or by hand on a machine with or without a sound card.
+struct NullOutput {
+  NullOutput() { setenv("ALSOFT_DRIVERS", "null", 1); }
+} const kNullOutput;
 
 constexpr const char* kSilentLine = "runs silent";
 constexpr const char* kNoSuchOutput = "no such output device";
@@ -50,7 +58,6 @@ TEST(AudioDevice, WithoutAnOutputRunsSilentAndSaysSoOnce) {
 }
 
 TEST(AudioDevice, OpensTheOpenAlOutput) {
-  // The tests run OpenAL with its null driver: a real device that mixes into nothing.
   testing_support::LogCapture log;
   AudioDevice device;
   EXPECT_FALSE(device.silent());
