@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/random.h"
+#include "profile/device_services.h"
 #include "profile/lancement.h"
 
 namespace app {
@@ -10,6 +12,14 @@ namespace {
 bool ParseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSeed(const std::string& s, std::optional<std::uint64_t>& out) {
+  std::uint64_t seed = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+  if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return false;
+  out = seed;
+  return true;
 }
 
 bool ParseSeconds(const std::string& s, double& out) {
@@ -29,8 +39,10 @@ int LanguageNumber(const std::string& code) { return game::Lancement::LanguageNu
 
 std::string UsageText() {
   return "Usage: ./play [options]\n"
-         "  --scene N          start scene N directly (0 start-up, 2 menu, 3 solo match, ...;\n"
-         "                     100 a court to try the renderer)\n"
+         "  --scene N          start scene N directly: 0 start-up, 2 menu (a placeholder), 3 solo match;\n"
+         "                     4 terrain editor, 5 tutorial, 6 lobby, 7 multiplayer match and 9 training\n"
+         "                     are not built yet; 100 a court to try the renderer, 101 the UI widgets,\n"
+         "                     102 the sounds, 103 the text tables\n"
          "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"
@@ -39,6 +51,7 @@ std::string UsageText() {
          "  --screenshot FILE  write a PNG of the frame to FILE and exit\n"
          "  --after SECONDS    how long the scene runs before the screenshot (default 1)\n"
          "  --simulate-gyro    a pretend gyroscope turned by the arrow keys or a right-button drag\n"
+         "  --seed N           seed the game's random source, to play a run again\n"
          "  --help             this text\n";
 }
 
@@ -69,6 +82,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       out.screenshot = v;
     } else if (a == "--after") {
       if (!value(v) || !ParseSeconds(v, out.after)) return "--after takes seconds, 0 to 3600";
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseSeed(v, out.seed)) return "--seed takes a whole number, 0 or more";
     } else if (a == "--simulate-gyro") {
       out.simulateGyro = true;
     } else if (a == "--data-dir") {
@@ -79,6 +94,12 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     }
   }
   return std::nullopt;
+}
+
+void ApplyOptions(const Options& options, game::DeviceServices& device) {
+  if (!options.lang.empty()) device.store().SetInt("lang", LanguageNumber(options.lang));
+  game::Lancement::ChooseFirstLanguage(device);
+  if (options.seed) engine::Random::Seed(*options.seed);
 }
 
 }  // namespace app

@@ -1,9 +1,14 @@
 // Command-line options of the game.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace game {
+class DeviceServices;
+}
 
 namespace app {
 
@@ -17,6 +22,7 @@ struct Options {
   std::string screenshot;  // write a PNG of the frame here after `after` seconds, then exit
   double after = 1;
   bool simulateGyro = false;
+  std::optional<std::uint64_t> seed;  // none: a different game each run
   bool help = false;
 };
 
@@ -26,5 +32,10 @@ int LanguageNumber(const std::string& code);
 // Parses argv; returns the error text when an option is unknown or malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 std::string UsageText();
+
+// What the options change before the first scene: the language (--lang, kept
+// as the stored choice; without it, a first launch takes the system's
+// language whichever scene it starts with) and the random source's seed.
+void ApplyOptions(const Options& options, game::DeviceServices& device);
 
 }  // namespace app

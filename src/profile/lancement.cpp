@@ -49,7 +49,11 @@ void Lancement::StoreLaunchKeys() {
   if (!device) return;
   engine::SettingsStore& store = device->store();
   store.SetInt("first", 0);
-  if (!store.HasKey("lang")) store.SetInt("lang", LanguageNumber(device->language().code()));
+  ChooseFirstLanguage(*device);
+}
+
+void Lancement::ChooseFirstLanguage(DeviceServices& device) {
+  if (!device.store().HasKey("lang")) device.store().SetInt("lang", LanguageNumber(device.language().code()));
 }
 
 void Lancement::ShowStatus() {

@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class DeviceServices;
+
 class Lancement : public engine::Component {
  public:
   static constexpr int kMenuScene = 2;
@@ -32,6 +34,8 @@ class Lancement : public engine::Component {
   // The stored "lang" for a system language code: fr 0, en 1, th 2, es 3,
   // anything else 1.
   static int LanguageNumber(std::string_view code);
+  // A first launch takes the system language, whichever scene it starts with.
+  static void ChooseFirstLanguage(DeviceServices& device);
 
  protected:
   void Start() override;
