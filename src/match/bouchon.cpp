@@ -6,11 +6,12 @@
 #include "match/ia_principal.h"
 #include "match/message.h"
 #include "match/physique_boules.h"
-#include "match/principal.h"
 #include "match/viseur.h"
-#include "play/modele_lancer.h"
+#include "play/bouchon_base_impl.h"
 
 namespace game {
+
+template class BouchonBase<Principal>;
 
 namespace {
 constexpr float kZRepos = -1.8f;
@@ -18,21 +19,18 @@ constexpr float kZMasse = -1.7f;
 }  // namespace
 
 void Bouchon::Awake() {
-  Main = engine().Find("Main");
-  principal = Main ? Main->GetComponent<Principal>() : nullptr;
+  BouchonBase::Awake();
   message = Main ? Main->GetComponent<Message>() : nullptr;
   Lourd = false;
 }
 
-void Bouchon::Start() {
+void Bouchon::Prepare() {
   IA = engine().Find("IA");
-  rb = GetComponent<engine::Rigidbody>();
   for (engine::SceneObject* b : engine().FindAllWithTag("bordure")) engine().DestroyImmediate(*b);
   bordures = engine().Spawn(PrefabBordures);
-  if (rb) {
-    rb->SetAngularDrag(50);
-    rb->SetCollisionDetection(engine::CollisionDetection::Continuous);
-  }
+}
+
+void Bouchon::Pret() {
   if (!Principal::Commence)
     if (IAPrincipal* ia = IA ? IA->GetComponent<IAPrincipal>() : nullptr) ia->Dropped();
   if (principal) principal->CiblePlanOff();
@@ -84,13 +82,7 @@ void Bouchon::SetPhysicMat(bool tire) {
   if (sc && !(sc->material() == mat)) sc->SetMaterial(mat);
 }
 
-void Bouchon::Shoot() {
-  if (!viseur) viseur = engine().Find("Viseur");
-  if (!rb || !viseur) return;
-  rb->SetUseGravity(true);
-  const float d = engine::Vec3::Distance(viseur->transform().position(), transform().position());
-  rb->AddRelativeForce(ModeleLancer::ImpulsionBouchon(d), engine::ForceMode::Impulse);
-  Principal::Lancer = true;
+void Bouchon::ApresJet() {
   if (principal) principal->CheckSleep();
   if (Viseur* v = viseur->GetComponent<Viseur>()) v->Cache();
 }

@@ -7,23 +7,17 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "engine/physics/physics_material.h"
-
-namespace engine {
-class Rigidbody;
-class SceneObject;
-class SphereCollider;
-}  // namespace engine
+#include "match/principal.h"
+#include "play/bouchon_base.h"
 
 namespace game {
 
 class Message;
-class Principal;
 
-class Bouchon : public engine::Component {
+class Bouchon final : public BouchonBase<Principal> {
  public:
   // The jack zone, in the throwing frame: no near limit.
   static constexpr float kZoneXMin = -1.018f;
@@ -32,31 +26,26 @@ class Bouchon : public engine::Component {
   static constexpr float kHorsJeuZ = 7.9f;
   static constexpr engine::Vec3 kPlaceImposee{0, 0.15f, 5.72f};
 
-  engine::Ref<engine::Rigidbody> rb;
-  engine::Ref<engine::SphereCollider> sc;
-  engine::Ref<engine::SceneObject> viseur;
-  engine::Ref<engine::SceneObject> Main;
-  engine::Ref<Principal> principal;
   engine::Ref<Message> message;
   engine::Ref<engine::SceneObject> IA;
   engine::Ref<engine::SceneObject> bordures;
   std::string PrefabBordures = "Bordures";
-  bool move = false;
   bool Lourd = false;
   float masseLourd = 1.2f;
   engine::PhysicsMaterial matTire, matNormal;
 
   static bool HorsZone(engine::Vec3 p) { return p.z > kZoneZMax || p.x > kZoneXMax || p.x < kZoneXMin; }
 
-  void Shoot();
   void SetPhysicMat(bool tire);
   // The jack has left play: off the court at once, then reported.
   void Sortie();
 
  protected:
   void Awake() override;
-  void Start() override;
+  void Prepare() override;
+  void Pret() override;
   void Update() override;
+  void ApresJet() override;
 
  private:
   void DetruitBordures();

@@ -1,15 +1,11 @@
-// The carreau detector's trigger: the ball in hand entering it is stopped
-// dead where the ball it hit was.
+// The solo match's carreau detector.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/physics/physics_listener.h"
+#include "match/principal.h"
+#include "play/carreau_base.h"
 
 namespace game {
 
-class Carreau : public engine::Component, public engine::PhysicsListener {
- protected:
-  void OnTriggerEnter(engine::Collider& other) override;
-};
+class Carreau final : public CarreauBase<Principal> {};
 
 }  // namespace game

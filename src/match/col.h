@@ -1,24 +1,15 @@
-// An out-of-play volume of the court: a ball that enters it leaves the
-// mène; the jack that enters it leaves play.
+// An out-of-play volume of the solo court: a ball that enters it leaves the
+// mène under a ball-out label; the jack that enters it leaves play.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/physics/physics_listener.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "match/principal.h"
+#include "play/col_base.h"
 
 namespace game {
 
-class Col : public engine::Component, public engine::PhysicsListener {
- public:
-  engine::Ref<engine::SceneObject> Main;
-
+class Col final : public ColBase<Principal> {
  protected:
-  void Awake() override;
-  void OnTriggerEnter(engine::Collider& other) override;
+  void Sort(engine::SceneObject& entrant) override;
 };
 
 }  // namespace game

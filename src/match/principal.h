@@ -29,6 +29,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "play/regles_mode.h"
 
 namespace engine {
 class Collider;
@@ -81,6 +82,15 @@ class Principal : public engine::Component {
   static inline bool FinBouchon = false;
   static inline std::string SceneName;
   static inline std::string EtoilesCode;
+
+  // What the shared match objects ask of their controller.
+  static constexpr ReglesMode kRegles{};
+  static bool Pointe(bool blanche) { return blanche ? BlancPointe : NoirPointe; }
+  static bool AuTour(bool blanche) { return blanche == MonTour; }
+  static bool LanceurPointe() { return Pointe(MonTour); }
+  static float Resistance(bool blanche) { return blanche ? resistanceJ1 : resistanceJ2; }
+  static float Rebond(bool blanche) { return blanche ? RebondJ1 : RebondJ2; }
+  static bool EnMouvement() { return Mouvement; }
 
   // Scene values.
   std::shared_ptr<engine::Material> MatBouleBlanche, MatBouleNoire;

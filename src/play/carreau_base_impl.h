@@ -1,0 +1,22 @@
+// The bodies of CarreauBase, included only by the .cpp that instantiates it
+// for its mode.
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "play/carreau_base.h"
+
+namespace game {
+
+template <ControleurPartie C>
+void CarreauBase<C>::OnTriggerEnter(engine::Collider& other) {
+  engine::SceneObject* bec = C::bec.get();
+  if (&other.object() != bec) return;
+  const float ici = transform().position().x, balle = bec->transform().position().x;
+  const bool droite = C::kRegles.droiteSiDetecteurAGauche ? ici <= balle : ici >= balle;
+  engine::Log::Info("Carreau de ", bec->name(), " sur ", object().name(), " vers la droite ", droite ? "True" : "False");
+  if (auto* boule = bec->template GetComponent<BouleBase<C>>()) Touche(*boule, droite);
+}
+
+}  // namespace game

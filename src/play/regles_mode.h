@@ -1,0 +1,45 @@
+// What one mode's match objects do differently from another's, as plain
+// data. The defaults are the solo match's; a mode changes only its rows.
+#pragma once
+
+#include "engine/core/vec.h"
+
+namespace game {
+
+struct ReglesMode {
+  // Ball.
+  float horsJeuY = 0;                // a moving ball below this leaves play
+  float horsJeuZ = 10;               // ... and beyond this
+  float hauteurEffet = 0.175f;       // the spin swipe is read above this height
+  float zDebutEffet = -1.7f;         // ... and beyond this depth
+  float angularDragBoule = 10;
+  float facteurEffet = 2;            // the swipe's scale at landing, times the side's drag
+  engine::Vec2 forceEffet{20, 18};   // force per unit of swipe, across and forward
+  engine::Vec2 forceRebond{60, 80};  // the carreau rebound's swipe units
+
+  // Carreau detector.
+  float tailleDetecteur = 0.003f;
+  float avanceDetecteur = 0.05f;  // toward the main camera, in the holder's units
+  int coucheDetecteur = 13;
+  bool droiteSiDetecteurAGauche = false;  // which side the rebound goes
+  float seuilCarreau = 0.05f;             // the signed speed sum a carreau needs
+
+  // Jack.
+  float angularDragBouchon = 50;
+
+  // Throw.
+  bool sansErreurSousViseurFixe = true;  // a reticle with a fixed size throws true
+
+  // Reticle.
+  int coucheSol = 10;              // the ground kinds that aiming rays may hit
+  int coucheBords = 11;
+  float porteeRayon = 15;          // the aiming ray's reach
+  float zMinVisee = 2.5f;          // the nearest aim
+  float hauteurMarque = 0.125f;    // a drifting mark's height
+  float hauteurVisee = 0.13f;      // an aimed mark's height, and a border hit's
+  float vitesseTactile = 50;       // the reticle's follow rate by touch, per physics step
+  float tailleMarqueCoch = 0.02f;  // the jack mark's pulse base
+  bool derive = true;              // the player's mark drifts and pulses
+};
+
+}  // namespace game
