@@ -1,7 +1,6 @@
-// The solo scene on a headless engine with a fresh profile in a temporary
-// folder, and scripted throws: an object in hand is put down where the test
-// says, as if it had been thrown there, and the match's own rest check,
-// ranking and scoring take over.
+// The solo scene on the shared match fixture, and scripted throws: an object
+// in hand is put down where the test says, as if it had been thrown there,
+// and the match's own rest check, ranking and scoring take over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/platform/app_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match/bouchon.h"
@@ -22,14 +18,8 @@
 #include "match/scene_solo.h"
 #include "match/ui_jeu.h"
 #include "match/viseur.h"
-#include "profile/device_services.h"
-#include "profile/fader.h"
-#include "profile/profile_scenes.h"
 #include "profile/progression.h"
-#include "profile/sons_template.h"
-#include "support/log_capture.h"
-#include "support/temp_dir.h"
-#include "support/test_engine.h"
+#include "support/play/partie_fixture.h"
 
 namespace game_test {
 
@@ -37,22 +27,14 @@ using engine::SceneObject;
 using engine::Vec3;
 using game::Principal;
 
-class SoloFixture : public ::testing::Test {
+class SoloFixture : public PartieFixture<Principal> {
  protected:
   static constexpr float kBoule = 0.0375f;
   static constexpr float kCoch = 0.015f;
 
-  SoloFixture()
-      : device(te->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"))) {
-    game::Fader::Fading = false;
-    game::SonsTemplate::Register(eng());
-    game::ProfileScenes::Register(eng());
-    game::SceneSolo::Register(eng());
-  }
+  SoloFixture() { game::SceneSolo::Register(eng()); }
 
-  engine::Engine& eng() { return te.engine(); }
-  engine::SettingsStore& store() { return device.store(); }
-  Principal& principal() { return *eng().FindComponent<Principal>(); }
+  Principal& principal() { return controleur(); }
   game::UIJeu& ui() { return *eng().FindComponent<game::UIJeu>(); }
   game::Message& message() { return *eng().FindComponent<game::Message>(); }
 
@@ -77,23 +59,10 @@ class SoloFixture : public ::testing::Test {
       if (auto* ia = eng().FindComponent<game::IAPrincipal>()) eng().DestroyImmediate(*ia);
   }
 
-  // Steps until an object whose name holds `part` is in hand and has started.
-  bool AttendsEnMain(const std::string& part, int frames = 600) {
-    const bool ok = te.RunUntil(
-        [&] { return Principal::bec && Principal::bec->name().find(part) != std::string::npos; }, frames);
-    te.Step(2);
-    return ok && Principal::bec;
-  }
-
   // The object in hand lands at rest at (x, its radius, z).
   SceneObject& Pose(float x, float z) {
-    SceneObject& o = *Principal::bec;
-    const bool coch = o.name().find("och") != std::string::npos;
-    o.transform().SetPosition({x, coch ? kCoch : kBoule, z});
-    auto* rb = o.GetComponent<engine::Rigidbody>();
-    rb->SetUseGravity(true);
-    rb->SetVelocity({});
-    Principal::Lancer = true;
+    const bool coch = Principal::bec->name().find("och") != std::string::npos;
+    SceneObject& o = PoseEnMain(x, coch ? kCoch : kBoule, z);
     principal().CheckSleep();
     return o;
   }
@@ -148,16 +117,6 @@ class SoloFixture : public ::testing::Test {
     Principal::ResteBlanc = Principal::ResteNoir = 3;
     principal().NextDrop = code;
   }
-
-  // Runs until the current throw is settled.
-  bool Attends(int frames = 600) {
-    return te.RunUntil([] { return !Principal::Lancer && !Principal::bec; }, frames);
-  }
-
-  testing_support::TempDir dir;
-  testing_support::TestEngine te;
-  game::DeviceServices& device;
-  testing_support::LogCapture log;
 };
 
 }  // namespace game_test
