@@ -37,6 +37,15 @@ const std::vector<Regle>& Table() {
       {"carreau speed threshold", [](const ReglesMode& r) { return r.seuilCarreau; }, 0.05f},
       {"jack angular drag", [](const ReglesMode& r) { return r.angularDragBouchon; }, 50},
       {"no error under a fixed reticle", [](const ReglesMode& r) { return float(r.sansErreurSousViseurFixe); }, 1},
+      {"aim ray ground layer", [](const ReglesMode& r) { return float(r.coucheSol); }, 10},
+      {"aim ray border layer", [](const ReglesMode& r) { return float(r.coucheBords); }, 11},
+      {"aim ray reach", [](const ReglesMode& r) { return r.porteeRayon; }, 15},
+      {"nearest aim", [](const ReglesMode& r) { return r.zMinVisee; }, 2.5f},
+      {"drifting mark height", [](const ReglesMode& r) { return r.hauteurMarque; }, 0.125f},
+      {"aimed mark height", [](const ReglesMode& r) { return r.hauteurVisee; }, 0.13f},
+      {"reticle follow rate by touch", [](const ReglesMode& r) { return r.vitesseTactile; }, 50},
+      {"jack mark pulse base", [](const ReglesMode& r) { return r.tailleMarqueCoch; }, 0.02f},
+      {"the player's mark drifts", [](const ReglesMode& r) { return float(r.derive); }, 1},
   };
   return table;
 }
