@@ -19,7 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
-#include "play/ecran_test_gyro.h"
+#include "play/machine_test_gyro.h"
 
 namespace engine {
 class RectTransform;
@@ -30,15 +30,12 @@ struct Sprite;
 
 namespace game {
 
-class Message : public engine::Component, public EcranTestGyro {
+class Message final : public MachineTestGyro {
  public:
   static constexpr int kWidgets = 44;
-  static constexpr double kDureeTest = 3;  // real seconds of the gyroscope test
-  static constexpr engine::Vec2 kPasEchantillon{0.001215f, 0};
 
   static inline bool Pause = false;
   static inline bool TestGyro = false;
-  static inline bool Test = false;
 
   // Scene values.
   std::vector<engine::Ref<engine::SceneObject>> UIMessage = std::vector<engine::Ref<engine::SceneObject>>(kWidgets);
@@ -46,7 +43,6 @@ class Message : public engine::Component, public EcranTestGyro {
   engine::Ref<engine::SceneObject> Can;
   engine::Ref<engine::SceneObject> CamPlan;
   engine::Ref<engine::SceneObject> GyroGO;
-  engine::Ref<engine::SceneObject> ImageDisponible, ImageEnabled, ImageCible, ImagePointeur;
 
   // Run-time state.
   int Affichage = 0;
@@ -58,8 +54,6 @@ class Message : public engine::Component, public EcranTestGyro {
   std::vector<engine::Ref<engine::SceneObject>> CachePause;
   int CacheAffichage = 0;
   std::array<std::string, 3> LabelsPause;  // buttons 8, 9 and 11 before the pause
-  bool DispoOk = false, EnabledOk = false;
-  engine::Vec2 StartTest = kPasEchantillon;
 
   void Affiche(const std::string& type);
   void RetourOui();
@@ -78,7 +72,6 @@ class Message : public engine::Component, public EcranTestGyro {
   void RetourTestGyro();
   // The gyroscope reader's reading of this frame while TestGyro is set.
   bool TestEnCours() const override { return TestGyro; }
-  void UpdateTest(engine::Vec2 testPos) override;
 
   // The star images being animated are scaled to 0.9 times the value.
   void Duree(float value);
@@ -98,7 +91,8 @@ class Message : public engine::Component, public EcranTestGyro {
   void Position(int index, engine::Vec2 position);
   void Dimensionne(int index, engine::Vec2 taille, engine::Vec2 position);
   void Utilise(std::initializer_list<int> indices);
-  void SetCheck(engine::SceneObject* image, bool on);
+  void SetCheck(engine::SceneObject* image, bool on) override;
+  void MontreResultat(Resultat r) override;
   void ChecksMode();
   void GyroVersCamera(bool useGyro);
   void Ferme();  // clears the panel and lets play go on
@@ -106,9 +100,6 @@ class Message : public engine::Component, public EcranTestGyro {
   void AfficheEtoiles();
   void TweenEtoile(std::vector<engine::Ref<engine::SceneObject>> liste);
   engine::Routine waitOK();
-  void RoutineTest();
-  void AfficheTest();
-  engine::Routine WaitMove();
 };
 
 }  // namespace game

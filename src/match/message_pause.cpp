@@ -24,10 +24,6 @@ namespace game {
 using engine::Log;
 
 namespace {
-constexpr float kGain = 1.5f;        // screen heights per degree of reading
-constexpr float kLissage = 0.07f;    // times the physics step, per frame
-constexpr float kCourse = 0.07f;     // screen heights either side
-constexpr float kEgalite = 1e-10f;   // squared distance under which two readings are equal
 
 engine::Slider* SliderDe(engine::SceneObject* row) {
   if (!row || row->transform().childCount() == 0) return nullptr;
@@ -147,66 +143,9 @@ void Message::RetourTestGyro() {
   Affiche("Test");
 }
 
-void Message::RoutineTest() {
-  DispoOk = EnabledOk = false;
-  Log::Info("----------------");
-  engine::Input* input = engine().GetSystem<engine::Input>();
-  engine::Gyroscope* gyro = input && input->gyro().supported() ? &input->gyro() : nullptr;
-  if (gyro) {
-    DispoOk = true;
-    SetCheck(ImageDisponible.get(), true);
-  }
-  Log::Info("input gyro ", gyro && gyro->enabled() ? "True" : "False");
-  if (gyro) gyro->SetEnabled(true);
-  EnabledOk = gyro && gyro->enabled();
-  SetCheck(ImageEnabled.get(), EnabledOk);
-  if (DispoOk && EnabledOk) {
-    AfficheTest();
-    return;
-  }
-  Affiche(DispoOk ? "TestEteind" : "TestIndisponible");
-  Progression::SetUseGyro(false);
-  Progression::ResutTestGyro(false);
-}
-
-void Message::AfficheTest() {
-  Log::Info("Affiche test");
-  Progression::UseGyro = true;  // in memory only until the result
-  Gyro::Marche = true;
-  if (!ImageCible) return;
-  ImageCible->SetActive(true);
-  if (ImagePointeur) ImagePointeur->SetActive(true);
-  Test = true;
-  StartRoutine(WaitMove());
-}
-
-engine::Routine Message::WaitMove() {
-  StartTest = kPasEchantillon;
-  co_await engine::RealSeconds(kDureeTest);
-  Log::Info("Test = ", Test ? "True" : "False");
-  const bool moved = !Test;
-  Progression::SetUseGyro(moved);
-  Progression::ResutTestGyro(moved);
-  Affiche(moved ? "TestValide" : "TestFixe");
-}
-
-void Message::UpdateTest(engine::Vec2 testPos) {
-  if ((StartTest - kPasEchantillon).SqrLength() < kEgalite) {
-    StartTest = testPos;
-    return;
-  }
-  if ((testPos - StartTest).SqrLength() >= kEgalite) Test = false;
-  if (!ImageCible || !ImagePointeur) return;
-  const float H = engine::UiSystem::Of(engine()).screenSize().y;
-  const engine::Vec2 cible = engine::RectTransform::Of(*ImageCible).anchoredPosition();
-  const engine::Vec2 visee = cible + engine::Vec2{testPos.y * kGain * H, testPos.x * kGain * H};
-  engine::RectTransform& pointeur = engine::RectTransform::Of(*ImagePointeur);
-  const float k = std::clamp(time().fixedDeltaTime * kLissage, 0.0f, 1.0f);
-  engine::Vec2 p = pointeur.anchoredPosition();
-  p = p + (visee - p) * k;
-  p.x = std::clamp(p.x, -kCourse * H, kCourse * H);
-  p.y = std::clamp(p.y, cible.y - kCourse * H, cible.y + kCourse * H);
-  pointeur.SetAnchoredPosition(p);
+void Message::MontreResultat(Resultat r) {
+  static constexpr const char* kEcrans[] = {"TestIndisponible", "TestEteind", "TestFixe", "TestValide"};
+  Affiche(kEcrans[static_cast<int>(r)]);
 }
 
 }  // namespace game
