@@ -16,6 +16,12 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); 
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+// Nearest whole number with halves to the even neighbour, whatever the
+// floating-point rounding mode.
+inline float RoundHalfEven(float v) {
+  if (std::fabs(v - std::trunc(v)) != 0.5f) return std::round(v);
+  return 2.0f * std::round(v * 0.5f);
+}
 
 // Wraps an angle in degrees into [0, 360).
 inline float WrapDegrees(float deg) {

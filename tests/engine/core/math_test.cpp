@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/mat4.h"
+#include "engine/core/mathf.h"
 #include "engine/core/quat.h"
 #include "support/expect_near.h"
 
@@ -68,6 +69,13 @@ TEST(Math, MatrixMatchesQuaternionAndInverts) {
   Mat4 m = Mat4::TRS({1, 2, 3}, q, {2, 2, 2});
   ExpectNear(m.TransformPoint({0, 0, 1}), Vec3{1, 2, 3} + q * Vec3{0, 0, 2}, kEps);
   ExpectNear(m.Inverse().TransformPoint(m.TransformPoint({4, -5, 6})), {4, -5, 6}, 1e-3f);
+}
+
+TEST(Math, RoundHalfEvenTakesTheEvenNeighbourOnlyOnExactHalves) {
+  const float cases[][2] = {{0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},   {-0.5f, -0.0f}, {-1.5f, -2.0f},
+                            {-2.5f, -2.0f}, {2.4999998f, 2.0f}, {2.5000002f, 3.0f}, {-7.6f, -8.0f},
+                            {6.5f, 6.0f},   {8388607.5f, 8388608.0f}, {16777216.0f, 16777216.0f}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
 }
 
 }  // namespace
