@@ -236,6 +236,19 @@ TEST_F(RoomServerTest, ADroppedMemberTurnsInactiveAtOnceAndKeepsItsActorOnARejoi
   EXPECT_EQ(again->ownActor, 3);
 }
 
+TEST_F(RoomServerTest, ASilentConnectionIsTakenAsDroppedAfterAboutTenSeconds) {
+  auto m = Room(2);
+  m[1]->GoSilent();
+  auto start = Clock::now();
+  auto left = m[0]->Wait<rt::PlayerLeft>(15000);
+  auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  ASSERT_TRUE(left);
+  EXPECT_TRUE(left->inactive);
+  std::printf("silent client dropped after %lld ms\n", static_cast<long long>(waited));
+  EXPECT_GE(waited, 8000);
+  EXPECT_LE(waited, 13000);
+}
+
 TEST_F(RoomServerTest, TheRoomEndsWhenNoActiveMemberIsLeftAfterTheTimeToLive) {
   auto m = Room(1, Options(4, 300));
   m[0]->Send(rt::LeaveRoom{.asInactive = true});

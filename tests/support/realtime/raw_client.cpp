@@ -68,6 +68,12 @@ void RawClient::DropNow() {
   peer_ = nullptr;
 }
 
+void RawClient::GoSilent() {
+  if (!peer_) return;
+  enet_peer_reset(peer_);
+  peer_ = nullptr;
+}
+
 void RawClient::Service() {
   ENetEvent event;
   while (host_ && enet_host_service(host_, &event, 0) > 0) {

@@ -33,9 +33,11 @@ class RawClient {
                                                  engine::realtime::Hello hello);
   void Send(const engine::realtime::Message& message);
   void SendBytes(const engine::realtime::Bytes& bytes, std::uint8_t channel = 0);
-  // Closes politely, or at once without telling the server (a dropped line).
+  // Closes politely; at once, telling the server (a dropped line); or goes
+  // silent, telling it nothing (a cut cable).
   void Close();
   void DropNow();
+  void GoSilent();
 
   // One pass of this client's network.
   void Service();
