@@ -18,7 +18,7 @@ rt::Bytes Cat(std::initializer_list<rt::Bytes> parts) {
 // Each malformed message disconnects its sender with the logged cause, while
 // the members of a room go on.
 TEST_F(BadInputTest, MalformedMessagesDisconnectTheirSenderOnly) {
-  auto room = Room(2);
+  auto room = Members(2);
   rt::Bytes hello = Encoded(MakeHello("again"));
   rt::Bytes create = Encoded(rt::CreateRoom{.name = "x", .options = Options()});
   struct Case {
@@ -71,7 +71,7 @@ TEST_F(BadInputTest, TheFirstMessageMustBeAHello) {
 }
 
 TEST_F(BadInputTest, AFloodOfMessagesDisconnectsItsSender) {
-  auto room = Room(2);
+  auto room = Members(2);
   for (int i = 0; i < 250; ++i) room[1]->Send(rt::ServerTimeRequest{});
   auto bye = room[1]->Wait<rt::Disconnect>();
   ASSERT_TRUE(bye);
@@ -84,7 +84,7 @@ TEST_F(BadInputTest, AFloodOfMessagesDisconnectsItsSender) {
 
 // The second channel is kept for the match's positions: nothing on it is acted on yet.
 TEST_F(BadInputTest, TheSequencedChannelIsNotActedOn) {
-  auto room = Room(2);
+  auto room = Members(2);
   room[1]->SendBytes(Encoded(rt::LeaveRoom{.asInactive = false}), rt::kSequencedChannel);
   EXPECT_TRUE(room[0]->Collect(200).empty());
   EXPECT_TRUE(log.Contains("message on channel 1 dropped (reserved)"));

@@ -56,7 +56,7 @@ TEST_F(RoomServerTest, ActorNumbersGrowAndAreNeverGivenTwice) {
 TEST_F(RoomServerTest, UserIdsStayHiddenUnlessPublished) {
   rt::RoomOptions options = Options();
   options.publishUserId = false;
-  auto members = Room(2, options);
+  auto members = Members(2, options);
   RawClient& c = LoggedIn("c");
   auto joined = Join(c, "r");
   ASSERT_TRUE(joined);
@@ -116,7 +116,7 @@ TEST_F(RoomServerTest, RoomListIsFullFirstThenDeltasAtMostOneASecond) {
 
 // Every member, the writer too, sees the changes in the one order the server applied them.
 TEST_F(RoomServerTest, PropertyChangesAreEchoedInServerOrder) {
-  auto m = Room(3);
+  auto m = Members(3);
   m[0]->Send(rt::SetRoomProperties{.properties = {{"k", std::int32_t{1}}}});
   m[1]->Send(rt::SetPlayerProperties{.actor = 2, .properties = {{"name", std::string("B")}}});
   m[0]->Send(rt::SetRoomProperties{.properties = {{"k", std::int32_t{2}}, {"f0", std::monostate{}}}});
@@ -147,7 +147,7 @@ TEST_F(RoomServerTest, PropertyChangesAreEchoedInServerOrder) {
 }
 
 TEST_F(RoomServerTest, WritesOutsideTheirRightsAreRefusedAndLogged) {
-  auto m = Room(2);
+  auto m = Members(2);
   RawClient& b = *m[1];
   struct Case {
     rt::Message message;
@@ -182,7 +182,7 @@ TEST_F(RoomServerTest, WritesOutsideTheirRightsAreRefusedAndLogged) {
 }
 
 TEST_F(RoomServerTest, MasterSwitchedComesBeforeTheOldMastersLeave) {
-  auto m = Room(3);
+  auto m = Members(3);
   m[0]->Send(rt::LeaveRoom{.asInactive = true});
   for (RawClient* c : {m[1], m[2]}) {
     c->RunUntil(3000, [&] { return c->inbox().size() >= 2; });
@@ -201,7 +201,7 @@ TEST_F(RoomServerTest, MasterSwitchedComesBeforeTheOldMastersLeave) {
 }
 
 TEST_F(RoomServerTest, ADroppedMemberTurnsInactiveAtOnceAndKeepsItsActorOnARejoin) {
-  auto m = Room(2, Options(4, 1500));
+  auto m = Members(2, Options(4, 1500));
   m[1]->DropNow();
   auto droppedAt = Clock::now();
   auto left = m[0]->Wait<rt::PlayerLeft>();
@@ -237,7 +237,7 @@ TEST_F(RoomServerTest, ADroppedMemberTurnsInactiveAtOnceAndKeepsItsActorOnARejoi
 }
 
 TEST_F(RoomServerTest, ASilentConnectionIsTakenAsDroppedAfterAboutTenSeconds) {
-  auto m = Room(2);
+  auto m = Members(2);
   m[1]->GoSilent();
   auto start = Clock::now();
   auto left = m[0]->Wait<rt::PlayerLeft>(15000);
@@ -250,7 +250,7 @@ TEST_F(RoomServerTest, ASilentConnectionIsTakenAsDroppedAfterAboutTenSeconds) {
 }
 
 TEST_F(RoomServerTest, TheRoomEndsWhenNoActiveMemberIsLeftAfterTheTimeToLive) {
-  auto m = Room(1, Options(4, 300));
+  auto m = Members(1, Options(4, 300));
   m[0]->Send(rt::LeaveRoom{.asInactive = true});
   ASSERT_TRUE(m[0]->Wait<rt::LeftRoom>());
   RawClient& b = LoggedIn("b");
@@ -308,7 +308,7 @@ TEST_F(RoomServerTest, JoinsAndCreationsFailWithTheirCodes) {
 // The master's call sent before the close reaches its target first; the
 // target is out of the room at once and stays connected.
 TEST_F(RoomServerTest, ClosingAConnectionRemovesThePlayerAtOnce) {
-  auto m = Room(3);
+  auto m = Members(3);
   m[0]->Send(rt::RemoteCall{.viewId = 1, .method = "ClientKill", .target = rt::CallTarget::AllViaServer,
                             .args = {rt::PlayerRef{2}}});
   m[0]->Send(rt::CloseConnection{.actor = 2});
@@ -334,7 +334,7 @@ TEST_F(RoomServerTest, ClosingAConnectionRemovesThePlayerAtOnce) {
 }
 
 TEST_F(RoomServerTest, CallsAndEventsReachTheirTargetsWithTheSender) {
-  auto m = Room(3);
+  auto m = Members(3);
   struct Case {
     rt::CallTarget target;
     int from;  // member index
@@ -382,7 +382,7 @@ TEST_F(RoomServerTest, CallsAndEventsReachTheirTargetsWithTheSender) {
 }
 
 TEST_F(RoomServerTest, SceneLoadGoesFromTheMasterToTheOthers) {
-  auto m = Room(2);
+  auto m = Members(2);
   m[0]->Send(rt::LoadScene{.scene = 7});
   auto load = m[1]->Wait<rt::SceneLoad>();
   ASSERT_TRUE(load);
@@ -392,7 +392,7 @@ TEST_F(RoomServerTest, SceneLoadGoesFromTheMasterToTheOthers) {
 }
 
 TEST_F(RoomServerTest, FriendsLookupAnswersEveryId) {
-  auto m = Room(1);
+  auto m = Members(1);
   RawClient& b = LoggedIn("b");
   RawClient& gone = LoggedIn("gone");
   gone.Close();
@@ -546,7 +546,7 @@ TEST_F(RoomServerTest, AWrongSecretIsRefusedAndTheBindingSurvivesARestart) {
 }
 
 TEST_F(RoomServerTest, ANewerLoginReplacesTheOlderConnection) {
-  auto m = Room(2);
+  auto m = Members(2);
   RawClient& second = LoggedIn("user2");
   auto bye = m[1]->Wait<rt::Disconnect>();
   ASSERT_TRUE(bye);
@@ -563,7 +563,7 @@ TEST_F(RoomServerTest, ANewerLoginReplacesTheOlderConnection) {
 }
 
 TEST_F(RoomServerTest, PastALimitTheServerRefusesClearly) {
-  auto m = Room(2);
+  auto m = Members(2);
   rt::Properties many;
   for (int i = 0; i < 65; ++i) many["k" + std::to_string(i)] = std::int32_t{i};
   struct Case {

@@ -57,9 +57,9 @@ class ServerFixture : public ::testing::Test {
     return c.Wait<rt::RoomJoined>();
   }
   // A room "r" with its master and further members, each having seen the others enter.
-  std::vector<RawClient*> Room(int members, rt::RoomOptions options = Options()) {
+  std::vector<RawClient*> Members(int count, rt::RoomOptions options = Options()) {
     std::vector<RawClient*> out;
-    for (int i = 0; i < members; ++i) {
+    for (int i = 0; i < count; ++i) {
       RawClient& c = LoggedIn("user" + std::to_string(i + 1));
       EXPECT_TRUE(i == 0 ? Create(c, "r", options) : Join(c, "r"));
       for (RawClient* earlier : out) EXPECT_TRUE(earlier->Wait<rt::PlayerEntered>());
