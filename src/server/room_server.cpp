@@ -295,7 +295,7 @@ void RoomServer::Handle(Client& c, const rt::Hello& m) {
       break;
     case IdentityStore::Check::Matches: break;
   }
-  if (auto older = online_.find(m.userId); older != online_.end()) {
+  if (auto older = online_.find(m.userId); older != online_.end() && !clients_.at(older->second).closing) {
     Client& old = clients_.at(older->second);
     Log::Warning("server: user ", Quoted(m.userId), " logged in again: client ", old.id, " is replaced by client ", c.id);
     Drop(old, DisconnectCause::ReplacedByNewLogin, "replaced by a newer login");
