@@ -1,0 +1,66 @@
+// From the menu scene's load to page 0 taking input: the carousel laid out
+// and its entries interactable, headless, the intro already played in this
+// launch. The frames' clock is simulated, so the figure is the work of the
+// load itself. Target: under 300 ms.
+#include <benchmark/benchmark.h>
+
+#include "bench_folder.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/app_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "menu/menu_principal.h"
+#include "menu/scene_menu.h"
+#include "menu/scroll_menu.h"
+#include "profile/device_services.h"
+#include "profile/profile_scenes.h"
+
+namespace {
+
+bool PageZeroTakesInput(const engine::Engine& e) {
+  const auto* carrousel = e.FindComponent<game::ScrollMenu>();
+  if (!carrousel) return false;
+  for (const auto& b : carrousel->Boutons)
+    if (!b || !b->GetComponent<engine::Button>()->IsInteractable()) return false;
+  return true;
+}
+
+void Run(benchmark::State& state, int w, int h) {
+  engine::Log::SetStderr(false);
+  const BenchFolder dossier("petanque-bench-menu");
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      engine::Engine e;
+      auto& device = e.AddSystem<game::DeviceServices>(
+          engine::AppData(dossier.path() / "data", dossier.path() / "state"));
+      e.AddSystem<engine::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+      device.store().SetString("PlayerName", "Marius");
+      device.store().SetInt("first", 1);
+      game::SceneMenu::Register(e);
+      game::ProfileScenes::Register(e);
+      game::MenuPrincipal::FinIntro = true;
+      state.ResumeTiming();
+      e.LoadSceneNow(game::SceneMenu::kNumero);
+      frames = 0;
+      while (frames < 100 && !PageZeroTakesInput(e)) {
+        e.RunFrame(1.0 / 30);
+        ++frames;
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = frames;
+  engine::Log::SetStderr(true);
+}
+
+void BM_MenuLoadLandscape(benchmark::State& state) { Run(state, 1280, 720); }
+void BM_MenuLoadPortrait(benchmark::State& state) { Run(state, 720, 1280); }
+
+BENCHMARK(BM_MenuLoadLandscape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuLoadPortrait)->Unit(benchmark::kMillisecond);
+
+}  // namespace

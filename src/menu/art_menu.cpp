@@ -1,0 +1,46 @@
+#include "menu/art_menu.h"
+
+#include <cmath>
+
+#include "play/peinture.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+Color Melange(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> ArtMenu::Fond() {
+  constexpr int kW = 64, kH = 128;
+  constexpr float kHorizon = 0.38f;
+  const Color ciel{0.16f, 0.22f, 0.38f, 1}, couchant{0.93f, 0.62f, 0.38f, 1};
+  const Color sable{0.78f, 0.66f, 0.48f, 1}, ombre{0.45f, 0.36f, 0.26f, 1};
+  return EnSprite(Peins(kW, kH, [&](Vec2 p) {
+    const float y = p.y / kH;
+    if (y < kHorizon) return Melange(ombre, sable, y / kHorizon);
+    return Melange(couchant, ciel, std::pow((y - kHorizon) / (1 - kHorizon), 0.7f));
+  }));
+}
+
+std::shared_ptr<const engine::Sprite> ArtMenu::Plaque(Color couleur) {
+  constexpr int kTaille = 64;
+  constexpr float kRayon = 18;
+  const Color clair = Melange(couleur, {1, 1, 1, 1}, 0.45f);
+  const Vec2 centre{kTaille / 2.0f, kTaille / 2.0f}, demi{kTaille / 2.0f - 1, kTaille / 2.0f - 1};
+  return EnSprite(Peins(kTaille, kTaille,
+                        [&](Vec2 p) {
+                          Color c = Melange(couleur, clair, p.y / kTaille);
+                          c.a = Couvre(RectArrondi(p, centre, demi, kRayon));
+                          return c;
+                        }),
+                  {kRayon + 2, kRayon + 2, kRayon + 2, kRayon + 2});
+}
+
+}  // namespace game

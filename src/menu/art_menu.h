@@ -1,0 +1,22 @@
+// The menu's own pictures, drawn in code with the shared picture toolkit:
+// the scene's backdrop and the coloured plate of each carousel entry.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/vec.h"
+#include "engine/ui/sprite.h"
+
+namespace game {
+
+class ArtMenu {
+ public:
+  ArtMenu() = delete;
+
+  // A dusk sky over a sandy ground, to stretch over the whole screen.
+  static std::shared_ptr<const engine::Sprite> Fond();
+  // A rounded plate shaded from a light top to `couleur` (sliced).
+  static std::shared_ptr<const engine::Sprite> Plaque(engine::Color couleur);
+};
+
+}  // namespace game

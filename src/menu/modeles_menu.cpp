@@ -1,0 +1,187 @@
+#include "menu/modeles_menu.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_sprites.h"
+#include "menu/art_menu.h"
+#include "menu/menu_principal.h"
+#include "menu/page_a_venir.h"
+#include "menu/scroll_menu.h"
+#include "menu/ui_menu0.h"
+#include "play/art_jeu.h"
+#include "play/dessins_panneau.h"
+
+namespace game {
+
+using engine::Color;
+using engine::SceneObject;
+using Sprite = std::shared_ptr<const engine::Sprite>;
+
+namespace {
+
+// The carousel's values: the centred entry reads large and opaque, the
+// others recede up and down, shrink and fade out by their distance.
+struct Carrousel {
+  static constexpr std::array<float, 7> kEcarts{0, 0.13f, 0.235f, 0.31f, 0.36f, 0.39f, 0.41f};
+  static constexpr std::array<float, 7> kEchelles{1.15f, 0.85f, 0.72f, 0.62f, 0.55f, 0.5f, 0.45f};
+  static constexpr std::array<float, 7> kFades{1, 0.75f, 0.45f, 0.2f, 0.06f, 0, 0};
+  // One colour per mode: training, solo, multiplayer, help, settings, pitch, social.
+  static constexpr std::array<Color, 7> kCouleurs{{{0.25f, 0.55f, 0.3f, 1},
+                                                   {0.2f, 0.42f, 0.75f, 1},
+                                                   {0.85f, 0.45f, 0.15f, 1},
+                                                   {0.15f, 0.55f, 0.6f, 1},
+                                                   {0.45f, 0.47f, 0.52f, 1},
+                                                   {0.6f, 0.42f, 0.25f, 1},
+                                                   {0.55f, 0.3f, 0.65f, 1}}};
+};
+
+struct Dessins {
+  Sprite panneau, cadre, plaques[ScrollMenu::kEntrees];
+
+  void Prepare() {
+    if (panneau) return;
+    panneau = ArtJeu::Panneau();
+    cadre = DessinsPanneau::Cadre();
+    for (int i = 0; i < ScrollMenu::kEntrees; ++i)
+      plaques[i] = ArtMenu::Plaque(Carrousel::kCouleurs[static_cast<std::size_t>(i)]);
+  }
+};
+
+engine::UiImage& Image(SceneObject& parent, const char* nom, const Sprite& sprite, Color couleur) {
+  SceneObject& o = parent.engine().CreateObject(nom, &parent);
+  engine::RectTransform::Of(o);
+  engine::UiImage& image = o.AddComponent<engine::UiImage>();
+  image.SetSprite(sprite);
+  image.SetColor(couleur);
+  image.SetRaycastTarget(false);
+  if (sprite && (sprite->border.x > 0 || sprite->border.z > 0)) image.SetType(engine::UiImage::Type::Sliced);
+  return image;
+}
+
+engine::Text& Texte(SceneObject& parent, const char* nom, Color couleur) {
+  engine::Text& t = engine::UiBuilder().Label(parent, nom, "", {100, 40});
+  t.SetColor(couleur);
+  return t;
+}
+
+SceneObject& Page(engine::Engine& e, int numero) {
+  SceneObject& o = e.CreateObject("menu" + std::to_string(numero));
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(o));
+  if (numero == 0) {
+    o.AddComponent<UiMenu0>();
+  } else {
+    o.AddComponent<PageAVenir>().Numero = numero;
+  }
+  return o;
+}
+
+// Outer rim, middle plate, inner plate: each the child 0 of the one before.
+SceneObject& FondReglages(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kFondReglages);
+  engine::RectTransform::Of(o);
+  engine::UiImage& dehors = o.AddComponent<engine::UiImage>();
+  dehors.SetSprite(d.cadre);
+  dehors.SetType(engine::UiImage::Type::Sliced);
+  dehors.SetColor({0.95f, 0.78f, 0.35f, 1});
+  dehors.SetRaycastTarget(true);  // nothing under the frame takes a press
+  engine::UiImage& milieu = Image(o, "Milieu", d.panneau, {1, 1, 1, 0.96f});
+  Image(milieu.object(), "Interieur", d.cadre, {1, 1, 1, 0.25f});
+  return o;
+}
+
+SceneObject& ButtonRetour(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kButtonRetour);
+  engine::RectTransform::Of(o);
+  engine::UiImage& fond = o.AddComponent<engine::UiImage>();
+  fond.SetSprite(d.plaques[1]);
+  fond.SetType(engine::UiImage::Type::Sliced);
+  o.AddComponent<engine::Button>().SetTargetGraphic(&fond);
+  Texte(o, "Text", {1, 1, 1, 1});
+  return o;
+}
+
+SceneObject& TexteModele(engine::Engine& e) {
+  SceneObject& o = e.CreateObject(ModelesMenu::kTexte);
+  engine::RectTransform::Of(o);
+  engine::Text& t = o.AddComponent<engine::Text>();
+  t.SetColor({1, 1, 1, 1});
+  t.SetAlignment(engine::TextAnchor::MiddleCenter);
+  return o;
+}
+
+// Root: the scroll view and the carousel; child 0 the viewport with the
+// content; children 1 to 7 the entries, which stay in place while the
+// content scrolls under them.
+SceneObject& ScrollMenuModele(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kScrollMenu);
+  engine::RectTransform::Of(o);
+  SceneObject& viewport = e.CreateObject("Viewport", &o);
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(viewport));
+  // Invisible, but it takes the drags that start between the entries.
+  viewport.AddComponent<engine::UiImage>().SetColor({0, 0, 0, 0});
+  SceneObject& content = e.CreateObject("Content", &viewport);
+  engine::RectTransform& rc = engine::RectTransform::Of(content);
+  rc.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rc.SetPivot({0.5f, 1});
+  engine::ScrollRect& vue = o.AddComponent<engine::ScrollRect>();
+  vue.SetViewport(&engine::RectTransform::Of(viewport));
+  vue.SetContent(&rc);
+  vue.SetAxes(false, true);
+  ScrollMenu& menu = o.AddComponent<ScrollMenu>();
+  for (int i = 0; i < ScrollMenu::kEntrees; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    SceneObject& entree = e.CreateObject("Bouton" + std::to_string(i), &o);
+    engine::RectTransform::Of(entree);
+    Image(entree, "Ombre", d.panneau, {0, 0, 0, 1}).SetRaycastTarget(true);
+    Image(entree, "Image", d.plaques[s], {1, 1, 1, 1});
+    Image(entree, "Voile", engine::UiSprites::Panel(), {0, 0, 0, 1});
+    engine::Text& libelle = Texte(entree, "Texte", {1, 1, 1, 1});
+    libelle.SetBestFit(true);
+    entree.AddComponent<engine::Button>().onClick().AddListener([&menu, i] { menu.RetourClic(i); });
+    menu.Boutons[s] = &entree;
+  }
+  vue.onValueChanged().AddListener([&menu](engine::Vec2) { menu.Change(); });
+  for (int k = 0; k < 13; ++k) {
+    const int ecart = k - 6;
+    const float h = Carrousel::kEcarts[static_cast<std::size_t>(ecart < 0 ? -ecart : ecart)];
+    menu.hauteurs[static_cast<std::size_t>(k)] = ecart > 0 ? -h : h;  // later slots stand lower
+  }
+  menu.echelles = Carrousel::kEchelles;
+  menu.fades = Carrousel::kFades;
+  return o;
+}
+
+}  // namespace
+
+void ModelesMenu::Register(engine::Engine& engine) {
+  auto dessins = std::make_shared<Dessins>();
+  for (int n = 0; n < MenuPrincipal::kPages; ++n)
+    if (MenuPrincipal::EstPage(n))
+      engine.templates().Register("menu" + std::to_string(n), [n](engine::Engine& e) -> SceneObject& {
+        return Page(e, n);
+      });
+  engine.templates().Register(kScrollMenu, [dessins](engine::Engine& e) -> SceneObject& {
+    return ScrollMenuModele(e, *dessins);
+  });
+  engine.templates().Register(kFondReglages, [dessins](engine::Engine& e) -> SceneObject& {
+    return FondReglages(e, *dessins);
+  });
+  engine.templates().Register(kButtonRetour, [dessins](engine::Engine& e) -> SceneObject& {
+    return ButtonRetour(e, *dessins);
+  });
+  engine.templates().Register(kTexte, TexteModele);
+}
+
+}  // namespace game

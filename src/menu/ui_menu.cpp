@@ -1,0 +1,56 @@
+#include "menu/ui_menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
+#include "menu/menu_principal.h"
+#include "play/widgets.h"
+
+namespace game {
+
+void UiMenu::Start() {
+  if (!construite_) Construit();
+}
+
+void UiMenu::Construit() {
+  construite_ = true;
+  Main = engine().Find(MenuPrincipal::kObjet);
+  Generate();
+}
+
+void UiMenu::Place() {
+  Rts.assign(Uis.size(), {});
+  for (std::size_t i = 0; i < Uis.size(); ++i)
+    if (engine::SceneObject* o = Uis[i].get()) Rts[i] = &engine::RectTransform::Of(*o);
+}
+
+void UiMenu::Clic(int val) {
+  MenuPrincipal* menu = Main ? Main->GetComponent<MenuPrincipal>() : nullptr;
+  if (!menu) {
+    engine::Log::Error("menu: no \"Main\" for the button ", val, " of ", object().name());
+    return;
+  }
+  menu->Boutons(object().name(), val);
+}
+
+int UiMenu::TaillePolice(int largeur, int hauteur, float f) {
+  const float moitie = static_cast<float>(largeur + hauteur) / 2.0f;
+  return static_cast<int>(moitie * f);
+}
+
+int UiMenu::TaillePolice(float f) const {
+  const engine::Vec2 e = Ecran();
+  return TaillePolice(static_cast<int>(e.x), static_cast<int>(e.y), f);
+}
+
+engine::Vec2 UiMenu::Ecran() const { return engine::UiSystem::Of(engine()).screenSize(); }
+
+engine::SceneObject* UiMenu::Spawn(int i, const char* modele) {
+  engine::SceneObject* o = engine().Spawn(modele, &object());
+  Uis[static_cast<std::size_t>(i)] = o;
+  return o;
+}
+
+void UiMenu::Garde(int i, int de, int k) { Uis[static_cast<std::size_t>(i)] = Enfant(Uis[static_cast<std::size_t>(de)], k); }
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// What every menu page shares: its widget slots and their layout rectangles,
+// the object "Main" of the menu's controller, the build in three steps
+// (Generate spawns the widgets, Place lays them out, SetTextes writes the
+// texts), and Clic, which hands a button's value to the navigation table
+// under the page's own object name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/vec.h"
+#include "engine/ui/rect_transform.h"
+
+namespace game {
+
+class UiMenu : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::SceneObject>> Uis;
+  std::vector<engine::Ref<engine::RectTransform>> Rts;
+  engine::Ref<engine::SceneObject> Main;
+
+  // The start hook's work; the controller runs it itself for the pages it
+  // rebuilds at every visit.
+  virtual void Construit();
+  virtual void Generate() = 0;
+  virtual void Place();
+  virtual void SetTextes() = 0;
+  virtual void Clic(int val);
+
+  // Whether a build has run: a page that was never shown has no widgets.
+  bool construite() const { return construite_; }
+
+  // ((W + H) / 2) x f truncated, W and H the screen's size in pixels.
+  static int TaillePolice(int largeur, int hauteur, float f);
+  int TaillePolice(float f) const;
+  engine::Vec2 Ecran() const;
+
+ protected:
+  void Start() override;
+
+  // Spawns a widget template into slot i as a child of the page.
+  engine::SceneObject* Spawn(int i, const char* modele);
+  // Keeps a part of a widget (child k of slot `de`) in slot i.
+  void Garde(int i, int de, int k);
+
+ private:
+  bool construite_ = false;
+};
+
+}  // namespace game
