@@ -39,10 +39,10 @@ int LanguageNumber(const std::string& code) { return game::Lancement::LanguageNu
 
 std::string UsageText() {
   return "Usage: ./play [options]\n"
-         "  --scene N          start scene N directly: 0 start-up, 2 menu (a placeholder), 3 solo match;\n"
+         "  --scene N          start scene N directly: 0 start-up, 2 menu, 3 solo match;\n"
          "                     4 terrain editor, 5 tutorial, 6 lobby, 7 multiplayer match and 9 training\n"
-         "                     are not built yet; 100 a court to try the renderer, 101 the UI widgets,\n"
-         "                     102 the sounds, 103 the text tables\n"
+         "                     only say they are not built yet; 100 a court to try the renderer,\n"
+         "                     101 the UI widgets, 102 the sounds, 103 the text tables\n"
          "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"

@@ -1,8 +1,9 @@
 #include "app/scene_table.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "match/scene_solo.h"
+#include "menu/avis_a_venir.h"
+#include "menu/scene_menu.h"
 #include "profile/ecoute_sons.h"
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
@@ -23,14 +24,14 @@ constexpr SceneName kScenes[] = {
 void RegisterScenes(engine::Engine& engine) {
   // The real "Sons" first: the profile's stand-in is only for its absence.
   game::SonsTemplate::Register(engine);
+  // The real menu before the profile's, which stands in only where it is absent.
+  game::SceneMenu::Register(engine);
   game::ProfileScenes::Register(engine);
   game::SceneSolo::Register(engine);
   game::EcouteSons::RegisterScene(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;
-    engine.scenes().Register(s.number, s.name, [number = s.number](engine::Engine&) {
-      engine::Log::Warning("scene ", number, " is not built yet");
-    });
+    engine.scenes().Register(s.number, s.name, game::AvisAVenir::Build);
   }
 }
 

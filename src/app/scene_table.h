@@ -1,5 +1,6 @@
 // The game's scenes by number. Each subsystem registers its builder; a
-// number whose subsystem is not built yet gets an empty scene that says so.
+// number whose subsystem is not built yet gets a notice that says so, with
+// a way back to the menu.
 #pragma once
 
 namespace engine {

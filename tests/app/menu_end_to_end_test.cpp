@@ -1,0 +1,155 @@
+// The menu played with the mouse: the carousel dragged, each entry centred
+// and opened, and every page or scene it leads to left again by its back
+// button (or Escape), all through scripted mouse frames into Input and the UI.
+#include <gtest/gtest.h>
+
+#include <SDL_keycode.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_frame.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "joueur_solo.h"
+#include "menu/menu_principal.h"
+#include "menu/scene_menu.h"
+#include "menu/scroll_menu.h"
+#include "profile/fader.h"
+#include "profile/progression.h"
+#include "support/log_capture.h"
+
+namespace app {
+namespace {
+
+using game::MenuPrincipal;
+using game::ScrollMenu;
+
+class MenuEndToEndTest : public ::testing::Test {
+ protected:
+  MenuEndToEndTest() {
+    j.store().SetString("PlayerName", "Marius");
+    j.store().SetInt("niveau", 4);
+    MenuPrincipal::FinIntro = false;
+  }
+
+  // Opens the menu and waits until it is on page 0 with nothing fading.
+  void Menu() {
+    if (j.eng().activeScene().number != MenuPrincipal::kMenu) j.eng().LoadSceneNow(MenuPrincipal::kMenu);
+    ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(0) && !game::Fader::Fading; }, 120));
+  }
+
+  MenuPrincipal* menu() {
+    engine::SceneObject* main = j.eng().Find("Main");
+    return main ? main->GetComponent<MenuPrincipal>() : nullptr;
+  }
+  bool SurLaPage(int n) {
+    MenuPrincipal* m = menu();
+    if (!m || j.eng().activeScene().number != MenuPrincipal::kMenu) return false;
+    engine::SceneObject* page = m->Menus[static_cast<std::size_t>(n)].get();
+    return page && page->activeSelf() && page->transform().childCount() > 0;
+  }
+  ScrollMenu& carrousel() { return *j.eng().FindComponent<ScrollMenu>(); }
+  engine::Vec2 Centre(engine::SceneObject& o) { return engine::RectTransform::Of(o).worldRect().center(); }
+
+  // Taps one entry after another towards `slot`, as a player walks the list.
+  void Centre(int slot) {
+    while (carrousel().Position != slot) {
+      const int vers = carrousel().Position + (slot > carrousel().Position ? 1 : -1);
+      j.Clique(*carrousel().Boutons[static_cast<std::size_t>(vers)]);
+      ASSERT_EQ(carrousel().Position, vers);
+    }
+  }
+
+  // The back button of whatever is shown (a page or a scene's notice).
+  void Retour() {
+    engine::SceneObject* bouton = j.eng().Find("ButtonRetour(Clone)");
+    ASSERT_NE(bouton, nullptr);
+    j.Clique(*bouton);
+  }
+
+  JoueurSolo j{1280, 720};
+  testing_support::LogCapture log;
+};
+
+TEST_F(MenuEndToEndTest, DraggingTheCarouselCentresAnotherEntryAndItStaysLaidOut) {
+  Menu();
+  ASSERT_EQ(carrousel().Position, 1);
+  const engine::Vec2 depart = Centre(*carrousel().Boutons[1]);
+  j.Souris(depart, false);
+  j.Souris(depart, true);
+  // Upwards: the list moves up and a later entry comes to the centre.
+  for (int i = 1; i <= 12; ++i) j.Souris(depart + engine::Vec2{0, 6.0f * i}, true);
+  j.Souris(depart + engine::Vec2{0, 72}, false, 45);
+  const int apres = carrousel().Position;
+  EXPECT_GT(apres, 1) << "the drag moved the list";
+  EXPECT_LE(apres, 6);
+  EXPECT_TRUE(SurLaPage(0)) << "a drag opens nothing";
+  const float H = 720;
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(*carrousel().Boutons[static_cast<std::size_t>(apres)]).anchoredPosition().y,
+                  carrousel().hauteurs[6] * H);
+  // And back down to the top.
+  const engine::Vec2 haut = Centre(*carrousel().Boutons[static_cast<std::size_t>(apres)]);
+  j.Souris(haut, true);
+  for (int i = 1; i <= 20; ++i) j.Souris(haut - engine::Vec2{0, 8.0f * i}, true);
+  j.Souris(haut - engine::Vec2{0, 160}, false, 60);
+  EXPECT_EQ(carrousel().Position, 0);
+}
+
+TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
+  struct Entree {
+    int slot;
+    int page;   // the page it opens, or -1
+    int scene;  // the scene it leaves for, or -1
+    bool echap;
+  };
+  const Entree kEntrees[] = {{3, 3, -1, false}, {4, 5, -1, false}, {6, 10, -1, false}, {1, 1, -1, false},
+                             {0, -1, 9, false}, {2, -1, 6, false}, {5, -1, 4, true}};
+  Menu();
+  for (const Entree& e : kEntrees) {
+    SCOPED_TRACE(e.slot);
+    Centre(e.slot);
+    j.Clique(*carrousel().Boutons[static_cast<std::size_t>(e.slot)]);
+    if (e.page >= 0) {
+      ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(e.page); }, 30));
+      Retour();
+    } else {
+      ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == e.scene && !game::Fader::Fading; }, 120));
+      ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().Find("ButtonRetour(Clone)") != nullptr; }, 10));
+      EXPECT_TRUE(log.Contains("scene " + std::to_string(e.scene) + " is not built yet"));
+      if (e.echap) {
+        engine::InputFrame f;
+        f.keys = {SDLK_ESCAPE};
+        j.script->Push(f);
+        j.script->Push({});
+        j.te.Step(2);
+      } else {
+        Retour();
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(Menu());
+    // Back on page 0 the carousel centres the last play mode opened.
+    EXPECT_EQ(carrousel().Position, game::Progression::LastMenu);
+  }
+  EXPECT_EQ(game::Progression::LastMenu, 2) << "multiplayer was the last play mode opened";
+}
+
+TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
+  j.store().SetInt("niveau", 0);
+  Menu();
+  Centre(3);
+  j.Clique(*carrousel().Boutons[3]);
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(3); }, 30));
+  // Help's first button would start the tutorial; the page is not built, so
+  // the table is reached as its button would reach it.
+  menu()->Boutons("menu3(Clone)", 1);
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kTuto && !game::Fader::Fading; }, 120));
+  j.te.Step(2);
+  Retour();
+  ASSERT_NO_FATAL_FAILURE(Menu());
+  EXPECT_EQ(game::Progression::Niveau, 1);
+  EXPECT_EQ(j.store().GetInt("niveau"), 1);
+}
+
+}  // namespace
+}  // namespace app

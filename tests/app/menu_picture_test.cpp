@@ -1,0 +1,76 @@
+// Page 0 drawn on a headless window in French and Thai, landscape and
+// portrait: written beside the test executable as
+// "menu_<width>x<height>_<language>.png" to be looked at, and checked for a
+// centred entry that reads: its plate in the solo colour, its label in white.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "engine/core/engine.h"
+#include "engine/platform/png_file.h"
+#include "engine/ui/rect_transform.h"
+#include "joueur_solo.h"
+#include "menu/menu_principal.h"
+#include "menu/scroll_menu.h"
+#include "profile/fader.h"
+
+namespace app {
+namespace {
+
+using Vue = std::tuple<int, int, int>;  // width, height, language
+
+// Pixels of a screen rect (from the bottom-left, as the UI places things)
+// that pass the test.
+template <typename Test>
+int Compte(const engine::Image& img, const engine::Rect& r, Test test) {
+  int n = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+      n += test(img.GetPixel(x, img.height - 1 - y)) ? 1 : 0;
+  return n;
+}
+
+class MenuPictureTest : public ::testing::TestWithParam<Vue> {};
+
+TEST_P(MenuPictureTest, TheCentredEntryReadsOverTheOthers) {
+  const auto [w, h, langue] = GetParam();
+  JoueurSolo j(w, h, true);
+  ASSERT_TRUE(j.drawing());
+  j.store().SetString("PlayerName", "Marius");
+  j.store().SetInt("lang", langue);
+  game::MenuPrincipal::FinIntro = false;
+  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().FindComponent<game::ScrollMenu>() && !game::Fader::Fading; }, 120));
+  j.te.Step(3);
+  const engine::Image img = j.Capture();
+  const std::string nom = "menu_" + std::to_string(w) + "x" + std::to_string(h) + "_" + (langue ? "th" : "fr") + ".png";
+  EXPECT_TRUE(engine::PngFile::Write(nom, img));
+
+  game::ScrollMenu& c = *j.eng().FindComponent<game::ScrollMenu>();
+  const engine::Rect solo = engine::RectTransform::Of(*c.Boutons[1]).worldRect();
+  EXPECT_NEAR(solo.center().x, w / 2.0f, 1);
+  // Blue plate at the entry's left end, white label letters in its middle.
+  const engine::Rect bord{solo.x + 0.02f * solo.width, solo.y + 0.3f * solo.height, 0.03f * solo.width,
+                          0.4f * solo.height};
+  const int bleus = Compte(img, bord, [](engine::Color p) { return p.b > p.r + 0.15f; });
+  EXPECT_GT(bleus, static_cast<int>(0.8f * bord.width * bord.height));
+  const engine::Rect milieu{solo.x + 0.25f * solo.width, solo.y, 0.5f * solo.width, solo.height};
+  EXPECT_GT(Compte(img, milieu, [](engine::Color p) { return p.r > 0.9f && p.g > 0.9f && p.b > 0.9f; }), 40);
+  // The entry two slots below is smaller and fainter.
+  const engine::Rect loin = engine::RectTransform::Of(*c.Boutons[3]).worldRect();
+  EXPECT_LT(loin.width, solo.width);
+}
+
+std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
+  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) +
+         (std::get<2>(v.param) ? "Th" : "Fr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, MenuPictureTest,
+                         ::testing::Values(Vue{1280, 720, 0}, Vue{1280, 720, 2}, Vue{720, 1280, 0},
+                                           Vue{720, 1280, 2}),
+                         NomDeVue);
+
+}  // namespace
+}  // namespace app
