@@ -34,8 +34,8 @@ void Run(benchmark::State& state, int w, int h) {
     state.PauseTiming();
     {
       engine::Engine e;
-      auto& device = e.AddSystem<game::DeviceServices>(
-          engine::AppData(dossier.path() / "data", dossier.path() / "state"));
+      auto& device =
+          e.AddSystem<game::DeviceServices>(engine::AppData(dossier.path() / "data", dossier.path() / "state"));
       e.AddSystem<engine::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
       device.store().SetString("PlayerName", "Marius");
       device.store().SetInt("first", 1);

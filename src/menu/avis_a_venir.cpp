@@ -53,7 +53,8 @@ void AvisAVenir::Start() {
   Place(Enfant(Enfant(cadre, 0), 0), {0.5f * W - 0.02f * H, 0.37f * H}, {0, 0});
   engine::SceneObject* avis = engine().Spawn(ModelesMenu::kTexte, &object());
   Place(avis, {0.45f * W, 0.2f * H}, {0, 0.06f * H});
-  if (auto* t = avis ? avis->GetComponent<engine::Text>() : nullptr) t->SetText(std::string(TextesAVenir::Scene(langue)));
+  if (auto* t = avis ? avis->GetComponent<engine::Text>() : nullptr)
+    t->SetText(std::string(TextesAVenir::Scene(langue)));
   Police(avis, UiMenu::TaillePolice(static_cast<int>(W), static_cast<int>(H), 0.04f), true);
   engine::SceneObject* retour = engine().Spawn(ModelesMenu::kButtonRetour, &object());
   Place(retour, {0.35f * H, 0.1f * H}, {0, -0.11f * H});
@@ -62,7 +63,8 @@ void AvisAVenir::Start() {
   if (auto* t = libelle ? libelle->GetComponent<engine::Text>() : nullptr)
     t->SetText(std::string(TextesAVenir::Retour(langue)));
   Police(libelle, UiMenu::TaillePolice(static_cast<int>(W), static_cast<int>(H), 0.035f), true);
-  if (auto* b = retour ? retour->GetComponent<engine::Button>() : nullptr) b->onClick().AddListener([this] { Retour(); });
+  if (auto* b = retour ? retour->GetComponent<engine::Button>() : nullptr)
+    b->onClick().AddListener([this] { Retour(); });
 }
 
 void AvisAVenir::Update() {

@@ -134,8 +134,7 @@ void MenuPrincipal::Solo() {
   // career goes on at the level reached.
   const int position = niveau > kFinExpert ? niveau : niveau - decalage;
   if (engine::SceneObject* page = Menus[1].get())
-    if (auto* tableau = page->GetComponent<TableauNiveaux>())
-      tableau->Ouvre(decalage / 5, position);
+    if (auto* tableau = page->GetComponent<TableauNiveaux>()) tableau->Ouvre(decalage / 5, position);
 }
 
 void MenuPrincipal::ReponseTuto(int val) {

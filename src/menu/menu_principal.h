@@ -27,7 +27,7 @@ class MenuPrincipal : public engine::Component {
   static constexpr int kPages = 13;  // numbers 4 and 8 carry no page
   static constexpr int kFinExpert = 50;
   static constexpr int kMenu = 2, kJeuSolo = 3, kEditeur = 4, kTuto = 5, kLobby = 6, kEntrainement = 9;
-  // The privacy page's address when the setting holds none.
+  // The setting that holds the privacy page's address.
   static constexpr const char* kCleConfidentialite = "privacyPolicy";
 
   int DernierMenu = 0;

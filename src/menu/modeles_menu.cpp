@@ -169,18 +169,14 @@ void ModelesMenu::Register(engine::Engine& engine) {
   auto dessins = std::make_shared<Dessins>();
   for (int n = 0; n < MenuPrincipal::kPages; ++n)
     if (MenuPrincipal::EstPage(n))
-      engine.templates().Register("menu" + std::to_string(n), [n](engine::Engine& e) -> SceneObject& {
-        return Page(e, n);
-      });
-  engine.templates().Register(kScrollMenu, [dessins](engine::Engine& e) -> SceneObject& {
-    return ScrollMenuModele(e, *dessins);
-  });
-  engine.templates().Register(kFondReglages, [dessins](engine::Engine& e) -> SceneObject& {
-    return FondReglages(e, *dessins);
-  });
-  engine.templates().Register(kButtonRetour, [dessins](engine::Engine& e) -> SceneObject& {
-    return ButtonRetour(e, *dessins);
-  });
+      engine.templates().Register("menu" + std::to_string(n),
+                                  [n](engine::Engine& e) -> SceneObject& { return Page(e, n); });
+  engine.templates().Register(kScrollMenu,
+                              [dessins](engine::Engine& e) -> SceneObject& { return ScrollMenuModele(e, *dessins); });
+  engine.templates().Register(kFondReglages,
+                              [dessins](engine::Engine& e) -> SceneObject& { return FondReglages(e, *dessins); });
+  engine.templates().Register(kButtonRetour,
+                              [dessins](engine::Engine& e) -> SceneObject& { return ButtonRetour(e, *dessins); });
   engine.templates().Register(kTexte, TexteModele);
 }
 

@@ -37,7 +37,8 @@ void PageAVenir::Generate() {
   Spawn(kAvis, ModelesMenu::kTexte);
   if (engine::SceneObject* retour = Spawn(kRetour, ModelesMenu::kButtonRetour)) {
     Garde(kLibelle, kRetour, 0);
-    if (auto* b = retour->GetComponent<engine::Button>()) b->onClick().AddListener([this] { Clic(ValeurRetour(Numero)); });
+    if (auto* b = retour->GetComponent<engine::Button>())
+      b->onClick().AddListener([this] { Clic(ValeurRetour(Numero)); });
   }
   Place();
 }

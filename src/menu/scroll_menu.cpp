@@ -73,8 +73,7 @@ void ScrollMenu::Set() {
 }
 
 std::array<int, 4> ScrollMenu::Alphas(float f) {
-  return {static_cast<int>(180 * f), static_cast<int>(255 * f), static_cast<int>(100 * f),
-          static_cast<int>(255 * f)};
+  return {static_cast<int>(180 * f), static_cast<int>(255 * f), static_cast<int>(100 * f), static_cast<int>(255 * f)};
 }
 
 void ScrollMenu::UpdateScroll() {

@@ -9,8 +9,8 @@ namespace {
 
 using Langues = std::array<std::string_view, 4>;
 
-constexpr Langues kPage{"Cette page n'est pas encore construite.", "This page is not built yet.",
-                        "หน้านี้ยังไม่ได้สร้าง", "Esta página aún no está construida."};
+constexpr Langues kPage{"Cette page n'est pas encore construite.", "This page is not built yet.", "หน้านี้ยังไม่ได้สร้าง",
+                        "Esta página aún no está construida."};
 constexpr Langues kScene{"Cette partie du jeu n'est pas encore construite.", "This part of the game is not built yet.",
                          "ส่วนนี้ของเกมยังไม่ได้สร้าง", "Esta parte del juego aún no está construida."};
 constexpr Langues kRetour{"Retour", "Back", "กลับ", "Volver"};

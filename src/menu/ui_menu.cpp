@@ -51,6 +51,8 @@ engine::SceneObject* UiMenu::Spawn(int i, const char* modele) {
   return o;
 }
 
-void UiMenu::Garde(int i, int de, int k) { Uis[static_cast<std::size_t>(i)] = Enfant(Uis[static_cast<std::size_t>(de)], k); }
+void UiMenu::Garde(int i, int de, int k) {
+  Uis[static_cast<std::size_t>(i)] = Enfant(Uis[static_cast<std::size_t>(de)], k);
+}
 
 }  // namespace game

@@ -1,9 +1,8 @@
 // The menu played with the mouse: the carousel dragged, each entry centred
 // and opened, and every page or scene it leads to left again by its back
 // button (or Escape), all through scripted mouse frames into Input and the UI.
-#include <gtest/gtest.h>
-
 #include <SDL_keycode.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -143,7 +142,8 @@ TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
   // Help's first button would start the tutorial; the page is not built, so
   // the table is reached as its button would reach it.
   menu()->Boutons("menu3(Clone)", 1);
-  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kTuto && !game::Fader::Fading; }, 120));
+  ASSERT_TRUE(
+      j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kTuto && !game::Fader::Fading; }, 120));
   j.te.Step(2);
   Retour();
   ASSERT_NO_FATAL_FAILURE(Menu());

@@ -68,8 +68,7 @@ std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, MenuPictureTest,
-                         ::testing::Values(Vue{1280, 720, 0}, Vue{1280, 720, 2}, Vue{720, 1280, 0},
-                                           Vue{720, 1280, 2}),
+                         ::testing::Values(Vue{1280, 720, 0}, Vue{1280, 720, 2}, Vue{720, 1280, 0}, Vue{720, 1280, 2}),
                          NomDeVue);
 
 }  // namespace

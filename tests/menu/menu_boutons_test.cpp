@@ -117,17 +117,15 @@ class MenuSoloTest : public MenuFixture {
 TEST_F(MenuSoloTest, TheBoardOpensOnTheHighestLevelsBoardAndPosition) {
   const struct {
     int niveau, tableau, position;
-  } kCas[] = {{1, 0, 1}, {5, 0, 5}, {6, 1, 1}, {7, 1, 2}, {10, 1, 5}, {11, 2, 1}, {25, 4, 5}, {26, 5, 1},
-              {30, 5, 5}, {50, 5, 25}};
+  } kCas[] = {{1, 0, 1},  {5, 0, 5},  {6, 1, 1},  {7, 1, 2},  {10, 1, 5},
+              {11, 2, 1}, {25, 4, 5}, {26, 5, 1}, {30, 5, 5}, {50, 5, 25}};
   for (const auto& c : kCas) {
     SCOPED_TRACE(c.niveau);
     EXPECT_EQ(MenuPrincipal::DecalageTableau(c.niveau), 5 * c.tableau);
     EXPECT_EQ(c.niveau - MenuPrincipal::DecalageTableau(c.niveau), c.position);
   }
   // Past level 50 the board selects the highest level itself.
-  const struct {
-    int niveau, tableau, position;
-  } kOuvertures[] = {{7, 1, 2}, {25, 4, 5}, {30, 5, 5}, {60, 5, 60}};
+  const struct { int niveau, tableau, position; } kOuvertures[] = {{7, 1, 2}, {25, 4, 5}, {30, 5, 5}, {60, 5, 60}};
   for (const auto& c : kOuvertures) {
     SCOPED_TRACE(c.niveau);
     EXPECT_EQ(Solo(c.niveau), (std::vector<std::pair<int, int>>{{c.tableau, c.position}}));

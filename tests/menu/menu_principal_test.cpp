@@ -99,7 +99,8 @@ TEST_F(MenuPrincipalTest, ShowingAPageLeavesItAloneActiveAndRebuildsPagesZeroAnd
   for (int n : {3, 5, 0, 6, 5, 0}) {
     SCOPED_TRACE(n);
     engine::SceneObject* reglages = menu().Menus[5].get();
-    engine::SceneObject* avant = reglages->transform().childCount() ? &reglages->transform().GetChild(0)->object() : nullptr;
+    engine::SceneObject* avant =
+        reglages->transform().childCount() ? &reglages->transform().GetChild(0)->object() : nullptr;
     menu().AfficheMenu(n);
     te.Step();
     EXPECT_EQ(PageActive(), n);

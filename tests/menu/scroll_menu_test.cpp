@@ -19,9 +19,8 @@ TEST(ScrollMenuSlot, AScrollPositionCentresTheNearestSlotHalvesToEven) {
   const struct {
     float y;
     int slot;
-  } kCas[] = {{1, 0},       {0, 6},         {0.5f, 3},    {0.75f, 2} /* 1.5 */, {0.25f, 4} /* 4.5 */,
-              {1.1f, 1},    {0.92f, 0},     {0.9f, 1},    {-1.0f / 12, 6} /* 6.5 */,
-              {-0.1f, 7} /* 6.6: past the bottom */};
+  } kCas[] = {{1, 0},    {0, 6},     {0.5f, 3}, {0.75f, 2} /* 1.5 */,      {0.25f, 4} /* 4.5 */,
+              {1.1f, 1}, {0.92f, 0}, {0.9f, 1}, {-1.0f / 12, 6} /* 6.5 */, {-0.1f, 7} /* 6.6: past the bottom */};
   for (const auto& c : kCas) {
     SCOPED_TRACE(c.y);
     EXPECT_EQ(ScrollMenu::Slot(c.y), c.slot);

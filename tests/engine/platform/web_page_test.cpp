@@ -1,8 +1,9 @@
 // Which addresses the browser is asked to open, and that a run without a
 // display only logs.
+#include "engine/platform/web_page.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/web_page.h"
 #include "support/log_capture.h"
 
 namespace {
