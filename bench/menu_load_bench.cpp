@@ -1,13 +1,16 @@
 // From the menu scene's load to page 0 taking input: the carousel laid out
 // and its entries interactable, headless, the intro already played in this
 // launch. The frames' clock is simulated, so the figure is the work of the
-// load itself. Target: under 300 ms.
+// load itself; a third case draws every frame on a headless window. Target:
+// under 300 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_data.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "menu/menu_principal.h"
@@ -26,7 +29,8 @@ bool PageZeroTakesInput(const engine::Engine& e) {
   return true;
 }
 
-void Run(benchmark::State& state, int w, int h) {
+// With `window` the frames are drawn on it, glyphs and pictures uploaded.
+void Run(benchmark::State& state, int w, int h, engine::Window* window = nullptr) {
   engine::Log::SetStderr(false);
   const BenchFolder dossier("petanque-bench-menu");
   int frames = 0;
@@ -36,6 +40,7 @@ void Run(benchmark::State& state, int w, int h) {
       engine::Engine e;
       auto& device =
           e.AddSystem<game::DeviceServices>(engine::AppData(dossier.path() / "data", dossier.path() / "state"));
+      if (window) e.AddSystem<engine::Renderer>(window);
       e.AddSystem<engine::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
       device.store().SetString("PlayerName", "Marius");
       device.store().SetInt("first", 1);
@@ -59,8 +64,17 @@ void Run(benchmark::State& state, int w, int h) {
 
 void BM_MenuLoadLandscape(benchmark::State& state) { Run(state, 1280, 720); }
 void BM_MenuLoadPortrait(benchmark::State& state) { Run(state, 720, 1280); }
+void BM_MenuLoadDrawn(benchmark::State& state) {
+  engine::Window window(engine::WindowOptions::Headless(1280, 720));
+  if (!window.Ok()) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  Run(state, 1280, 720, &window);
+}
 
 BENCHMARK(BM_MenuLoadLandscape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuLoadPortrait)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuLoadDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
