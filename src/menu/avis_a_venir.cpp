@@ -10,11 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
-#include "menu/art_menu.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_menu.h"
+#include "menu/scene_menu.h"
 #include "menu/textes_a_venir.h"
 #include "menu/ui_menu.h"
 #include "play/widgets.h"
@@ -27,13 +26,7 @@
 namespace game {
 
 void AvisAVenir::Build(engine::Engine& engine) {
-  engine::SceneObject& canvas = engine::UiBuilder::Canvas(engine);
-  engine::SceneObject& fond = engine.CreateObject("Fond", &canvas);
-  engine::UiBuilder::Stretch(engine::RectTransform::Of(fond));
-  engine::UiImage& image = fond.AddComponent<engine::UiImage>();
-  image.SetSprite(ArtMenu::Fond());
-  image.SetRaycastTarget(false);
-  engine.CreateObject("Avis", &canvas).AddComponent<AvisAVenir>();
+  engine.CreateObject("Avis", &SceneMenu::Toile(engine)).AddComponent<AvisAVenir>();
 }
 
 void AvisAVenir::Start() {

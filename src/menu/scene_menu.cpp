@@ -16,13 +16,18 @@ void SceneMenu::Register(engine::Engine& engine) {
   engine.scenes().Register(kNumero, kNom, Build);
 }
 
-void SceneMenu::Build(engine::Engine& engine) {
+engine::SceneObject& SceneMenu::Toile(engine::Engine& engine) {
   engine::SceneObject& canvas = engine::UiBuilder::Canvas(engine);
   engine::SceneObject& fond = engine.CreateObject("Fond", &canvas);
   engine::UiBuilder::Stretch(engine::RectTransform::Of(fond));
   engine::UiImage& image = fond.AddComponent<engine::UiImage>();
   image.SetSprite(ArtMenu::Fond());
   image.SetRaycastTarget(false);
+  return canvas;
+}
+
+void SceneMenu::Build(engine::Engine& engine) {
+  engine::SceneObject& canvas = Toile(engine);
   engine::SceneObject& main = engine.CreateObject(MenuPrincipal::kObjet);
   MenuPrincipal& menu = main.AddComponent<MenuPrincipal>();
   menu.can = &canvas;

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
@@ -17,6 +18,8 @@ class SceneMenu {
 
   static void Register(engine::Engine& engine);
   static void Build(engine::Engine& engine);
+  // The menu's canvas over its backdrop; the notices of other scenes share it.
+  static engine::SceneObject& Toile(engine::Engine& engine);
 };
 
 }  // namespace game
