@@ -1,87 +1,21 @@
-// The overhead camera: an orthographic camera looking straight down at the
-// court. It shows a minimap in the bottom-left corner that follows the jack;
-// a tap enlarges it over most of the screen, where the player pans and
-// pinches it, and a second tap shrinks it back. After each ranking it eases
-// its size to the spread between the jack and the best ball and draws a line
-// from that ball to the jack; the enlarged view can mark the jack, on the
-// player's option. It can frame the coin during the toss.
+// The solo match's overhead camera: it follows the jack of the mène, lines
+// up the ranking's best ball, frames the coin during the toss, and keeps
+// still while the game is paused or the player aims.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/core/vec.h"
-#include "engine/ui/rect.h"
-
-namespace engine {
-class Camera;
-class LineRenderer;
-class RectTransform;
-class SceneObject;
-struct Sprite;
-}  // namespace engine
+#include "match/principal.h"
+#include "play/cam_plan_base.h"
 
 namespace game {
 
-class Principal;
-
-class CamPlan : public engine::Component {
- public:
-  using Objet = engine::Ref<engine::SceneObject>;
-
-  static inline engine::Ref<engine::Camera> cam;
-  static inline bool CamPlanOn = false;    // the view is enlarged
-  static inline bool CamPlanZoom = false;  // the viewport grows or shrinks
-  static inline bool Mask = false;         // the match screen's panels are masked
-  static inline bool UpdateRecadre = false;
-
-  // Scene values.
-  engine::Ref<Principal> principal;
-  engine::Ref<engine::LineRenderer> lr;
-  float TargetSize = 0.3f;
-  float SpeedRecadre = 1;
-  float Vitesse = 1;
-  std::shared_ptr<const engine::Sprite> on, off;
-  Objet Fond, Fond2, ButtonCamPlan, Main, CiblePlan, UIFond, ToggleUI, CheckUI;
-  bool recadreEuro = false;
-
-  engine::Ref<engine::RectTransform> rtFond, rtFond2;
-  engine::Rect Grand, Petit;
-  engine::Vec3 posBouchon{};
-  engine::Vec3 pos2{};
-
-  static constexpr float kDuree = 0.3f;  // the enlarging or shrinking zoom
-  static constexpr float kHauteur = 1.77f;
-  static constexpr float kHauteurFleche = 0.3f;
-
-  void Clic();
-  void Zoom();
-  void SwitchCibleUI();
-  void SetToggleUI();
-  void ActiveCible();
-  void DesactiveCible();
-  void SetFleche();
-  void Recadre(float distance);
-  void LanceWaitMove();
-  void Move(engine::Vec2 mouvement);
-  void myUpdateRect(engine::Rect r);
-  void finZoom();
-
+class CamPlan final : public CamPlanBase<Principal> {
  protected:
-  void Awake() override;
-  void Update() override;
-
- private:
-  engine::Routine WaitMove();
-  engine::SceneObject* Jack() const;
-  engine::SceneObject* Meilleure() const;
-  // Clamped as the panning rule says: below the minimum gives the minimum,
-  // otherwise above the maximum gives the maximum.
-  static float Borne(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
-
-  bool agrandit_ = false;  // the running zoom enlarges
+  engine::SceneObject* Jack() const override;
+  engine::SceneObject* Meilleure() const override;
+  engine::SceneObject* Piece() const override;
+  bool ZoomPermis() const override;
+  void AvantZoom() override;
+  engine::Vec2 TailleEcran() const override;
 };
 
 }  // namespace game

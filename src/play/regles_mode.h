@@ -40,6 +40,17 @@ struct ReglesMode {
   float vitesseTactile = 50;       // the reticle's follow rate by touch, per physics step
   float tailleMarqueCoch = 0.02f;  // the jack mark's pulse base
   bool derive = true;              // the player's mark drifts and pulses
+
+  // Target camera.
+  float champDepart = 17;   // field of view when the view opens
+  float dureeZoom = 0.3f;   // the view's growth
+  float dureeChamp = 0.6f;  // the field of view's narrowing
+
+  // Overhead camera.
+  float taillePetite = 0.3f;   // the minimap's half height on the court
+  float tailleGrande = 0.7f;   // ... the enlarged view's
+  float demiLargeurPlan = 2.025f;  // the panning limits: half the court's width
+  float fondPlan = 7.925f;         // ... and its far end
 };
 
 }  // namespace game

@@ -46,6 +46,13 @@ const std::vector<Regle>& Table() {
       {"reticle follow rate by touch", [](const ReglesMode& r) { return r.vitesseTactile; }, 50},
       {"jack mark pulse base", [](const ReglesMode& r) { return r.tailleMarqueCoch; }, 0.02f},
       {"the player's mark drifts", [](const ReglesMode& r) { return float(r.derive); }, 1},
+      {"target view's opening field", [](const ReglesMode& r) { return r.champDepart; }, 17},
+      {"target view's growth", [](const ReglesMode& r) { return r.dureeZoom; }, 0.3f},
+      {"target view's narrowing", [](const ReglesMode& r) { return r.dureeChamp; }, 0.6f},
+      {"minimap size", [](const ReglesMode& r) { return r.taillePetite; }, 0.3f},
+      {"enlarged overhead size", [](const ReglesMode& r) { return r.tailleGrande; }, 0.7f},
+      {"overhead pan half width", [](const ReglesMode& r) { return r.demiLargeurPlan; }, 2.025f},
+      {"overhead pan far end", [](const ReglesMode& r) { return r.fondPlan; }, 7.925f},
   };
   return table;
 }
