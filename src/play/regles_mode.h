@@ -51,6 +51,12 @@ struct ReglesMode {
   float tailleGrande = 0.7f;   // ... the enlarged view's
   float demiLargeurPlan = 2.025f;  // the panning limits: half the court's width
   float fondPlan = 7.925f;         // ... and its far end
+  float tailleMinPlan = 0.3f;      // the pinch's smallest size
+  float largeurPlan = 1.92f;       // the pinch's largest size, less the view's offset across
+
+  // Input.
+  float hauteurViseeTactile = 0.125f;  // a finger's aim height on the ground
+  float hauteurBandeau = 0.2f;         // the bottom strip that cancels, in screen heights
 };
 
 }  // namespace game

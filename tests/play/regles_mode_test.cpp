@@ -53,6 +53,10 @@ const std::vector<Regle>& Table() {
       {"enlarged overhead size", [](const ReglesMode& r) { return r.tailleGrande; }, 0.7f},
       {"overhead pan half width", [](const ReglesMode& r) { return r.demiLargeurPlan; }, 2.025f},
       {"overhead pan far end", [](const ReglesMode& r) { return r.fondPlan; }, 7.925f},
+      {"overhead pinch smallest", [](const ReglesMode& r) { return r.tailleMinPlan; }, 0.3f},
+      {"overhead pinch largest", [](const ReglesMode& r) { return r.largeurPlan; }, 1.92f},
+      {"finger aim height", [](const ReglesMode& r) { return r.hauteurViseeTactile; }, 0.125f},
+      {"cancel strip height", [](const ReglesMode& r) { return r.hauteurBandeau; }, 0.2f},
   };
   return table;
 }
