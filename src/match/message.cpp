@@ -14,6 +14,7 @@
 #include "match/piece.h"
 #include "match/principal.h"
 #include "play/play_main.h"
+#include "play/table_panneau.h"
 #include "play/widgets.h"
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
@@ -91,15 +92,14 @@ void Message::Affiche(const std::string& type) {
   Position(8, {0, -0.08f * H});
   Position(9, {0, -0.15f * H});
 
+  if (const RangeePanneau* r = Rangee(Table(), type)) {
+    Affichage = r->affichage;
+    for (int w : r->widgets) Utilise({w});
+    for (const auto& [w, t] : r->textes) SetTexte(w, T(t));
+    for (const auto& [w, t] : r->labels) SetLabel(w, T(t));
+  }
+
   if (type == "pause") {
-    Affichage = 1;
-    Utilise({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 27, 37, 38, 39});
-    SetTexte(1, T(0));
-    SetTexte(37, T(1));
-    SetTexte(38, T(2));
-    SetTexte(4, T(3));
-    SetLabel(8, T(4));
-    SetLabel(9, T(5));
     SetTexte(16, T(Progression::UseGyro ? 49 : 48));
     if (PlayMain* demo = GetComponent<PlayMain>(); demo && (demo->afficheGyro || demo->afficheTactile))
       demo->Cache(true);
@@ -107,24 +107,9 @@ void Message::Affiche(const std::string& type) {
     Position(8, {0, -0.15f * H});
     Position(9, {0, -0.22f * H});
     TestGyro = false;
-  } else if (type == "Quitter") {
-    Affichage = 2;
-    Utilise({10, 8, 9, 13, 28});
-    SetTexte(13, T(5));
-    SetLabel(8, T(6));
-    SetLabel(9, T(7));
-  } else if (type == "TOS") {
-    Affichage = 3;
-    Utilise({10, 8, 9, 13, 28});
-    SetTexte(13, T(8));
-    SetLabel(8, T(9));
-    SetLabel(9, T(10));
   } else if (type == "TOSres") {
-    Affichage = 4;
-    Utilise({10, 11, 12, 13, 28});
     SetTexte(12, T(Principal::Commence ? 11 : 12));
     SetTexte(13, T(Piece::Pile ? 9 : 10));
-    SetLabel(11, T(13));
   } else if (type == "TentativesBouchon") {
     Affichage = 5;
     if (Principal::Commence)
@@ -151,58 +136,23 @@ void Message::Affiche(const std::string& type) {
     if (!Principal::Commence) StartRoutine(waitOK());
     Principal::TentativesBouchon = 0;
   } else if (type == "Victoire") {
-    Affichage = 7;
-    if (Progression::Level > Principal::kDernierNiveau)
-      Utilise({10, 11, 12, 13, 28});
-    else
-      Utilise({10, 11, 12, 13, 28, 40, 41, 42});
-    SetTexte(12, T(28));
+    if (Progression::Level <= Principal::kDernierNiveau) Utilise({40, 41, 42});
     if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::UpperCenter);
     // The word fits between the title and the stars: the full body box
     // reaches down over them on wide screens.
     if (Progression::Level <= Principal::kDernierNiveau) Dimensionne(12, {0.26f * H, 0.04f * H}, {0, -0.035f * H});
-    SetTexte(13, T(27));
-    SetLabel(11, T(13));
     OneVictoire = true;
     if (Progression::Level <= Principal::kDernierNiveau) AfficheEtoiles();
-  } else if (type == "Defaite") {
-    Affichage = 8;
-    Utilise({10, 11, 12, 13, 28});
-    SetTexte(12, T(29));
-    SetTexte(13, T(27));
-    SetLabel(11, T(13));
-  } else if (type == "Rejouer" || type == "Continuer") {
-    const bool rejouer = type == "Rejouer";
-    Affichage = rejouer ? 9 : 10;
-    Utilise({10, 8, 9, 13, 28});
-    SetTexte(13, T(rejouer ? 33 : 4));
-    SetLabel(8, T(6));
-    SetLabel(9, T(7));
   } else if (type == "Test") {
-    Affichage = 11;
-    Utilise({0, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27});
     RoutineTest();
-  } else if (type == "TestIndisponible" || type == "TestEteind" || type == "TestFixe" || type == "TestValide") {
-    const int etat = type == "TestIndisponible" ? 12 : type == "TestEteind" ? 13 : type == "TestFixe" ? 14 : 15;
-    Affichage = etat;
-    Utilise({10, 12, 13, 9, 28});
-    SetTexte(13, T(etat == 15 ? 43 : 42));
-    SetTexte(12, T(etat == 12 ? 44 : etat == 13 ? 45 : etat == 14 ? 46 : 47));
-    SetLabel(9, T(13));
   } else if (type == "Mode") {
-    Affichage = 16;
-    Utilise({0, 27, 29, 30});
     ChecksMode();
     if (PlayMain* demo = GetComponent<PlayMain>()) {
       demo->Affiche(0);
       demo->Affiche(1);
     }
   } else if (type == "Stabilite") {
-    Affichage = 17;
-    Utilise({10, 11, 13, 28, 43, 12});
     SetTexte(12, std::to_string(Progression::Niveau) + " %\n\n");
-    SetTexte(13, T(52));
-    SetLabel(11, T(13));
     if (engine::SceneObject* w = Widget(43))
       if (auto* slider = w->GetComponent<engine::Slider>()) slider->SetValue(static_cast<float>(Progression::Niveau));
   } else if (type.empty()) {

@@ -20,6 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "play/machine_test_gyro.h"
+#include "play/table_panneau.h"
 
 namespace engine {
 class RectTransform;
@@ -96,6 +97,8 @@ class Message final : public MachineTestGyro {
   void ChecksMode();
   void GyroVersCamera(bool useGyro);
   void Ferme();  // clears the panel and lets play go on
+  // The messages whose widgets and texts are fixed.
+  static const TablePanneau& Table();
 
   void AfficheEtoiles();
   void TweenEtoile(std::vector<engine::Ref<engine::SceneObject>> liste);
