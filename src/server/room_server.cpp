@@ -9,7 +9,6 @@
 #include "engine/services/realtime/protocol/server_time.h"
 #include "server/memory_presence_table.h"
 #include "server/memory_room_directory.h"
-#include "server/server_limits.h"
 
 namespace game::server {
 
@@ -86,7 +85,8 @@ bool RoomServer::Start() {
     return false;
   }
   address.port = config_.listen.port;
-  host_ = enet_host_create(&address, kMaxClients, rt::kChannelCount, 0, 0);
+  // One connection more than the limit, so the one past it hears why it is refused.
+  host_ = enet_host_create(&address, config_.maxClients + 1, rt::kChannelCount, 0, 0);
   if (!host_) {
     Log::Error("server: cannot listen on ", config_.listen.ToString());
     return false;
@@ -167,6 +167,8 @@ void RoomServer::OnConnect(ENetPeer* peer) {
   c.peer = peer;
   c.rateWindowMs = SteadyMs();
   Log::Info("server: client ", id, " connected");
+  if (clients_.size() > config_.maxClients)
+    Drop(c, DisconnectCause::ServerFull, "the server holds its most clients");
 }
 
 void RoomServer::OnDisconnect(ENetPeer* peer) {

@@ -19,6 +19,7 @@
 #include "server/presence_table.h"
 #include "server/region_table.h"
 #include "server/room_directory.h"
+#include "server/server_limits.h"
 
 namespace game::server {
 
@@ -27,6 +28,7 @@ struct ServerConfig {
   RegionTable regions = RegionTable::Default();
   std::filesystem::path dataDir;  // holds identities.db
   std::int64_t clockOffsetMs = 0;  // moves the server clock (tests take it across the wrap)
+  std::size_t maxClients = kMaxClients;
 };
 
 class RoomServer {

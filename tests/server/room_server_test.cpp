@@ -562,6 +562,21 @@ TEST_F(RoomServerTest, ANewerLoginReplacesTheOlderConnection) {
   EXPECT_EQ(rejoined->ownActor, 2);
 }
 
+TEST_F(RoomServerTest, AClientPastTheServersMostIsToldWhy) {
+  config.maxClients = 2;
+  StartServer();
+  LoggedIn("a");
+  LoggedIn("b");
+  RawClient& c = NewClient();
+  ASSERT_TRUE(c.Connect(Here()));
+  auto bye = c.Wait<rt::Disconnect>();
+  ASSERT_TRUE(bye);
+  EXPECT_EQ(bye->cause, rt::DisconnectCause::ServerFull);
+  EXPECT_TRUE(c.WaitClosed());
+  clients.front()->Close();
+  EXPECT_TRUE(LoggedIn("d").connected());
+}
+
 TEST_F(RoomServerTest, PastALimitTheServerRefusesClearly) {
   auto m = Members(2);
   rt::Properties many;
