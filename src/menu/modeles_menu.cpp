@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -99,16 +100,76 @@ SceneObject& FondReglages(engine::Engine& e, Dessins& d) {
   return o;
 }
 
-SceneObject& ButtonRetour(engine::Engine& e, Dessins& d) {
-  d.Prepare();
-  SceneObject& o = e.CreateObject(ModelesMenu::kButtonRetour);
-  engine::RectTransform::Of(o);
+// The plate and the button of a button widget.
+void Bouton(SceneObject& o, const Dessins& d) {
   engine::UiImage& fond = o.AddComponent<engine::UiImage>();
   fond.SetSprite(d.plaques[1]);
   fond.SetType(engine::UiImage::Type::Sliced);
   o.AddComponent<engine::Button>().SetTargetGraphic(&fond);
+}
+
+SceneObject& ButtonRetour(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kButtonRetour);
+  engine::RectTransform::Of(o);
+  Bouton(o, d);
   Texte(o, "Text", {1, 1, 1, 1});
   return o;
+}
+
+// A title banner: a plate holding its title text (child 0).
+SceneObject& FondEtText(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kFondEtText);
+  engine::RectTransform::Of(o);
+  engine::UiImage& fond = o.AddComponent<engine::UiImage>();
+  fond.SetSprite(d.panneau);
+  fond.SetType(engine::UiImage::Type::Sliced);
+  fond.SetRaycastTarget(false);
+  Texte(o, "Text", {1, 0.9f, 0.6f, 1});
+  return o;
+}
+
+// A large menu button: a root holding the button (child 0), which holds its
+// icon (child 0) and its label (child 1).
+SceneObject& Bouton1(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kBouton1);
+  engine::RectTransform::Of(o);
+  SceneObject& bouton = e.CreateObject("Button", &o);
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(bouton));
+  Bouton(bouton, d);
+  Image(bouton, "Icone", nullptr, {1, 1, 1, 1});
+  Texte(bouton, "Text", {1, 1, 1, 1});
+  return o;
+}
+
+// The builder makes its widgets under a parent; a template's root has none.
+SceneObject& SansParent(SceneObject& porteur, SceneObject& widget) {
+  widget.transform().SetParent(nullptr, false);
+  porteur.engine().DestroyImmediate(porteur);
+  return widget;
+}
+
+// A vertical scroll view over a long text: child 0 the viewport, whose
+// child 0 is the text; child 2 the vertical scrollbar.
+SceneObject& ScrollTexte(engine::Engine& e) {
+  SceneObject& porteur = e.CreateObject("porteur");
+  engine::UiBuilder ui(engine::UiSprites::Style());
+  engine::ScrollRect& vue = ui.MakeScrollView(porteur, ModelesMenu::kScrollTexte, {400, 300}, {400, 600});
+  vue.SetAxes(false, true);
+  vue.SetMovementType(engine::ScrollRect::Movement::Clamped);
+  engine::Text& texte = vue.content()->object().AddComponent<engine::Text>();
+  texte.SetColor({1, 1, 1, 1});
+  texte.SetAlignment(engine::TextAnchor::UpperLeft);
+  return SansParent(porteur, vue.object());
+}
+
+// A one-line text input: child 0 the placeholder, child 1 the typed text.
+SceneObject& ChampTexte(engine::Engine& e) {
+  SceneObject& porteur = e.CreateObject("porteur");
+  engine::UiBuilder ui(engine::UiSprites::Style());
+  return SansParent(porteur, ui.MakeInputField(porteur, ModelesMenu::kChampTexte, "", {400, 60}).object());
 }
 
 SceneObject& TexteModele(engine::Engine& e) {
@@ -177,7 +238,12 @@ void ModelesMenu::Register(engine::Engine& engine) {
                               [dessins](engine::Engine& e) -> SceneObject& { return FondReglages(e, *dessins); });
   engine.templates().Register(kButtonRetour,
                               [dessins](engine::Engine& e) -> SceneObject& { return ButtonRetour(e, *dessins); });
+  engine.templates().Register(kFondEtText,
+                              [dessins](engine::Engine& e) -> SceneObject& { return FondEtText(e, *dessins); });
+  engine.templates().Register(kBouton1, [dessins](engine::Engine& e) -> SceneObject& { return Bouton1(e, *dessins); });
   engine.templates().Register(kTexte, TexteModele);
+  engine.templates().Register(kScrollTexte, ScrollTexte);
+  engine.templates().Register(kChampTexte, ChampTexte);
 }
 
 }  // namespace game

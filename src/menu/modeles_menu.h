@@ -1,6 +1,7 @@
 // The menu's object templates: the pages "menu0" to "menu12" (no 4, no 8),
-// the carousel "ScrollMenu" and the widgets the pages spawn. Pictures are
-// drawn at the first spawn and shared by every copy.
+// the carousel "ScrollMenu" and the widgets the pages spawn (frame, banner,
+// buttons, text, a scroll view over a text, a one-line input field).
+// Pictures are drawn at the first spawn and shared by every copy.
 #pragma once
 
 namespace engine {
@@ -17,6 +18,10 @@ class ModelesMenu {
   static constexpr const char* kFondReglages = "FondReglages";
   static constexpr const char* kButtonRetour = "ButtonRetour";
   static constexpr const char* kTexte = "Texte";
+  static constexpr const char* kFondEtText = "FondEtText";
+  static constexpr const char* kBouton1 = "Bouton1";
+  static constexpr const char* kScrollTexte = "ScrollTexte";
+  static constexpr const char* kChampTexte = "ChampTexte";
 
   static void Register(engine::Engine& engine);
 };
