@@ -21,6 +21,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
+#include "engine/core/resources.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -57,6 +58,7 @@ class Engine {
 
   // Templates and scenes.
   Templates& templates() { return templates_; }
+  Resources& resources() { return resources_; }
   SceneList& scenes() { return scenes_; }
   const SceneInfo& activeScene() const { return activeScene_; }
   void LoadScene(int number);     // at the end of this frame
@@ -121,6 +123,7 @@ class Engine {
   RoutineScheduler routines_{time_};
   Tweens tweens_{time_};
   Templates templates_;
+  Resources resources_;
   SceneList scenes_;
   SceneInfo activeScene_;
   std::uint64_t loadCounter_ = 0;

@@ -16,6 +16,8 @@ struct DrawItem {
   Mat4 model;
   int layer = 0;
   bool castShadows = true;
+  bool shadowsOnly = false;
+  bool reflectionProbes = true;
 };
 
 }  // namespace engine

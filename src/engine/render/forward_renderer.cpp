@@ -172,7 +172,7 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   opaque_.clear();
   transparent_.clear();
   for (const DrawItem& item : items) {
-    if (!item.material || (!item.mesh && !item.line)) continue;
+    if (!item.material || (!item.mesh && !item.line) || item.shadowsOnly) continue;
     if (item.layer < 0 || item.layer > 31 || !(setup.cullingMask & (1u << item.layer))) continue;
     Vec3 at = item.line && !item.line->points.empty() ? item.line->points.front() : Translation(item.model);
     float distance = Vec3::Dot(at - view.position, view.rotation * Vec3::Forward());
@@ -199,12 +199,9 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   surface_.Set("uAmbientSky", ToLinear(ambient.sky) * ambient.intensity);
   surface_.Set("uAmbientEquator", ToLinear(flat ? ambient.sky : ambient.equator) * ambient.intensity);
   surface_.Set("uAmbientGround", ToLinear(flat ? ambient.sky : ambient.ground) * ambient.intensity);
-  CubeMap* environment = lighting.environment ? lighting.environment : defaultEnvironment_.get();
-  glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
-  environment->Handle();
-  surface_.Set("uEnvironmentIntensity", lighting.environment ? lighting.reflectionIntensity : 0.0f);
-  surface_.Set("uEnvironmentEncoded", environment->rendered() ? 1 : 0);
-  surface_.Set("uEnvironmentLods", static_cast<float>(environment->mipLevels() - 1));
+  probeEnvironment_ = {lighting.environment, lighting.reflectionIntensity};
+  skyEnvironment_ = lighting.sky ? Reflection{lighting.sky, lighting.skyIntensity} : probeEnvironment_;
+  BindEnvironment(probeEnvironment_);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.DepthTexture());
   surface_.Set("uShadowMatrix", shadowMap_.ShadowMatrix());
@@ -229,8 +226,7 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     surface_.Use();
-    glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
-    environment->Handle();
+    BindEnvironment(probeEnvironment_);
   }
 
   glEnable(GL_BLEND);
@@ -243,6 +239,16 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   unmirrored_ = false;
+}
+
+void ForwardRenderer::BindEnvironment(const Reflection& reflection) {
+  CubeMap* cube = reflection.cube ? reflection.cube : defaultEnvironment_.get();
+  glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
+  cube->Handle();
+  surface_.Set("uEnvironmentIntensity", reflection.cube ? reflection.intensity : 0.0f);
+  surface_.Set("uEnvironmentEncoded", cube->rendered() ? 1 : 0);
+  surface_.Set("uEnvironmentLods", static_cast<float>(cube->mipLevels() - 1));
+  boundEnvironment_ = reflection;
 }
 
 void ForwardRenderer::BindMaterial(const Material& m) {
@@ -276,6 +282,8 @@ void ForwardRenderer::DrawSurface(const DrawItem& item, const CameraView& view) 
   }
   int count = mesh->Bind();
   if (count == 0) return;
+  const Reflection& reflection = item.reflectionProbes ? probeEnvironment_ : skyEnvironment_;
+  if (reflection.cube != boundEnvironment_.cube) BindEnvironment(reflection);
   BindMaterial(m);
   ApplyCull(m, model);
   surface_.Set("uModel", model);

@@ -46,6 +46,11 @@ class ForwardRenderer {
     const DrawItem* item;
     float distance;
   };
+  struct Reflection {
+    CubeMap* cube = nullptr;  // none: nothing reflected
+    float intensity = 1;
+  };
+  void BindEnvironment(const Reflection& reflection);
   void DrawSurface(const DrawItem& item, const CameraView& view);
   void BindMaterial(const Material& m);
   void ApplyCull(const Material& m, const Mat4& model);
@@ -61,6 +66,8 @@ class ForwardRenderer {
   unsigned captureFbo_ = 0, captureDepth_ = 0, captureContext_ = 0;
   int captureSize_ = 0;
   std::vector<Queued> opaque_, transparent_;
+  // This view's reflections: the probe's and the sky's (surfaces that use no probe).
+  Reflection probeEnvironment_, skyEnvironment_, boundEnvironment_;
 };
 
 }  // namespace engine

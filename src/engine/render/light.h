@@ -12,6 +12,7 @@ class Light : public Component {
   Color color{1, 0.97f, 0.9f};
   float intensity = 1;
   bool shadows = true;
+  bool softShadows = true;  // false: hard-edged shadows
   float shadowStrength = 1;
   float shadowSoftness = 1.5f;  // penumbra radius in shadow-map texels
   float shadowDistance = 12;    // shadows cover this far from the main camera

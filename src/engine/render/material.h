@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/vec.h"
 #include "engine/render/texture.h"
@@ -32,6 +33,11 @@ class Material {
   bool receiveShadows = true;
   // Draw order among transparent surfaces; higher draws later.
   int renderQueue = 0;
+
+  // Values by shader property name: "_BaseColor" the colour, "_Cutoff" the
+  // alpha cut-off. Another name is ignored with a warning.
+  void SetColor(std::string_view name, Color value);
+  void SetFloat(std::string_view name, float value);
 };
 
 }  // namespace engine

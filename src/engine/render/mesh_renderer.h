@@ -17,6 +17,8 @@ class MeshRenderer : public Component {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
   bool castShadows = true;
+  bool shadowsOnly = false;       // casts its shadow, is not drawn
+  bool reflectionProbes = true;   // false: reflects the sky, not the probe
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/vec.h"
 #include "engine/render/cube_map.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class ReflectionProbe : public Component {
  public:
   std::shared_ptr<CubeMap> cubemap;
   float intensity = 1;
+  Vec3 size{10, 10, 10};  // the box it stands for, centred on the probe
 
   bool captureScene = false;
   int resolution = 128;

@@ -71,6 +71,11 @@ void Renderer::SetScreenSize(int width, int height) {
   height_ = std::max(height, 1);
 }
 
+bool Renderer::Draws(const Engine& engine) {
+  const Renderer* r = engine.GetSystem<Renderer>();
+  return r && r->drawing();
+}
+
 void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.1f, 1.0f); }
 
 void Renderer::SceneUnloading() { environment_ = RenderEnvironment{}; }
@@ -100,6 +105,8 @@ void Renderer::CollectItems() {
     d.model = r->transform().localToWorldMatrix();
     d.layer = r->object().layer();
     d.castShadows = r->castShadows;
+    d.shadowsOnly = r->shadowsOnly;
+    d.reflectionProbes = r->reflectionProbes;
     items_.push_back(d);
   }
   for (LineRenderer* l : engine().FindComponents<LineRenderer>()) {
@@ -128,6 +135,8 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
   lighting.ambient = environment_.ambient;
   lighting.environment = environment_.sky.get();
   lighting.reflectionIntensity = environment_.reflectionIntensity;
+  lighting.sky = environment_.sky.get();
+  lighting.skyIntensity = environment_.reflectionIntensity;
 
   Light* light = nullptr;
   for (Light* l : engine().FindComponents<Light>())
@@ -143,7 +152,7 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
   lighting.lightIntensity = light->intensity;
   lighting.shadows = light->shadows;
   lighting.shadowStrength = light->shadowStrength;
-  lighting.shadowSoftness = light->shadowSoftness;
+  lighting.shadowSoftness = light->softShadows ? light->shadowSoftness : 0;
   // Shadows follow the screen camera with the largest view.
   const Camera* main = nullptr;
   float area = -1;
@@ -172,7 +181,13 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   float radius = 0;
   SceneLighting lighting = CollectLighting(cameras, centre, radius);
   gl_->RenderShadows(items_, lighting, centre, radius);
-  if (ReflectionProbe* probe = engine().FindComponent<ReflectionProbe>(); probe && probe->enabled()) {
+  ReflectionProbe* probe = nullptr;
+  for (ReflectionProbe* p : engine().FindComponents<ReflectionProbe>())
+    if (Shows(*p)) {
+      probe = p;
+      break;
+    }
+  if (probe) {
     if (probe->captureScene && probe->captureRequested()) {
       if (!probe->cubemap || !probe->cubemap->rendered() || probe->cubemap->size() != probe->resolution)
         probe->cubemap = std::make_shared<CubeMap>(probe->resolution);

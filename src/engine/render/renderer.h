@@ -60,6 +60,9 @@ class Renderer : public EngineSystem {
   // UI overlay. Empty without a window.
   Image RenderAndCapture(bool withUi);
   bool drawing() const { return gl_ != nullptr; }
+  // Whether that engine has a renderer that draws: what is only seen
+  // (textures drawn in code) can be skipped otherwise.
+  static bool Draws(const Engine& engine);
   // Off: frames are drawn only when captured, for long scripted plays
   // pictured at a few moments.
   void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }

@@ -21,6 +21,9 @@ struct SceneLighting {
   AmbientLight ambient;
   CubeMap* environment = nullptr;  // reflections; none: surfaces reflect nothing
   float reflectionIntensity = 1;
+  // What surfaces that use no probe reflect.
+  CubeMap* sky = nullptr;
+  float skyIntensity = 1;
 };
 
 }  // namespace engine
