@@ -12,7 +12,7 @@ using engine::ProceduralTextures;
 
 namespace {
 
-bool Dessine(const engine::Engine& engine) { return engine.GetSystem<engine::Renderer>() != nullptr; }
+bool Dessine(const engine::Engine& engine) { return engine::Renderer::Draws(engine); }
 
 std::shared_ptr<Material> Surface(engine::Color couleur, float smoothness) {
   auto m = std::make_shared<Material>();
@@ -29,35 +29,14 @@ void Habille(Material& m, const engine::SurfaceImages& images, engine::Vec2 tili
   m.mainTextureScale = tiling;
 }
 
-std::shared_ptr<Material> Sable(const engine::Engine& engine, engine::Color couleur, float smoothness,
-                                const ProceduralTextures::SandStyle& style, int size, engine::Vec2 tiling) {
+}  // namespace
+
+std::shared_ptr<Material> MateriauxTerrain::Sable(const engine::Engine& engine, engine::Color couleur,
+                                                  float smoothness, const ProceduralTextures::SandStyle& style,
+                                                  int size, engine::Vec2 tiling) {
   auto m = Surface(couleur, smoothness);
   if (Dessine(engine)) Habille(*m, ProceduralTextures::Sand(size, style), tiling);
   return m;
-}
-
-ProceduralTextures::SandStyle Style(engine::Color sand, engine::Color dark, engine::Color light, float pebbles,
-                                    std::uint32_t seed) {
-  ProceduralTextures::SandStyle style;
-  style.sand = sand;
-  style.dark = dark;
-  style.light = light;
-  style.pebbles = pebbles;
-  style.seed = seed;
-  return style;
-}
-
-}  // namespace
-
-std::shared_ptr<Material> MateriauxTerrain::Gravier(const engine::Engine& engine, engine::Vec2 tiling) {
-  ProceduralTextures::SandStyle style;
-  style.pebbles = 0.3f;
-  return Sable(engine, {0.74f, 0.64f, 0.48f}, 0.1f, style, 512, tiling);
-}
-
-std::shared_ptr<Material> MateriauxTerrain::Gravillons(const engine::Engine& engine) {
-  return Sable(engine, {0.62f, 0.6f, 0.56f}, 0.12f,
-               Style({0.64f, 0.62f, 0.58f}, {0.4f, 0.38f, 0.36f}, {0.85f, 0.84f, 0.8f}, 0.9f, 5), 256, {2, 2});
 }
 
 std::shared_ptr<Material> MateriauxTerrain::Bois(const engine::Engine& engine, engine::Vec2 tiling) {
@@ -66,9 +45,15 @@ std::shared_ptr<Material> MateriauxTerrain::Bois(const engine::Engine& engine, e
   return m;
 }
 
-std::shared_ptr<Material> MateriauxTerrain::Herbe(const engine::Engine& engine) {
-  return Sable(engine, {0.33f, 0.42f, 0.2f}, 0.05f,
-               Style({0.35f, 0.42f, 0.2f}, {0.22f, 0.3f, 0.12f}, {0.5f, 0.55f, 0.3f}, 0.05f, 7), 256, {120, 120});
+ProceduralTextures::SandStyle MateriauxTerrain::Style(engine::Color sand, engine::Color dark, engine::Color light, float pebbles,
+                                    std::uint32_t seed) {
+  ProceduralTextures::SandStyle style;
+  style.sand = sand;
+  style.dark = dark;
+  style.light = light;
+  style.pebbles = pebbles;
+  style.seed = seed;
+  return style;
 }
 
 }  // namespace game

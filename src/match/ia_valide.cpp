@@ -25,10 +25,10 @@ using engine::Vec3;
 
 namespace {
 
-// The rays see the balls' layer only, at the height of a resting ball's
-// centre, where they meet the balls lying on the court.
+// The rays see the balls' layer only, just above a resting ball's centre
+// (the court's top is at 0.125), where they meet the balls lying on it.
 constexpr std::uint32_t kMasqueBoules = 1u << ModelesSolo::kCoucheBoules;
-constexpr float kHauteurRayons = PhysiqueBoules::kRayonBoule;
+constexpr float kHauteurRayons = 0.175f;
 
 // Past this depth the far board is too close to play round or behind the jack.
 constexpr float kZFondJeu = 6.7f;

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "field/build_scene.h"
+#include "field/terrain_scene.h"
 #include "match/cam_plan.h"
 #include "match/choix_boules_ecran.h"
 #include "match/col.h"
@@ -79,7 +80,7 @@ void Traces(engine::Engine& e, Principal& principal) {
   material->color = {0.45f, 0.37f, 0.27f, 0.4f};
   material->renderMode = engine::RenderMode::Transparent;
   SceneObject& calque = e.CreateObject("Traces");
-  calque.transform().SetPosition({0, 0.001f, V::kTracesZ});
+  calque.transform().SetPosition({0, BuildScene::kHautSol + 0.001f, V::kTracesZ});
   engine::MeshRenderer& rend = calque.AddComponent<engine::MeshRenderer>(mesh, material);
   rend.castShadows = false;
   principal.rend = &rend;
@@ -102,6 +103,7 @@ void SceneSolo::Register(engine::Engine& engine) {
   ModelesSolo::Register(engine);
   ModelesPanneau::Register(engine);
   BuildScene::RegisterTemplates(engine);
+  TerrainScene::Register(engine);
   EcranJeu::RegisterTemplates(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
@@ -184,6 +186,8 @@ void SceneSolo::Build(engine::Engine& e) {
   Traces(e, principal);
   // Its start reports the level that begins.
   e.CreateObject("EventManager").AddComponent<EventManager>();
+  terrain.DiffuseTrace = e.Find("Traces");
+  TerrainScene::Pose(e, terrain);
 }
 
 }  // namespace game

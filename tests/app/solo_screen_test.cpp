@@ -49,10 +49,11 @@ TEST(SoloScreenTest, PanelsIconsButtonAndInsetAreDrawn) {
   const engine::Image img = shot.renderer().RenderAndCapture(true);
   if (const char* out = std::getenv("SOLO_SCREEN_PNG")) engine::PngFile::Write(out, img);
 
-  // The panels are dark plates on the bright sky.
-  const float ciel = Lum(img, W / 2 - 50, H - 60, 100, 40);
-  EXPECT_LT(Lum(img, W - 0.2f * H, H - 0.1f * H, 0.18f * H, 0.08f * H), ciel - 0.2f);
-  EXPECT_LT(Lum(img, 0.02f * H, H - 0.1f * H, 0.18f * H, 0.08f * H), ciel - 0.2f);
+  // The panels are dark plates over the bright sky behind them.
+  const engine::Image sans = shot.renderer().RenderAndCapture(false);
+  for (float x : {W - 0.2f * H, 0.02f * H})
+    EXPECT_LT(Lum(img, x, H - 0.1f * H, 0.18f * H, 0.08f * H), Lum(sans, x, H - 0.1f * H, 0.18f * H, 0.08f * H) - 0.2f)
+        << x;
   // The white side's ball icons are lighter than the black side's.
   EXPECT_GT(Lum(img, W - 0.12f * H, H - 0.095f * H, 0.02f * H, 0.02f * H),
             Lum(img, 0.09f * H, H - 0.095f * H, 0.02f * H, 0.02f * H) + 0.1f);

@@ -96,7 +96,7 @@ TEST_F(BouleTest, AShotAtARestingBallHitsItAndMakesACarreau) {
   Prepare();
   for (float z : {3.0f, 4.5f, 6.0f}) {
     Prochaine("n");
-    SceneObject& cible = Joue("oir", 0.2f, z);
+    engine::Ref<SceneObject> cible = &Joue("oir", 0.2f, z);
     ASSERT_TRUE(Attends());
     principal().NextDrop = "b";
     ASSERT_TRUE(AttendsEnMain("anc"));
@@ -106,11 +106,12 @@ TEST_F(BouleTest, AShotAtARestingBallHitsItAndMakesACarreau) {
     Lance({0.2f, 0, z}, false);
     // Each ball at rest but the one in hand has its detector, facing the camera.
     ASSERT_EQ(eng().FindAllWithTag("detecteur").size(), 1u);
-    EXPECT_EQ(eng().FindWithTag("detecteur")->transform().parent(), &cible.transform());
+    EXPECT_EQ(eng().FindWithTag("detecteur")->transform().parent(), &cible->transform());
     EXPECT_TRUE(eng().FindComponent<game::Bouchon>()->Lourd);
     ASSERT_TRUE(Attends());
     EXPECT_TRUE(log.Contains("Carreau de bouleBlanche(Clone) sur Sphere")) << z;
-    EXPECT_GT(cible.transform().position().z - z, 0.5f) << z;  // knocked away
+    // Knocked away, past the back line at times (the court has no back board).
+    if (cible) EXPECT_GT(cible->transform().position().z - z, 0.5f) << z;
     // The shooter stays near the place of the ball it hit.
     EXPECT_LT(Vec3::Distance(tir.transform().position(), {0.2f, kBoule, z}), 0.3f) << z;
     EXPECT_FLOAT_EQ(tir.GetComponent<engine::Rigidbody>()->drag(), 0);  // reset by the ranking

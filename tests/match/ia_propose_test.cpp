@@ -32,6 +32,18 @@ TEST_F(IAProposeTest, NoBallYetPointsAtTheJack) {
   EXPECT_TRUE(Principal::NoirPointe);
 }
 
+// It reads the court along the line from the jack to its guide: a ball on
+// that line is seen however far in front of the jack it lies.
+TEST_F(IAProposeTest, ABallInFrontOfTheJackIsSeenAtEveryDistance) {
+  for (float devant : {0.5f, 1.5f, 2.8f, 3.5f}) {
+    Court(2, {0, 0, 6}, {{0, 0, 6 - devant}}, {}, 2, 3);
+    Tour();
+    ASSERT_TRUE(IAList::Devant) << devant;
+    EXPECT_EQ(IAList::Devant->name(), "bouleBlanche(Clone)");
+    EXPECT_NEAR(IAList::DistanceDevant, devant - kRayon, 0.03f) << devant;
+  }
+}
+
 TEST_F(IAProposeTest, HoldingThePointItPlacesAnotherBall) {
   Court(8, {0, 0, 5.5f}, {{0.6f, 0, 4.6f}}, {{0.3f, 0, 5.9f}}, 2, 2);
   Tour();
@@ -63,7 +75,7 @@ TEST_F(IAProposeTest, AJackBehindAWallOfBallsIsLobbedOrShot) {
   Tour();
   ASSERT_TRUE(IAList::Devant);
   EXPECT_EQ(IAList::Devant->name(), "bouleBlanche(Clone)");
-  EXPECT_NEAR(IAList::DistanceDevant, 0.6f - kBoule, 0.02f);
+  EXPECT_NEAR(IAList::DistanceDevant, 0.6f - kRayon, 0.02f);
   EXPECT_GT(IAList::ScoreMene, 0);
   // The straight pointing path is blocked by the wall.
   EXPECT_EQ(Liste(), (Noms{"place oppose", "pointe simple", "lob", "tir"}));

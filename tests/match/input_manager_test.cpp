@@ -51,7 +51,7 @@ TEST_F(InputManagerTest, MouseOpensTheTargetViewAndThrowsOnlyOnceItHasGrown) {
 // How far it goes is the throw's business; the side is the mark's.
 TEST_F(InputManagerTest, TheThrownJackGoesTowardTheMark) {
   JackEnMain();
-  const Vec2 p = Ecran({0.3f, 0, 4.5f});
+  const Vec2 p = Ecran({0.3f, game::BuildScene::kHautSol, 4.5f});
   Souris(p, true, kApresZoom);
   const Vec3 marque = game::Viseur::Cible->transform().position();
   EXPECT_NEAR(marque.x, 0.3f, 0.2f);

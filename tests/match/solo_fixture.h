@@ -10,6 +10,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "field/build_scene.h"
 #include "match/bouchon.h"
 #include "match/boule.h"
 #include "match/ia_principal.h"
@@ -29,8 +30,10 @@ using game::Principal;
 
 class SoloFixture : public PartieFixture<Principal> {
  protected:
-  static constexpr float kBoule = 0.0375f;
-  static constexpr float kCoch = 0.015f;
+  static constexpr float kRayon = 0.0375f;
+  // Heights of a resting ball's and jack's centre.
+  static constexpr float kBoule = game::BuildScene::kHautSol + kRayon;
+  static constexpr float kCoch = game::BuildScene::kHautSol + 0.015f;
 
   SoloFixture() { game::SceneSolo::Register(eng()); }
 

@@ -1,0 +1,29 @@
+// The resources the built-in decors load by path, drawn by our own code the
+// first time each is asked for and shared from then on: the backdrops
+// "mat/fond1".."5", the skies "sky/skyTab1".."5", the grounds "mat/sol2",
+// "mat/sol3" and the ground list, the line materials, the gravel of each
+// decor, the side strip's textures and the foliage shadows. An engine that
+// draws nothing gets flat colours and one-pixel pictures.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class RessourcesDecor {
+ public:
+  RessourcesDecor() = delete;
+
+  static void Register(engine::Engine& engine);
+
+  static std::string TextureSol(int entry);   // a material of the ground list (0 to 2)
+  static std::string Alentours(int decor);     // the ground around a decor's court
+  static std::string GravierDecor(int decor);  // the gravel patches' material of a decor
+  static std::string TextureBande(int index);  // the side strip's texture for gravel setting index + 1
+};
+
+}  // namespace game
