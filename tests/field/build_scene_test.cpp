@@ -172,9 +172,10 @@ TEST_F(BuildSceneTest, EachLevelRangeBuildsItsDecor) {
     EXPECT_TRUE(boites[1]->isTrigger());
     testing_support::ExpectNear(boites[1]->size(), boites[0]->size() * 1.05f, 1e-6f);
     EXPECT_NEAR(sol->transform().position().y + sol->transform().lossyScale().y / 2, BuildScene::kHautSol, 1e-6f);
-    if (!c.sol)
-      EXPECT_NEAR(Alignement(terrain.Boulodrome2->transform().GetChild(4)->localRotation(), engine::Quat::Euler(270, 0, -90)),
-                  1, 1e-6f);
+    if (!c.sol) {
+      const engine::Quat tourne = terrain.Boulodrome2->transform().GetChild(4)->localRotation();
+      EXPECT_NEAR(Alignement(tourne, engine::Quat::Euler(270, 0, -90)), 1, 1e-6f);
+    }
 
     // The backdrop.
     SceneObject* fond = Enfant("fond");
@@ -203,10 +204,8 @@ TEST_F(BuildSceneTest, EachLevelRangeBuildsItsDecor) {
     EXPECT_EQ(soleil().color, c.couleurSoleil);
     EXPECT_FLOAT_EQ(soleil().intensity, c.intensite);
     EXPECT_EQ(soleil().softShadows, c.douces);
-    if (c.rotation)
-      EXPECT_NEAR(Alignement(terrain.Soleil->transform().rotation(), engine::Quat::Euler(*c.rotation)), 1, 1e-5f);
-    else
-      EXPECT_NEAR(Alignement(terrain.Soleil->transform().rotation(), soleilScene), 1, 1e-6f);
+    const engine::Quat rotation = c.rotation ? engine::Quat::Euler(*c.rotation) : soleilScene;
+    EXPECT_NEAR(Alignement(terrain.Soleil->transform().rotation(), rotation), 1, 1e-5f);
 
     // The lines.
     const char* noms[] = {"rondinDroite", "rondinFond", "rondinGauche"};

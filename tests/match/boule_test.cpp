@@ -111,7 +111,9 @@ TEST_F(BouleTest, AShotAtARestingBallHitsItAndMakesACarreau) {
     ASSERT_TRUE(Attends());
     EXPECT_TRUE(log.Contains("Carreau de bouleBlanche(Clone) sur Sphere")) << z;
     // Knocked away, past the back line at times (the court has no back board).
-    if (cible) EXPECT_GT(cible->transform().position().z - z, 0.5f) << z;
+    if (cible) {
+      EXPECT_GT(cible->transform().position().z - z, 0.5f) << z;
+    }
     // The shooter stays near the place of the ball it hit.
     EXPECT_LT(Vec3::Distance(tir.transform().position(), {0.2f, kBoule, z}), 0.3f) << z;
     EXPECT_FLOAT_EQ(tir.GetComponent<engine::Rigidbody>()->drag(), 0);  // reset by the ranking
