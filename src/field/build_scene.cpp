@@ -122,6 +122,7 @@ void BuildScene::Build() {
   engine::Light* soleil = Soleil ? Soleil->GetComponent<engine::Light>() : nullptr;
   if (soleil) soleil->softShadows = false;
 
+  RessourcesDecor::Prepare(e, RessourcesDecor::DuDecor(Decor));
   Pose(DecorsIntegres::Table()[Decor], decors);
   SetGraviers();
 }

@@ -102,8 +102,10 @@ bool Palmier(Point& p, float x, float y, float cx, float haut, Color c, float se
 bool Colline(Point& p, float x, float y, float base, float ampl, float freq, Color c, float seed) {
   const float haut = base + ampl * (0.5f + 0.5f * Bruit(x * freq, 0.3f, seed, 3));
   if (y < 0 || y > haut) return false;
-  const float rangs = 0.5f + 0.5f * std::sin(x * 4 + y * 0.8f);  // vines and fields on the slopes
-  p.Met(Mix(Ombre(c, 0.85f + 0.2f * (y / haut)), Ombre(c, 0.7f), rangs * 0.25f));
+  // Fields of different crops on the slopes, in rows.
+  const float champ = Bruit(x * 0.25f, y * 0.6f, seed + 5, 2);
+  const float rangs = 0.5f + 0.5f * std::sin(x * 9 + y * 2);
+  p.Met(Ombre(Mix(c, Ombre(c, 0.75f), rangs * 0.15f * (champ > 0)), 0.85f + 0.2f * (y / haut) + 0.1f * champ));
   return true;
 }
 
@@ -244,6 +246,20 @@ engine::ProceduralSky PeintureDecors::Ciel(int n) {
       break;
   }
   return ciel;
+}
+
+Image PeintureDecors::Eparpille(Image image, unsigned seed) {
+  const float s = static_cast<float>(seed % 89) * 2.3f;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width) * 2 - 1;
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) * 2 - 1;
+      const float bord = 0.78f + 0.2f * Bruit(u * 3, v * 3, s, 3);
+      Color c = image.GetPixel(x, y);
+      c.a = std::sqrt(u * u + v * v) < bord ? 1.0f : 0.0f;
+      image.SetPixel(x, y, c);
+    }
+  return image;
 }
 
 Image PeintureDecors::Feuillage(int size, float densite, unsigned seed) {

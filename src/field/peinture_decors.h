@@ -19,6 +19,8 @@ class PeintureDecors {
   static engine::Image Fond(int n, int size, float horizon);
   // Sky `n` (1 to 5), matching backdrop n.
   static engine::ProceduralSky Ciel(int n);
+  // The picture with its edges eaten away in a ragged outline (alpha).
+  static engine::Image Eparpille(engine::Image image, unsigned seed);
   // Leaf shadows in alpha (opaque where leaves are), tileable.
   static engine::Image Feuillage(int size, float densite, unsigned seed);
 };

@@ -29,13 +29,17 @@ struct Valeurs {
   static constexpr int kSol = 512;
   static constexpr int kGravier = 256;
   static constexpr int kOmbres = 512;
+  static constexpr int kFils = 4;  // threads drawing pictures at once
 };
+
+// The ground list's own tiling: a tile about 0.9 m square on a 4 x 12 m court.
+constexpr engine::Vec2 kTuilesSol{4.5f, 13.5f};
 
 // The ground list, pale so that a decor's colour tints it: 0 packed earth,
 // 1 pale limestone gravel, 2 fine sand.
 const std::array<Style, 3> kTexturesSol{
     MateriauxTerrain::Style({0.86f, 0.8f, 0.72f}, {0.62f, 0.56f, 0.48f}, {0.96f, 0.93f, 0.88f}, 0.2f, 11),
-    MateriauxTerrain::Style({0.92f, 0.92f, 0.92f}, {0.66f, 0.66f, 0.68f}, {1, 1, 1}, 0.55f, 12),
+    MateriauxTerrain::Style({0.78f, 0.78f, 0.78f}, {0.56f, 0.56f, 0.58f}, {0.9f, 0.9f, 0.9f}, 0.55f, 12),
     MateriauxTerrain::Style({0.9f, 0.88f, 0.84f}, {0.66f, 0.62f, 0.56f}, {1, 0.98f, 0.95f}, 0.3f, 13)};
 // The ground around each court: a square's packed earth, a park's lawn, a
 // promenade's paving sand, a shaded club's dark earth, dry hill grass.
@@ -49,9 +53,10 @@ const std::array<Style, BuildScene::kDecors> kAlentours{
 constexpr std::array<Color, BuildScene::kDecors> kGraviers{
     {{0.74f, 0.72f, 0.68f}, {0.7f, 0.64f, 0.56f}, {0.62f, 0.55f, 0.45f}, {0.66f, 0.66f, 0.64f}, {0.8f, 0.8f, 0.8f}}};
 
-std::shared_ptr<Texture> Peinte(Engine& e, engine::Image image) {
-  if (!engine::Renderer::Draws(e)) image = engine::Image(1, 1);
-  return std::make_shared<Texture>(std::move(image));
+// A picture drawn only when something will show it.
+template <typename Dessin>
+std::shared_ptr<Texture> Peinte(Engine& e, Dessin dessin) {
+  return std::make_shared<Texture>(engine::Renderer::Draws(e) ? dessin() : engine::Image(1, 1));
 }
 
 void Fonds(Engine& engine) {
@@ -79,7 +84,7 @@ void Fonds(Engine& engine) {
 void Sols(Engine& engine) {
   for (int i = 0; i < 3; ++i)
     engine.resources().Register<Material>(RessourcesDecor::TextureSol(i), [i](Engine& e) {
-      return MateriauxTerrain::Sable(e, kTexturesSol[i].sand, 0.1f, kTexturesSol[i], Valeurs::kSol, {1, 1});
+      return MateriauxTerrain::Sable(e, kTexturesSol[i].sand, 0.1f, kTexturesSol[i], Valeurs::kSol, kTuilesSol);
     });
   engine.resources().Register<Material>("mat/sol2", [](Engine& e) {
     return MateriauxTerrain::Sable(e, {0.87f, 0.77f, 0.65f}, 0.1f,
@@ -99,8 +104,12 @@ void Sols(Engine& engine) {
   for (int d = 0; d < BuildScene::kDecors; ++d)
     engine.resources().Register<Material>(RessourcesDecor::GravierDecor(d), [d](Engine& e) {
       const Color c = kGraviers[d];
-      return MateriauxTerrain::Sable(e, c, 0.12f, MateriauxTerrain::Style(c, c * 0.6f, c * 1.15f, 0.95f, 40 + d), Valeurs::kGravier,
-                                     {1, 1});
+      auto m = MateriauxTerrain::Sable(e, c, 0.12f, MateriauxTerrain::Style(c, c * 0.6f, c * 1.15f, 0.95f, 40 + d),
+                                       Valeurs::kGravier, {1, 1});
+      // A patch thins out at its edges instead of ending square.
+      m->renderMode = engine::RenderMode::Cutout;
+      if (m->mainTexture) m->mainTexture = std::make_shared<Texture>(PeintureDecors::Eparpille(m->mainTexture->pixels(), 40 + d));
+      return m;
     });
 }
 
@@ -110,7 +119,7 @@ void Bande(Engine& engine) {
     engine.resources().Register<Texture>(RessourcesDecor::TextureBande(g), [g](Engine& e) {
       const float pierres = 0.35f + 0.15f * static_cast<float>(g);
       Style s = MateriauxTerrain::Style({0.9f, 0.9f, 0.88f}, {0.6f, 0.6f, 0.58f}, {1, 1, 1}, pierres, 50 + g);
-      return Peinte(e, engine::ProceduralTextures::Sand(Valeurs::kGravier, s).color);
+      return Peinte(e, [&] { return engine::ProceduralTextures::Sand(Valeurs::kGravier, s).color; });
     });
   engine.resources().Register<Material>("mat/bande", [](Engine&) {
     auto m = std::make_shared<Material>();
@@ -138,10 +147,10 @@ void Lignes(Engine& engine) {
 
 void Ombres(Engine& engine) {
   engine.resources().Register<Texture>("tex/ombres", [](Engine& e) {
-    return Peinte(e, PeintureDecors::Feuillage(Valeurs::kOmbres, 0.45f, 3));
+    return Peinte(e, [] { return PeintureDecors::Feuillage(Valeurs::kOmbres, 0.45f, 3); });
   });
   engine.resources().Register<Texture>("tex/ombres2", [](Engine& e) {
-    return Peinte(e, PeintureDecors::Feuillage(Valeurs::kOmbres, 0.3f, 7));
+    return Peinte(e, [] { return PeintureDecors::Feuillage(Valeurs::kOmbres, 0.3f, 7); });
   });
 }
 
@@ -153,6 +162,26 @@ void RessourcesDecor::Register(Engine& engine) {
   Bande(engine);
   Lignes(engine);
   Ombres(engine);
+}
+
+void RessourcesDecor::Prepare(Engine& engine, const std::vector<std::string>& paths) {
+  engine.resources().Prepare(engine, paths, Valeurs::kFils);
+}
+
+std::vector<std::string> RessourcesDecor::DeLaScene() {
+  std::vector<std::string> paths{"tex/ombres", "tex/ombres2", "mat/bande", "mat/lignesBlanches"};
+  for (int i = 0; i < 3; ++i) paths.push_back(TextureSol(i));
+  for (int d = 0; d < BuildScene::kDecors; ++d) paths.push_back(GravierDecor(d));
+  for (int g = 0; g < BuildScene::kGraviers; ++g) paths.push_back(TextureBande(g));
+  return paths;
+}
+
+std::vector<std::string> RessourcesDecor::DuDecor(int decor) {
+  const DecorIntegre& d = DecorsIntegres::Table().at(static_cast<std::size_t>(decor));
+  std::vector<std::string> paths{d.fond, d.ciel, Alentours(decor)};
+  if (d.matSol) paths.emplace_back(d.matSol);
+  if (d.lignes == DecorIntegre::Lignes::Peintes) paths.emplace_back("mat/lignes");
+  return paths;
 }
 
 std::string RessourcesDecor::TextureSol(int entry) { return "mat/texSol" + std::to_string(entry); }

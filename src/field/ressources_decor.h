@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -19,6 +20,11 @@ class RessourcesDecor {
   RessourcesDecor() = delete;
 
   static void Register(engine::Engine& engine);
+  // Makes the pictures of those resources at once, a few threads drawing.
+  static void Prepare(engine::Engine& engine, const std::vector<std::string>& paths);
+  // What the scene's court objects use, and what decor `decor` adds.
+  static std::vector<std::string> DeLaScene();
+  static std::vector<std::string> DuDecor(int decor);
 
   static std::string TextureSol(int entry);   // a material of the ground list (0 to 2)
   static std::string Alentours(int decor);     // the ground around a decor's court

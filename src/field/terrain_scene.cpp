@@ -26,8 +26,10 @@ struct Valeurs {
   static constexpr Vec3 kSoleil{50, -30, 0};  // the sun of decors 1 to 3: from behind the thrower's left
   static constexpr float kOmbreSoleil = 8;    // shadows this far from the main camera
   static constexpr float kAmbiante = 0.45f;   // how strongly the ambient colour lights
-  // The court model: boards around a 4 x 12 m ground whose top is the court's.
+  // The court model: boards around a 4 x 12 m ground whose top is the
+  // court's, its root at the ground's centre.
   static constexpr float kDemiLargeur = 2, kZAvant = -4, kZFond = 8;
+  static constexpr Vec3 kCentre{0, 0, (kZAvant + kZFond) / 2};
   static constexpr float kPlanche = 0.08f, kHautPlanche = 0.1f;
   static constexpr float kSolY = 0.08f, kSolHauteur = 0.09f;  // top at 0.125
   // Gravel patches from the line outward, their top just over the court's.
@@ -37,7 +39,7 @@ struct Valeurs {
   static constexpr float kGravierEpaisseur = 0.004f;
   static constexpr Vec3 kBande{2.35f, BuildScene::kHautSol + 0.002f, 2.0f};
   static constexpr Vec3 kBandeTaille{0.05f, 1, 1.2f};
-  static constexpr Vec3 kOmbre{0, 1.8f, 2.0f};
+  static constexpr Vec3 kOmbre{0, 1.8f, 0};  // over the court model's centre
   static constexpr Vec3 kOmbreTaille{0.7f, 1, 1.4f};
   // Trace colours: a pressed, darker shade of each ground.
   static constexpr std::array<engine::Color, BuildScene::kDecors> kTraces{
@@ -56,19 +58,20 @@ SceneObject& Soleil(engine::Engine& e) {
 SceneObject& Boulodrome2(engine::Engine& e) {
   using V = Valeurs;
   SceneObject& root = e.CreateObject("Boulodrome2");
+  root.transform().SetPosition(V::kCentre);
   auto bois = MateriauxTerrain::Bois(e, {0.5f, 2});
-  const float longueur = V::kZFond - V::kZAvant, zMilieu = (V::kZFond + V::kZAvant) / 2;
+  const float longueur = V::kZFond - V::kZAvant;
   const float t = V::kPlanche, h = V::kHautPlanche, y = BuildScene::kHautSol - 0.02f + h / 2;
   const float x = V::kDemiLargeur + t / 2;
   const Vec3 cote{t, h, longueur + 2 * t};
   for (const auto& [nom, position, taille] :
-       {std::tuple{"cadre gauche", Vec3{-x, y, zMilieu}, cote}, std::tuple{"cadre droit", Vec3{x, y, zMilieu}, cote},
-        std::tuple{"cadre fond", Vec3{0, y, V::kZFond + t / 2}, Vec3{2 * x + t, h, t}}}) {
+       {std::tuple{"cadre gauche", Vec3{-x, y, 0}, cote}, std::tuple{"cadre droit", Vec3{x, y, 0}, cote},
+        std::tuple{"cadre fond", Vec3{0, y, V::kZFond - V::kCentre.z + t / 2}, Vec3{2 * x + t, h, t}}}) {
     SceneObject& planche = engine::Primitives::Create(e, PrimitiveType::Cube, nom, &root, bois, position, taille);
     planche.AddComponent<engine::BoxCollider>().SetMaterial(MateriauxTerrain::kPlanche);
   }
   SceneObject& sol = engine::Primitives::Create(e, PrimitiveType::Cube, "sol", &root, nullptr,
-                                                {0, V::kSolY, zMilieu}, {2 * V::kDemiLargeur, V::kSolHauteur, longueur});
+                                                {0, V::kSolY, 0}, {2 * V::kDemiLargeur, V::kSolHauteur, longueur});
   sol.SetLayer(BuildScene::kCoucheTerrain);
   sol.AddComponent<engine::BoxCollider>().SetMaterial(MateriauxTerrain::kSol);
   auto& trigger = sol.AddComponent<engine::BoxCollider>();
@@ -76,7 +79,7 @@ SceneObject& Boulodrome2(engine::Engine& e) {
   trigger.SetTrigger(true);
   // A log lying across the front of the frame (the builder turns it).
   engine::Primitives::Create(e, PrimitiveType::Cylinder, "rondin", &root, bois,
-                             {0, BuildScene::kHautSol + 0.05f, V::kZAvant - 0.1f}, {0.1f, 2.1f, 0.1f});
+                             {0, BuildScene::kHautSol + 0.05f, V::kZAvant - V::kCentre.z - 0.1f}, {0.1f, 2.1f, 0.1f});
   return root;
 }
 
@@ -110,6 +113,7 @@ void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) {
     ambiante.mode = engine::AmbientMode::Flat;
     ambiante.intensity = V::kAmbiante;
   }
+  RessourcesDecor::Prepare(e, RessourcesDecor::DeLaScene());
   terrain.Soleil = &Soleil(e);
   terrain.Boulodrome2 = &Boulodrome2(e);
   terrain.Graviers = &Graviers(e);
@@ -132,8 +136,8 @@ void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) {
   auto ombre = std::make_shared<engine::Material>();
   ombre->renderMode = engine::RenderMode::Cutout;
   ombre->alphaCutoff = 0.38f;
-  SceneObject& plan = engine::Primitives::Create(e, PrimitiveType::Plane, "PlaneOmbre", nullptr, ombre, V::kOmbre,
-                                                 V::kOmbreTaille);
+  SceneObject& plan = engine::Primitives::Create(e, PrimitiveType::Plane, "PlaneOmbre", terrain.Boulodrome2.get(),
+                                                 ombre, V::kOmbre, V::kOmbreTaille);
   plan.GetComponent<engine::MeshRenderer>()->shadowsOnly = true;
   plan.SetActive(false);
   terrain.PlaneOmbre = &plan;

@@ -3,15 +3,20 @@
 // use and kept for the engine's life, so what is costly to make (pictures
 // drawn in code) is made once per launch and shared. Making at first use
 // rather than at registration lets a resource ask what the engine has then
-// (a renderer added after the scenes registered, say).
+// (a renderer added after the scenes registered, say). Prepare makes several
+// at once on a few threads.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -31,6 +36,25 @@ class Resources {
                                     nullptr});
   }
   bool Has(std::string_view path) const { return entries_.find(path) != entries_.end(); }
+
+  // Makes those of `paths` not made yet on up to `threads` threads at once
+  // and waits for them. Their makers must then be safe to run side by side
+  // (pictures drawn on the CPU are); an unknown path is skipped.
+  void Prepare(Engine& engine, const std::vector<std::string>& paths, int threads) {
+    std::vector<Entry*> todo;
+    for (const std::string& p : paths)
+      if (auto it = entries_.find(p); it != entries_.end() && !it->second.made &&
+          std::find(todo.begin(), todo.end(), &it->second) == todo.end())
+        todo.push_back(&it->second);
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < todo.size();) todo[i]->made = todo[i]->make(engine);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads && static_cast<std::size_t>(t) < todo.size(); ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+  }
 
   // The resource, made now if it was not yet; null, with an error, when no
   // resource of that kind has that path.
