@@ -1,4 +1,4 @@
-// Whole solo matches played with the mouse, at three levels, each to its
+// Whole solo matches played with the mouse, one level on each court, each to its
 // end, with the profile and the games service kept on a win.
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST_P(SoloEndToEndTest, AWholeMatchPlayedWithTheMouseEndsAndAWinIsKept) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SoloEndToEndTest, ::testing::Values(1, 12, 25));
+INSTANTIATE_TEST_SUITE_P(Levels, SoloEndToEndTest, ::testing::Values(1, 6, 12, 16, 25));
 
 }  // namespace
 }  // namespace app
