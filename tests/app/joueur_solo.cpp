@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "field/build_scene.h"
 #include "match/boule.h"
 #include "match/camera_cible.h"
 #include "match/principal.h"
@@ -114,11 +115,13 @@ bool JoueurSolo::Lance(Vec3 cible, const std::function<void()>& tenu) {
   return true;
 }
 
+// A point on the court's top, where the aiming ray meets the ground.
 Vec3 JoueurSolo::Cible() {
-  if (Principal::bec->name().find("och") != std::string::npos) return {0, 0, 5.5f};
+  constexpr float y = game::BuildScene::kHautSol;
+  if (Principal::bec->name().find("och") != std::string::npos) return {0, y, 5.5f};
   SceneObject* coch = eng().FindComponent<Principal>()->TrouveBouchon();
-  const Vec3 j = coch ? coch->transform().position() : Vec3{0, 0, 5.5f};
-  return {j.x, 0, j.z - 0.95f};
+  const Vec3 j = coch ? coch->transform().position() : Vec3{0, y, 5.5f};
+  return {j.x, y, j.z - 0.95f};
 }
 
 bool JoueurSolo::Joue(const std::function<void()>& chaqueImage) {
