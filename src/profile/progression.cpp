@@ -86,6 +86,16 @@ void LoadKey(engine::SettingsStore& s, const char* key, T& field, const T& def, 
   if (stored) Put(s, key, def);
 }
 
+// A stored number outside what its key can hold reads as absent.
+template <typename T>
+void LoadRanged(engine::SettingsStore& s, const char* key, T& field, T def, T lowest, T highest, bool stored) {
+  LoadKey(s, key, field, def, stored);
+  if (field >= lowest && field <= highest) return;
+  Log::Warning("stored value ", field, " of \"", key, "\" is outside ", lowest, " to ", highest, "; read as absent");
+  field = def;
+  if (stored) Put(s, key, def);
+}
+
 void LoadFlag(engine::SettingsStore& s, FlagKey k, bool& field, bool def, bool stored) {
   if (auto v = StoreReader::Int(s, k.key)) {
     field = Decode(k.rule, *v);
@@ -155,25 +165,25 @@ void Progression::Load() {
       s.SetString("guid", Guid);
     }
   }
-  LoadKey(s, "JaugeCigale", JaugeCigale, 1.0f, kStored);
+  LoadRanged(s, "JaugeCigale", JaugeCigale, 1.0f, 0.0f, 1.0f, kStored);
   LoadKey(s, "rs", RenderScale, 1.0f, kStored);
   LoadKey(s, "carton", CartonTime, 0, kStored);
   LoadKey(s, "tcarton", TempCartonTime, 0, kStored);
   LoadFlag(s, kSonCli, SonsClient, true, kInMemory);
-  LoadKey(s, "JaugeVoix", JaugeVoix, 1.0f, kStored);
+  LoadRanged(s, "JaugeVoix", JaugeVoix, 1.0f, 0.0f, 1.0f, kStored);
   LoadFlag(s, kResteConnect, ResterConnect, true, kStored);
   LoadFlag(s, kVibr, Vibrations, true, kStored);
   LoadKey(s, "Filtre", codeFiltre, std::string("-1|-1|1|1|1|1"), kInMemory);
-  LoadKey(s, "Grav", Grav, 0, kInMemory);
+  LoadRanged(s, "Grav", Grav, 0, 0, kGravMax, kInMemory);
   LoadKey(s, "Mode", Mode, 0, kInMemory);
   LoadFlag(s, kCibleUI, CibleUI, true, kInMemory);
   LoadFlag(s, kUseGyro, UseGyro, false, kInMemory);
   LoadFlag(s, kTestGyro, TestGyroOk, false, kInMemory);
   LoadKey(s, "NomPartie", NomPartie, std::string(), kInMemory);
   if (auto name = StoreReader::Text(s, "PlayerName")) PlayerName = *name;
-  LoadKey(s, "niveau", Niveau, 0, kInMemory);
-  LoadKey(s, "nivMj", NiveauMj, 0, kInMemory);
-  LoadKey(s, "level", Level, 1, kInMemory);
+  LoadRanged(s, "niveau", Niveau, 0, 0, kNiveauMax, kInMemory);
+  LoadRanged(s, "nivMj", NiveauMj, 0, 0, kPointsMax, kInMemory);
+  LoadRanged(s, "level", Level, 1, 1, kNiveauMax, kInMemory);
   LoadKey(s, "decorSolo", Decor, 0, kInMemory);
   if (s.HasKey("decorSolo")) Log::Warning(" ===> Load decor", Decor);
   if (auto boule = StoreReader::Int(s, "choixBouleJ1")) {
@@ -182,8 +192,8 @@ void Progression::Load() {
   } else {
     Boule = 1;
   }
-  LoadKey(s, "jTir", JaugeTir, 0.5f, kInMemory);
-  LoadKey(s, "jPointe", JaugePointe, 0.5f, kInMemory);
+  LoadRanged(s, "jTir", JaugeTir, 0.5f, 0.0f, 1.0f, kInMemory);
+  LoadRanged(s, "jPointe", JaugePointe, 0.5f, 0.0f, 1.0f, kInMemory);
 }
 
 void Progression::LoadEtoiles() {

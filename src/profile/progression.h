@@ -18,8 +18,9 @@
 // Progression is never instantiated. It reads and writes the store bound with
 // UseStore (DeviceServices binds its own); binding a store starts a fresh
 // profile, as at the first use of the class in a launch. Each setter writes its
-// key at once. A stored value of the wrong kind, a float that is not finite
-// or a malformed id or star code reads as absent, with a warning.
+// key at once. A stored value of the wrong kind, a float that is not finite,
+// a number outside what its key can hold or a malformed id or star code reads
+// as absent, with a warning.
 #pragma once
 
 #include <array>
@@ -38,6 +39,11 @@ class Progression {
   Progression() = delete;
 
   static constexpr int kLevels = 26;     // star codes of levels 0 to 25
+  // What the stored numbers can hold: levels as the achievements count them,
+  // multiplayer points past the last points achievement, the gravel patches.
+  static constexpr int kNiveauMax = 500;
+  static constexpr int kPointsMax = 1000000;
+  static constexpr int kGravMax = 5;
   static constexpr int kFavoriSlots = 100;
 
   // The store every operation reads and writes; null leaves the profile

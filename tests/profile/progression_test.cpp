@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "engine/platform/settings_store.h"
 #include "profile/traductions.h"
@@ -407,6 +410,50 @@ TEST_F(ProgressionTest, WithoutAStoreNothingIsWrittenAndSettersStillSetFields) {
   EXPECT_TRUE(log.Contains("no settings store"));
   Progression::UseStore(&store());
   EXPECT_FALSE(store().HasKey("level"));
+}
+
+// A stored number outside what its key can hold reads as absent, with a
+// warning, and the default applies; the limits themselves are kept.
+template <typename T>
+struct RangeCase {
+  const char* key;
+  T stored;
+  const T* field;
+  T read;
+};
+
+class ProgressionRangeTest : public ProgressionTest {
+ protected:
+  template <typename T>
+  void ExpectRead(std::initializer_list<RangeCase<T>> cases) {
+    for (const RangeCase<T>& c : cases) {
+      SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+      if constexpr (std::is_same_v<T, int>) store().SetInt(c.key, c.stored);
+      else store().SetFloat(c.key, c.stored);
+      log.Clear();
+      Progression::Load();
+      EXPECT_EQ(*c.field, c.read);
+      EXPECT_EQ(log.Contains(std::string("of \"") + c.key + "\" is outside"), c.read != c.stored);
+    }
+  }
+};
+
+TEST_F(ProgressionRangeTest, StoredNumbersOutsideTheirRangeReadAsAbsent) {
+  ExpectRead<int>({
+      {"niveau", -5, &Progression::Niveau, 0},       {"niveau", 100000, &Progression::Niveau, 0},
+      {"niveau", 500, &Progression::Niveau, 500},    {"nivMj", -1, &Progression::NiveauMj, 0},
+      {"nivMj", 1000, &Progression::NiveauMj, 1000}, {"level", 0, &Progression::Level, 1},
+      {"level", -5, &Progression::Level, 1},         {"level", 501, &Progression::Level, 1},
+      {"level", 500, &Progression::Level, 500},      {"Grav", INT_MIN, &Progression::Grav, 0},
+      {"Grav", 6, &Progression::Grav, 0},            {"Grav", 5, &Progression::Grav, 5},
+  });
+  EXPECT_EQ(store().GetInt("Grav"), 5) << "a key read in memory only is left as stored";
+  ExpectRead<float>({
+      {"jTir", 1.5f, &Progression::JaugeTir, 0.5f},        {"jTir", 1.0f, &Progression::JaugeTir, 1.0f},
+      {"jPointe", -0.1f, &Progression::JaugePointe, 0.5f}, {"jPointe", 0.0f, &Progression::JaugePointe, 0.0f},
+      {"JaugeVoix", 2.0f, &Progression::JaugeVoix, 1.0f},  {"JaugeCigale", -1.0f, &Progression::JaugeCigale, 1.0f},
+  });
+  EXPECT_EQ(store().GetFloat("JaugeCigale"), 1.0f) << "a stored key gets its default back";
 }
 
 }  // namespace
