@@ -1,14 +1,15 @@
 #include "profile/usage_event_sink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/platform/errno_text.h"
 
 namespace game {
 
@@ -68,15 +69,34 @@ std::string UsageEventSink::Line(const std::string& name, const Params& params) 
 
 void UsageEventSink::Send(const std::string& name, const Params& params) const {
   const std::string line = Line(name, params);
-  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  ssize_t written = -1;
-  if (fd >= 0) {
-    do written = ::write(fd, line.data(), line.size());
-    while (written < 0 && errno == EINTR);
+  auto fail = [&](const std::string& why) {
+    engine::Log::Warning("usage event ", name, " not recorded in ", file_.string(), ": ", why);
+  };
+  struct stat st;
+  if (stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("not a regular file");
+  // Without blocking: a pipe put in its place meanwhile would wait for a reader.
+  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(engine::ErrnoText());
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    return fail("not a regular file");
   }
-  if (written != static_cast<ssize_t>(line.size()))
-    engine::Log::Warning("usage event ", name, " not recorded in ", file_.string(), ": ", std::strerror(errno));
+  std::size_t done = 0;
+  std::string why;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = n < 0 ? engine::ErrnoText() : "nothing written";
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  // A part of a line would join the next event into one unreadable line.
+  if (done > 0 && done < line.size() && ftruncate(fd, st.st_size) != 0)
+    why += "; the part written stays: " + engine::ErrnoText();
+  ::close(fd);
+  if (!why.empty()) fail(why);
 }
 
 }  // namespace game

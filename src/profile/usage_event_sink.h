@@ -1,7 +1,8 @@
 // Our own analytics service: each usage event is appended to a file as one
-// JSON line, {"event":"V2level_start","params":{"V2level_index":"7"}}, in a
-// single write so that lines never interleave. A failed write is logged and
-// otherwise ignored: nothing waits for an answer.
+// JSON line, {"event":"V2level_start","params":{"V2level_index":"7"}}, whole
+// or not at all: a line cut short (a full disk) is taken back, so the next
+// event never joins it. A failed write is logged with its cause and otherwise
+// ignored: nothing waits for an answer.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "profile/event_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "profile/progression.h"
 #include "profile/usage_event_sink.h"
 #include "profile_fixture.h"
+#include "support/files.h"
+#include "support/isolated_child.h"
 
 namespace game_test {
 namespace {
@@ -67,6 +70,40 @@ TEST(UsageEventSink, AnUnwritableFileIsLoggedNotFatal) {
   testing_support::LogCapture log;
   game::UsageEventSink("/nonexistent-folder/events.jsonl").Send("e", {});
   EXPECT_TRUE(log.Contains("usage event e not recorded"));
+}
+
+// A line cut short by a full disk is taken back, with the real cause, so the
+// file keeps one valid line per event; a pipe in its place never blocks.
+TEST(UsageEventSink, LinesAreWholeOrNotThere) {
+  testing_support::TempDir dir;
+  chmod(dir.path().c_str(), 0755);
+  const std::filesystem::path folder = dir.path() / "state";
+  std::filesystem::create_directory(folder);
+  std::string why;
+  const auto result = testing_support::IsolatedChild::Run({true, -1}, [&] {
+    if (!testing_support::IsolatedChild::MountTmpfs(folder, 64 * 1024)) return std::string("no tmpfs mount");
+    const game::UsageEventSink sink(folder / "events.jsonl");
+    sink.Send("first", {});
+    const std::filesystem::path filler = testing_support::IsolatedChild::FillDisk(folder);
+    testing_support::LogCapture log;
+    sink.Send("long", {{"text", std::string(6000, 'x')}});  // more than the free end of the file's page
+    EXPECT_TRUE(log.Contains("usage event long not recorded"));
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    EXPECT_EQ(testing_support::ReadAll(folder / "events.jsonl"), game::UsageEventSink::Line("first", {}));
+    std::filesystem::remove(filler);
+    sink.Send("next", {});
+    EXPECT_EQ(testing_support::ReadAll(folder / "events.jsonl"),
+              game::UsageEventSink::Line("first", {}) + game::UsageEventSink::Line("next", {}));
+    return std::string();
+  }, why);
+  if (result == testing_support::IsolatedChild::Result::Skipped) GTEST_SKIP() << why;
+  EXPECT_EQ(result, testing_support::IsolatedChild::Result::Passed) << why;
+
+  const std::filesystem::path pipe = dir.path() / "pipe.jsonl";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  testing_support::LogCapture log;
+  game::UsageEventSink(pipe).Send("e", {});
+  EXPECT_TRUE(log.Contains("usage event e not recorded in " + pipe.string() + ": not a regular file"));
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ void Log::SetFile(const std::filesystem::path& path) {
   if (path.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
+  // A pipe in its place would block the game at its first line.
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+    Warning("cannot open the log file ", path.string(), ": not a regular file");
+    return;
+  }
   s.file.open(path, std::ios::app);
   if (!s.file.is_open()) Warning("cannot open the log file ", path.string());
 }

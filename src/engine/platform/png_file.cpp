@@ -73,13 +73,14 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
     Log::Warning("no picture from ", path.string(), ": ", why);
     return std::nullopt;
   };
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a pipe in place of the picture would wait for a writer.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return refuse(ErrnoText());
   struct stat st;
   std::string problem;
   std::vector<std::uint8_t> data;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem = "not a file";
+    problem = "not a regular file";
   } else if (st.st_size == 0) {
     problem = "empty file";
   } else if (static_cast<unsigned long long>(st.st_size) > kMaxBytes) {

@@ -1,6 +1,7 @@
 #include "engine/platform/png_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -99,11 +100,17 @@ TEST(PngFileTest, BadFilesGiveNoPictureAndALogLine) {
     EXPECT_EQ(log.Count("no picture from " + file.string()), 1) << c.name;
     EXPECT_EQ(PngFile::Decode(c.bytes), std::nullopt) << c.name;
   }
-  for (const fs::path& file : {folder.path() / "missing.png", folder.path()}) {
+  // A pipe is refused at once: reading it would wait for a writer.
+  const fs::path pipe = folder.path() / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& file : {folder.path() / "missing.png", folder.path(), pipe}) {
     LogCapture log;
     EXPECT_EQ(PngFile::Read(file), std::nullopt) << file;
     EXPECT_EQ(log.Count("no picture from " + file.string()), 1) << file;
   }
+  LogCapture log;
+  PngFile::Read(pipe);
+  EXPECT_TRUE(log.Contains(pipe.string() + ": not a regular file"));
 }
 
 TEST(PngFileTest, InconsistentImagesAreNotWritten) {
