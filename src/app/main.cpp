@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/options.h"
@@ -33,11 +34,12 @@ int FrameRate(const engine::Engine& engine) {
   return engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 30;
 }
 
-// Runs frames paced to the target frame rate until asked to stop.
-void RunLoop(engine::Engine& engine, engine::Window& window) {
+// Runs frames paced to the target frame rate until asked to stop, or until
+// `seconds` of real time when given.
+void RunLoop(engine::Engine& engine, engine::Window& window, std::optional<double> seconds) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!gStop && !engine.quitRequested()) {
+  while (!gStop && !engine.quitRequested() && (!seconds || engine.time().realTime < *seconds)) {
     auto now = Clock::now();
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -69,31 +71,10 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-
-  engine::WindowOptions windowOptions;
-  windowOptions.width = options.width;
-  windowOptions.height = options.height;
-  windowOptions.fullscreen = options.fullscreen;
-  windowOptions.headless = options.headless;
-  engine::Window window(windowOptions);
-  if (!window.Ok()) return 1;
-
+  // Everything that can refuse the run is checked before a window, a folder
+  // or a store is made.
+  std::unique_ptr<engine::Window> window;  // outlives the engine, whose renderer draws in it
   engine::Engine engine;
-  auto& device = engine.AddSystem<game::DeviceServices>(engine::AppData::FromEnvironment(options.dataDir));
-  engine::Log::SetFile(device.appData().StateFolder() / "log.txt");
-  app::ApplyOptions(options, device);
-  engine.AddSystem<engine::LocalGamesService>(device.gamesServiceIds().LocalService(device.appData().DataFolder()));
-  engine.AddSystem<engine::Physics>();
-  engine::InputOptions inputOptions;
-  inputOptions.simulateGyroscope = options.simulateGyro;
-  engine.AddSystem<engine::Input>(inputOptions);
-  engine.AddSystem<engine::Renderer>(&window);
-  engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
-  // Headless runs keep time with the silent output.
-  engine.AddSystem<engine::AudioSystem>(options.headless ? engine::AudioDevice::Silent()
-                                                         : engine::AudioDevice());
   app::RegisterScenes(engine);
   app::RegisterViewerScene(engine);
   app::RegisterUiTestScene(engine);
@@ -102,10 +83,42 @@ int main(int argc, char** argv) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
   }
+  std::optional<engine::AppData> appData = engine::AppData::FromEnvironment(options.dataDir);
+  if (!appData) {
+    std::cerr << "The game keeps its files in your home folder, and there is none: set HOME to it.\n";
+    return 1;
+  }
+  // Before the store, so that what it says on opening reaches the file too.
+  engine::Log::SetFile(appData->StateFolder() / "log.txt");
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  engine::WindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.headless = options.headless;
+  window = std::make_unique<engine::Window>(windowOptions);
+  if (!window->Ok()) return 1;
+
+  auto& device = engine.AddSystem<game::DeviceServices>(std::move(*appData));
+  app::ApplyOptions(options, device);
+  engine.AddSystem<engine::LocalGamesService>(device.gamesServiceIds().LocalService(device.appData().DataFolder()));
+  engine.AddSystem<engine::Physics>();
+  engine::InputOptions inputOptions;
+  inputOptions.simulateGyroscope = options.simulateGyro;
+  engine.AddSystem<engine::Input>(inputOptions);
+  engine.AddSystem<engine::Renderer>(window.get());
+  engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
+  // Headless runs keep time with the silent output.
+  engine.AddSystem<engine::AudioSystem>(options.headless ? engine::AudioDevice::Silent()
+                                                         : engine::AudioDevice());
   engine.LoadSceneNow(options.scene);
   bool ok = true;
-  if (options.screenshot.empty()) RunLoop(engine, window);
-  else ok = RunForScreenshot(engine, options.after, options.screenshot);
+  if (options.screenshot.empty())
+    RunLoop(engine, *window, options.afterGiven ? std::optional<double>(options.after) : std::nullopt);
+  else
+    ok = RunForScreenshot(engine, options.after, options.screenshot);
   engine.NotifyApplicationQuit();
   return ok ? 0 : 1;
 }

@@ -49,7 +49,8 @@ std::string UsageText() {
          "  --data-dir DIR     the folder of the stored settings and files\n"
          "  --headless         no window (offscreen video driver)\n"
          "  --screenshot FILE  write a PNG of the frame to FILE and exit\n"
-         "  --after SECONDS    how long the scene runs before the screenshot (default 1)\n"
+         "  --after SECONDS    how long the scene runs before the screenshot (default 1);\n"
+         "                     without --screenshot, the game ends after that time\n"
          "  --simulate-gyro    a pretend gyroscope turned by the arrow keys or a right-button drag\n"
          "  --seed N           seed the game's random source, to play a run again\n"
          "  --help             this text\n";
@@ -82,6 +83,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       out.screenshot = v;
     } else if (a == "--after") {
       if (!value(v) || !ParseSeconds(v, out.after)) return "--after takes seconds, 0 to 3600";
+      out.afterGiven = true;
     } else if (a == "--seed") {
       if (!value(v) || !ParseSeed(v, out.seed)) return "--seed takes a whole number, 0 or more";
     } else if (a == "--simulate-gyro") {

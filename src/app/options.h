@@ -21,6 +21,7 @@ struct Options {
   std::string dataDir;   // empty: the default app data folder
   std::string screenshot;  // write a PNG of the frame here after `after` seconds, then exit
   double after = 1;
+  bool afterGiven = false;  // without a screenshot: the run ends after `after` seconds
   bool simulateGyro = false;
   std::optional<std::uint64_t> seed;  // none: a different game each run
   bool help = false;

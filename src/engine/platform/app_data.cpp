@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -24,24 +26,28 @@ namespace {
 
 constexpr const char* kAppFolder = "petanque";
 
-fs::path Home() {
+constexpr const char* kTempMark = ".tmp-";
+
+std::optional<fs::path> Home() {
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return home;
+  if (home && home[0] == '/') return fs::path(home);
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
   passwd entry{};
   passwd* found = nullptr;
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
       found->pw_dir[0] == '/')
-    return found->pw_dir;
-  return ".";
+    return fs::path(found->pw_dir);
+  return std::nullopt;
 }
 
 // An XDG base folder counts only when it is an absolute path.
-fs::path BaseFolder(const char* variable, const char* underHome) {
+std::optional<fs::path> BaseFolder(const char* variable, const char* underHome) {
   const char* value = std::getenv(variable);
   if (value && value[0] == '/') return fs::path(value) / kAppFolder;
-  return Home() / underHome / kAppFolder;
+  std::optional<fs::path> home = Home();
+  if (!home) return std::nullopt;
+  return *home / underHome / kAppFolder;
 }
 
 fs::path Ensure(const fs::path& folder) {
@@ -64,9 +70,12 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-AppData AppData::FromEnvironment(const fs::path& dataFolder) {
-  return AppData(dataFolder.empty() ? BaseFolder("XDG_DATA_HOME", ".local/share") : dataFolder,
-                 BaseFolder("XDG_STATE_HOME", ".local/state"));
+std::optional<AppData> AppData::FromEnvironment(const fs::path& dataFolder) {
+  std::optional<fs::path> data = dataFolder.empty() ? BaseFolder("XDG_DATA_HOME", ".local/share") : dataFolder;
+  std::optional<fs::path> state = BaseFolder("XDG_STATE_HOME", ".local/state");
+  if (data && state) return AppData(std::move(*data), std::move(*state));
+  Log::Error("no home folder to keep the game's files in: set HOME (or XDG_DATA_HOME and XDG_STATE_HOME)");
+  return std::nullopt;
 }
 
 AppData::AppData(fs::path dataFolder, fs::path stateFolder)
@@ -89,7 +98,7 @@ std::optional<fs::path> AppData::Resolve(std::string_view name) const {
 }
 
 bool AppData::WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  std::string temp = path.string() + ".tmp-XXXXXX";
+  std::string temp = path.string() + kTempMark + "XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     Log::Error("cannot write ", path.string(), " (create): ", ErrnoText());
@@ -120,6 +129,20 @@ bool AppData::WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t
   if (dir < 0 || fsync(dir) != 0) Log::Warning("cannot flush the folder ", folder.string(), ": ", ErrnoText());
   if (dir >= 0) close(dir);
   return true;
+}
+
+void AppData::RemoveLeftovers(const fs::path& folder) {
+  std::error_code ec;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t mark = name.rfind(kTempMark);
+    // mkostemp's six characters end the name.
+    if (mark == std::string::npos || mark == 0 || name.size() != mark + std::strlen(kTempMark) + 6) continue;
+    if (!entry.is_regular_file(ec) || entry.last_write_time(ec) > old) continue;
+    if (fs::remove(entry.path(), ec))
+      Log::Info("removed ", entry.path().string(), ", left by a write that did not finish");
+  }
 }
 
 }  // namespace engine

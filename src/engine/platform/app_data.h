@@ -14,8 +14,9 @@ class AppData {
  public:
   // Data in $XDG_DATA_HOME/petanque (else ~/.local/share/petanque) unless
   // dataFolder is given (--data-dir); state in $XDG_STATE_HOME/petanque (else
-  // ~/.local/state/petanque).
-  static AppData FromEnvironment(const std::filesystem::path& dataFolder = {});
+  // ~/.local/state/petanque). Nothing, with a log line, when a folder needs
+  // the home folder and there is none (no absolute HOME, no passwd entry).
+  static std::optional<AppData> FromEnvironment(const std::filesystem::path& dataFolder = {});
 
   AppData(std::filesystem::path dataFolder, std::filesystem::path stateFolder);
 
@@ -32,6 +33,10 @@ class AppData {
   // over path, so a reader sees the old file or the whole new one. False, with
   // a log line, on failure (path is then unchanged).
   static bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+  // Removes the temporary files that a write killed midway left in folder
+  // (older than a minute, so another running game's write is left alone).
+  static void RemoveLeftovers(const std::filesystem::path& folder);
 
  private:
   std::filesystem::path data_;
