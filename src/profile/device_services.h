@@ -2,6 +2,9 @@
 // folders, the platform identity, the system language, internet reachability,
 // the usage-event sink and the games service's identifiers. One engine system
 // owns them all; it binds its store to Progression for as long as it lives.
+// While the store holds changes it cannot write, it tries again every few
+// seconds, and the notice band tells the player (the games service's database
+// counts too).
 #pragma once
 
 #include "engine/core/engine_system.h"
@@ -11,6 +14,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/platform/system_language.h"
 #include "profile/social_settings.h"
+#include "profile/save_notice.h"
 #include "profile/usage_event_sink.h"
 
 namespace game {
@@ -31,6 +35,11 @@ class DeviceServices : public engine::EngineSystem {
   UsageEventSink& usageEvents() { return usageEvents_; }
   const SocialSettings& gamesServiceIds() const { return gamesServiceIds_; }
 
+  // The store's and the games service's state taken together.
+  engine::SaveState saveState() const;
+
+  void BeginFrame() override;
+
  private:
   engine::AppData appData_;
   engine::SettingsStore store_;
@@ -39,6 +48,8 @@ class DeviceServices : public engine::EngineSystem {
   engine::Reachability reachability_;
   UsageEventSink usageEvents_;
   SocialSettings gamesServiceIds_;
+  SaveNotice notice_;
+  double lastRetry_ = 0;
 };
 
 }  // namespace game

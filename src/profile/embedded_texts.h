@@ -1,4 +1,4 @@
-// The seven text tables and the games service's identifiers, compiled into
+// The text tables and the games service's identifiers, compiled into
 // the binary from data/texts/*.tsv and data/games_service.tsv by the build
 // (cmake/embed_texts.cmake); each returns the file's bytes as they are.
 #pragma once
@@ -16,6 +16,7 @@ class EmbeddedTexts {
   static std::string_view Lobby();
   static std::string_view TerrainEditor();
   static std::string_view MultiplayerMatch();
+  static std::string_view Notices();  // the game's own notices, shown in every scene
   static std::string_view GamesService();
 };
 

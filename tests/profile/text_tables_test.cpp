@@ -36,6 +36,7 @@ const std::map<std::string, TableInfo>& Tables() {
                                    36,  37,  38,  55,  61,  62,  63,  64,  65,  66,  126, 127,
                                    128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139}}},
       {"multiplayer_match", {EmbeddedTexts::MultiplayerMatch, 53, {}}},
+      {"notices", {EmbeddedTexts::Notices, 2, {}}},
       {"solo", {EmbeddedTexts::Solo, 53, {16}}},
       {"terrain_editor", {EmbeddedTexts::TerrainEditor, 44, {}}},
       {"training", {EmbeddedTexts::Training, 33, {}}},

@@ -25,13 +25,6 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, kind, val
 // sqlite binds a null pointer as NULL, and an empty view may have one.
 const char* Chars(std::string_view s) { return s.data() ? s.data() : ""; }
 
-// A write refused for a reason that lasts as long as this connection (a file
-// opened read-only, an I/O error), as opposed to a full disk or a busy lock.
-bool NeedsReopen(int rc) {
-  rc &= 0xff;
-  return rc != SQLITE_FULL && rc != SQLITE_BUSY && rc != SQLITE_LOCKED;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(const fs::path& file) : file_(file) {
@@ -174,7 +167,7 @@ bool SettingsStore::Write(std::string_view key, const Value& value) {
   int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   if (rc == SQLITE_DONE) return true;
-  if (NeedsReopen(sqlite3_extended_errcode(db_))) writable_ = false;
+  if (SqliteFile::NeedsReopen(sqlite3_extended_errcode(db_))) writable_ = false;
   return false;
 }
 
@@ -187,7 +180,7 @@ bool SettingsStore::WriteHeld() {
     }
   }
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    if (NeedsReopen(sqlite3_extended_errcode(db_))) writable_ = false;
+    if (SqliteFile::NeedsReopen(sqlite3_extended_errcode(db_))) writable_ = false;
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }

@@ -112,6 +112,11 @@ bool SqliteFile::IsDamage(int rc) {
   return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
+bool SqliteFile::NeedsReopen(int rc) {
+  rc &= 0xff;
+  return rc != SQLITE_FULL && rc != SQLITE_BUSY && rc != SQLITE_LOCKED;
+}
+
 SqliteFile::Opened SqliteFile::Open(const fs::path& file, int busyTimeoutMs) {
   Opened out;
   std::string journalWhy;

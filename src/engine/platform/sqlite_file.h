@@ -19,6 +19,9 @@ enum class SaveState {
 
 class SqliteFile {
  public:
+  // How often a store holding changes tries to write them again.
+  static constexpr double kRetrySeconds = 5;
+
   enum class Access {
     Writable,    // opened for reading and writing (created when missing)
     ReadOnly,    // exists and is read, but cannot be written now
@@ -40,6 +43,9 @@ class SqliteFile {
 
   // Corrupt or not a database: the only failures that mean the file is bad.
   static bool IsDamage(int rc);
+  // A write refused for as long as the connection lasts (a file opened
+  // read-only, an I/O error), as opposed to a full disk or a busy lock.
+  static bool NeedsReopen(int rc);
 
   // Moves a damaged file to the first free "<file>.damaged[.N]" (an earlier
   // copy is never replaced), with its journals.

@@ -57,6 +57,11 @@ void LocalGamesService::Answer(Request request, std::function<void(bool)> delive
 }
 
 void LocalGamesService::BeginFrame() {
+  const double realTime = engine().time().realTime;
+  if (store_.saveState() == SaveState::Held && realTime - lastRetry_ >= SqliteFile::kRetrySeconds) {
+    lastRetry_ = realTime;
+    store_.Retry();
+  }
   const long now = engine().time().frameCount;
   std::vector<Pending> due;
   auto notDue = std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due <= now; });

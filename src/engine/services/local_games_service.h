@@ -66,6 +66,10 @@ class LocalGamesService final : public EngineSystem, public GamesService {
   void ShowAchievements() override;
   void ShowLeaderboards() override;
 
+  // Whether every unlock and score is on disk (they are held while the
+  // database cannot take them, and tried again every few seconds).
+  SaveState saveState() const { return store_.saveState(); }
+
   void SetScript(Request request, Script script) { scripts_[request] = script; }
   // The screen shown over the game (GamesServiceOverlay), if any.
   const std::optional<GamesServiceScreen>& openScreen() const { return screen_; }
@@ -96,6 +100,7 @@ class LocalGamesService final : public EngineSystem, public GamesService {
   std::optional<Image> userPicture_;
   std::optional<GamesServiceScreen> screen_;
   Ref<SceneObject> overlay_;
+  double lastRetry_ = 0;
 };
 
 }  // namespace engine

@@ -1,21 +1,18 @@
 // The store after damage and crashes: a bad file is moved aside, a killed game
 // loses no set that had returned.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/settings_store.h"
 #include "support/files.h"
+#include "support/kill_loop.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +20,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::KillLoop;
 using testing_support::LogCapture;
 using testing_support::ReadAll;
 using testing_support::TempDir;
@@ -159,58 +157,26 @@ bool Holds(const SettingsStore& store, int keys, std::int32_t i) {
 }
 
 TEST_F(SettingsStoreRecoveryTest, EverySetThatReturnedSurvivesAKill) {
-  constexpr int kRounds = 250;
   constexpr int kKeys = 7;
-  std::mt19937 rng(20240611);
-  for (int round = 0; round < kRounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    const fs::path folder = folder_.path() / std::to_string(round);
-    fs::create_directory(folder);
-    const fs::path file = folder / SettingsStore::kFileName;
-
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      WriteUntilKilled(file, pipeFds[1], kKeys);
-    }
-    close(pipeFds[1]);
-
-    // Kill after a random number of reports (0: possibly while the store is
-    // still being created), a little later still in some rounds.
-    std::vector<std::int32_t> done;
-    const int before = std::uniform_int_distribution<int>(0, 40)(rng);
-    std::int32_t i;
-    while (static_cast<int>(done.size()) < before && read(pipeFds[0], &i, sizeof i) == sizeof i) done.push_back(i);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(rng)));
-    kill(child, SIGKILL);
-    while (read(pipeFds[0], &i, sizeof i) == sizeof i) done.push_back(i);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
-
-    LogCapture log;
-    SettingsStore store(file);
-    // Killed while the file was being made, it may be left empty; that alone is said.
-    for (const LogCapture::Line& line : log.lines())
-      EXPECT_TRUE(done.empty() && line.text.find(" is empty; a fresh store") != std::string::npos) << line.text;
-    EXPECT_FALSE(fs::exists(folder / (std::string(SettingsStore::kFileName) + ".damaged")));
-    // Each key holds its last reported set, or the one in flight at the kill.
-    const std::int32_t inFlight = static_cast<std::int32_t>(done.size());
-    std::map<int, std::int32_t> last;
-    for (std::int32_t n : done) last[n % kKeys] = n;
-    for (int k = 0; k < kKeys; ++k) {
-      bool inFlightHere = inFlight % kKeys == k && Holds(store, kKeys, inFlight);
-      if (last.count(k))
-        EXPECT_TRUE(Holds(store, kKeys, last[k]) || inFlightHere) << "lost set " << last[k];
-      else
-        EXPECT_TRUE(!store.HasKey(Numbered("k", k)) || inFlightHere) << "key " << k;
-    }
-    if (::testing::Test::HasFailure()) break;
-  }
+  const KillLoop::Counts counts = KillLoop::Run(
+      "settings store", 250, folder_.path(), [](const fs::path& file, int reports) { WriteUntilKilled(file, reports, kKeys); },
+      [](const fs::path& file, const std::vector<std::int32_t>& done) {
+        KillLoop::Verdict verdict;
+        LogCapture log;
+        SettingsStore store(file);
+        verdict.readable = KillLoop::OpenedCleanly(log, done) && !fs::exists(file.string() + ".damaged");
+        // Each key holds its last reported set, or the one in flight at the kill.
+        const std::int32_t inFlight = static_cast<std::int32_t>(done.size());
+        std::map<int, std::int32_t> last;
+        for (std::int32_t n : done) last[n % kKeys] = n;
+        for (int k = 0; k < kKeys; ++k) {
+          const bool inFlightHere = inFlight % kKeys == k && Holds(store, kKeys, inFlight);
+          const bool right = last.count(k) ? Holds(store, kKeys, last[k]) : !store.HasKey(Numbered("k", k));
+          if (!right && !inFlightHere) ++verdict.lost;
+        }
+        return verdict;
+      });
+  KillLoop::ExpectClean(counts);
 }
 
 }  // namespace
