@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -13,6 +14,8 @@ struct LogSinks {
   std::ofstream file;
   std::vector<std::pair<int, Log::Listener>> listeners;
   int nextId = 1;
+  // The room server runs on a thread of its own in tests and tools.
+  std::recursive_mutex lock;
 };
 
 LogSinks& Sinks() {
@@ -32,6 +35,7 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogSinks& s = Sinks();
+  std::lock_guard guard(s.lock);
   if (s.toStderr) std::cerr << "[" << LevelName(level) << "] " << text << '\n';
   if (s.file.is_open()) {
     s.file << "[" << LevelName(level) << "] " << text << '\n';
@@ -44,6 +48,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetFile(const std::filesystem::path& path) {
   LogSinks& s = Sinks();
+  std::lock_guard guard(s.lock);
   if (s.file.is_open()) s.file.close();
   if (path.empty()) return;
   std::error_code ec;
@@ -57,15 +62,20 @@ void Log::SetFile(const std::filesystem::path& path) {
   if (!s.file.is_open()) Warning("cannot open the log file ", path.string());
 }
 
-void Log::SetStderr(bool on) { Sinks().toStderr = on; }
+void Log::SetStderr(bool on) {
+  std::lock_guard guard(Sinks().lock);
+  Sinks().toStderr = on;
+}
 
 int Log::AddListener(Listener listener) {
   LogSinks& s = Sinks();
+  std::lock_guard guard(s.lock);
   s.listeners.emplace_back(s.nextId, std::move(listener));
   return s.nextId++;
 }
 
 void Log::RemoveListener(int id) {
+  std::lock_guard guard(Sinks().lock);
   auto& l = Sinks().listeners;
   std::erase_if(l, [id](const auto& p) { return p.first == id; });
 }
