@@ -342,10 +342,31 @@ bool RealtimeClient::RefreshServerTime() {
   return Send(ServerTimeRequest{});
 }
 
+bool RealtimeClient::Call(std::int32_t identity, const std::string& method, CallTarget target,
+                          std::vector<Value> args) {
+  if (!CanSendInRoom("a remote call")) return false;
+  bool here = target == CallTarget::All || (target == CallTarget::MasterClient && IsMasterClient());
+  if (here) RunCall(identity, method, ownActor_, args);
+  if (target == CallTarget::MasterClient && here) return true;
+  return Send(RemoteCall{.viewId = identity, .method = method, .target = target, .args = std::move(args)});
+}
+
+void RealtimeClient::RunCall(std::int32_t identity, const std::string& method, std::int32_t sender,
+                             const std::vector<Value>& args) {
+  calls_.Run(identity, method, sender, args, [this](std::int32_t actor) -> std::optional<RoomPlayer> {
+    const RoomPlayer* p = Player(actor);
+    return p ? std::optional(*p) : std::nullopt;
+  });
+}
+
 bool RealtimeClient::LoadScene(std::int32_t scene) {
   if (!CanSendInRoom("loading a scene for the room")) return false;
   if (!IsMasterClient()) {
     Log::Warning("realtime: only the room's master loads a scene for the room");
+    return false;
+  }
+  if (!engine().scenes().Find(scene)) {
+    Log::Error("realtime: no scene ", scene, " to load for the room");
     return false;
   }
   engine().LoadScene(scene);
@@ -498,9 +519,7 @@ void RealtimeClient::Handle(const EventReceived& m) {
   Notify([&](RealtimeListener& l) { l.OnEvent(m.code, m.data, m.sender); });
 }
 
-void RealtimeClient::Handle(const RemoteCallReceived& m) {
-  Log::Warning("realtime: remote call \"", m.call.method, "\" for object ", m.call.viewId, " dropped");
-}
+void RealtimeClient::Handle(const RemoteCallReceived& m) { RunCall(m.call.viewId, m.call.method, m.sender, m.call.args); }
 
 void RealtimeClient::Handle(const LeftRoom&) {
   room_.reset();
@@ -527,6 +546,11 @@ void RealtimeClient::Handle(const FriendsAnswer& m) {
 
 void RealtimeClient::Handle(const SceneLoad& m) {
   if (!settings_.syncedSceneLoad) return;
+  // Holding for a scene that never loads would stop the room for good.
+  if (!engine().scenes().Find(m.scene)) {
+    Log::Error("realtime: the master loads scene ", m.scene, ", which this game does not have");
+    return;
+  }
   Log::Info("realtime: the master loads scene ", m.scene);
   engine().LoadScene(m.scene);
   holding_ = true;

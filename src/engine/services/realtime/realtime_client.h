@@ -15,6 +15,7 @@
 #include "engine/services/realtime/protocol/endpoint.h"
 #include "engine/services/realtime/protocol/messages.h"
 #include "engine/services/realtime/realtime_listener.h"
+#include "engine/services/realtime/remote_calls.h"
 
 namespace engine::realtime {
 
@@ -85,6 +86,13 @@ class RealtimeClient : public EngineSystem {
   // As the server reported it: the fixed region, or the default one + "/*".
   const std::string& CurrentRegion() const { return region_; }
 
+  // Remote calls by name (see RemoteCalls). All runs here at once, then on
+  // the others; MasterClient runs here at once when this is the master;
+  // Others and AllViaServer go through the server.
+  void RegisterCalls(std::int32_t identity, CallTable table) { calls_.Register(identity, std::move(table)); }
+  void UnregisterCalls(std::int32_t identity) { calls_.Unregister(identity); }
+  bool Call(std::int32_t identity, const std::string& method, CallTarget target, std::vector<Value> args = {});
+
   void AddListener(RealtimeListener* listener);
   void RemoveListener(RealtimeListener* listener);
 
@@ -103,6 +111,7 @@ class RealtimeClient : public EngineSystem {
   bool CanSend(const char* what) const;
   bool CanSendInRoom(const char* what) const;
   template <typename F> void Notify(F&& call);
+  void RunCall(std::int32_t identity, const std::string& method, std::int32_t sender, const std::vector<Value>& args);
 
   void Handle(const Welcome& m);
   void Handle(const RegionTable&) {}
@@ -149,6 +158,7 @@ class RealtimeClient : public EngineSystem {
   bool holding_ = false;
   std::deque<Message> held_;
 
+  RemoteCalls calls_;
   std::vector<RealtimeListener*> listeners_;
 };
 
