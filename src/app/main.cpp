@@ -22,6 +22,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/services/local_games_service.h"
+#include "engine/services/realtime/local_server.h"
+#include "engine/services/realtime/realtime_client.h"
 #include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
 
@@ -113,6 +115,12 @@ int main(int argc, char** argv) {
   // Headless runs keep time with the silent output.
   engine.AddSystem<engine::AudioSystem>(options.headless ? engine::AudioDevice::Silent()
                                                          : engine::AudioDevice());
+  // Nothing goes online until a connect; the system is here so the address is
+  // known and what was sent is flushed when the game ends.
+  engine.AddSystem<engine::realtime::RealtimeClient>(engine::realtime::RealtimeConfig{
+      .server = app::ServerAddress(options),
+      .localServerFolder = engine::realtime::LocalServer::Folder(device.appData().DataFolder()),
+      .serverBinary = engine::realtime::LocalServer::BesideThisProgram()});
   engine.LoadSceneNow(options.scene);
   bool ok = true;
   if (options.screenshot.empty())

@@ -1,8 +1,11 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/services/realtime/protocol/endpoint.h"
 #include "profile/device_services.h"
 #include "profile/lancement.h"
 
@@ -53,6 +56,8 @@ std::string UsageText() {
          "                     without --screenshot, the game ends after that time\n"
          "  --simulate-gyro    a pretend gyroscope turned by the arrow keys or a right-button drag\n"
          "  --seed N           seed the game's random source, to play a run again\n"
+         "  --server HOST:PORT the realtime service to go online with (else PETANQUE_SERVER; without\n"
+         "                     either, a local server is started beside the game and shared)\n"
          "  --help             this text\n";
 }
 
@@ -88,6 +93,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       if (!value(v) || !ParseSeed(v, out.seed)) return "--seed takes a whole number, 0 or more";
     } else if (a == "--simulate-gyro") {
       out.simulateGyro = true;
+    } else if (a == "--server") {
+      if (!value(v) || !engine::realtime::Endpoint::Parse(v)) return "--server takes HOST:PORT";
+      out.server = v;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a folder";
       out.dataDir = v;
@@ -96,6 +104,15 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     }
   }
   return std::nullopt;
+}
+
+std::string ServerAddress(const Options& options) {
+  if (!options.server.empty()) return options.server;
+  const char* env = std::getenv("PETANQUE_SERVER");
+  if (!env || !*env) return {};
+  if (engine::realtime::Endpoint::Parse(env)) return env;
+  engine::Log::Warning("PETANQUE_SERVER is not HOST:PORT: ignored");
+  return {};
 }
 
 void ApplyOptions(const Options& options, game::DeviceServices& device) {

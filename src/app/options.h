@@ -24,6 +24,7 @@ struct Options {
   bool afterGiven = false;  // without a screenshot: the run ends after `after` seconds
   bool simulateGyro = false;
   std::optional<std::uint64_t> seed;  // none: a different game each run
+  std::string server;  // HOST:PORT of the realtime service; empty: PETANQUE_SERVER, else a local server
   bool help = false;
 };
 
@@ -33,6 +34,10 @@ int LanguageNumber(const std::string& code);
 // Parses argv; returns the error text when an option is unknown or malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 std::string UsageText();
+
+// The realtime service's address: --server, else PETANQUE_SERVER (a malformed
+// one is ignored with a warning), else empty for the local server.
+std::string ServerAddress(const Options& options);
 
 // What the options change before the first scene: the language (--lang, kept
 // as the stored choice; without it, a first launch takes the system's

@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -28,7 +29,8 @@ namespace {
 TEST(Options, ParsesEveryOption) {
   Options o;
   auto err = ParseOptions({"--scene", "3", "--lang", "th", "--windowed", "800x600", "--fullscreen", "--data-dir",
-                           "/tmp/x", "--headless", "--screenshot", "shot.png", "--after", "2.5", "--simulate-gyro", "--seed", "18446744073709551615"},
+                           "/tmp/x", "--headless", "--screenshot", "shot.png", "--after", "2.5", "--simulate-gyro", "--seed", "18446744073709551615",
+                           "--server", "127.0.0.1:5055"},
                           o);
   ASSERT_FALSE(err);
   EXPECT_EQ(o.scene, 3);
@@ -42,6 +44,20 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_DOUBLE_EQ(o.after, 2.5);
   EXPECT_TRUE(o.simulateGyro);
   EXPECT_EQ(o.seed, 18446744073709551615u);
+  EXPECT_EQ(o.server, "127.0.0.1:5055");
+}
+
+TEST(Options, TheServerComesFromTheOptionThenTheEnvironmentElseIsLocal) {
+  Options o;
+  unsetenv("PETANQUE_SERVER");
+  EXPECT_EQ(ServerAddress(o), "");
+  setenv("PETANQUE_SERVER", "127.0.0.1:6000", 1);
+  EXPECT_EQ(ServerAddress(o), "127.0.0.1:6000");
+  setenv("PETANQUE_SERVER", "not an address", 1);
+  EXPECT_EQ(ServerAddress(o), "");
+  o.server = "127.0.0.1:7000";
+  EXPECT_EQ(ServerAddress(o), "127.0.0.1:7000");
+  unsetenv("PETANQUE_SERVER");
 }
 
 TEST(Options, RefusesMalformedValues) {
@@ -49,7 +65,8 @@ TEST(Options, RefusesMalformedValues) {
       {"--scene"}, {"--scene", "x"}, {"--lang", "de"}, {"--windowed", "800"},
       {"--windowed", "0x600"}, {"--data-dir"}, {"--frobnicate"}, {"--screenshot"},
       {"--after", "-1"}, {"--after", "soon"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12a"},
-      {"--seed", ""}, {"--seed", "18446744073709551616"},
+      {"--seed", ""}, {"--seed", "18446744073709551616"}, {"--server"}, {"--server", "127.0.0.1"},
+      {"--server", "host:99999"},
   };
   for (const auto& args : bad) {
     Options o;

@@ -62,7 +62,10 @@ const char* CauseName(ClientCause cause) {
   return "?";
 }
 
-RealtimeClient::RealtimeClient(Engine& engine) : EngineSystem(engine) { enet_initialize(); }
+RealtimeClient::RealtimeClient(Engine& engine, RealtimeConfig config)
+    : EngineSystem(engine), config_(std::move(config)) {
+  enet_initialize();
+}
 
 // What was sent goes out before the line closes, within a bounded wait.
 RealtimeClient::~RealtimeClient() {
@@ -100,7 +103,27 @@ void RealtimeClient::Connect(ConnectSettings settings) {
   ResetConnection();
   settings_ = std::move(settings);
   redirects_ = 0;
+  if (settings_.server.empty()) settings_.server = config_.server;
+  if (settings_.server.empty() && !config_.localServerFolder.empty()) {
+    localServer_ = std::make_unique<LocalServer>(config_.localServerFolder, config_.serverBinary);
+    state_ = State::Starting;
+    deadlineMs_ = SteadyMs() + kConnectTimeoutMs;
+    return;
+  }
   StartConnection(settings_.server);
+}
+
+void RealtimeClient::PollLocalServer() {
+  std::string address, error;
+  switch (localServer_->Poll(address, error)) {
+    case LocalServer::Status::Starting: return;
+    case LocalServer::Status::Failed: return Ended(ClientCause::CannotConnect, error);
+    case LocalServer::Status::Ready:
+      localServer_.reset();
+      settings_.server = address;
+      StartConnection(address);
+      return;
+  }
 }
 
 bool RealtimeClient::StartConnection(const std::string& address) {
@@ -126,6 +149,7 @@ bool RealtimeClient::StartConnection(const std::string& address) {
 void RealtimeClient::Disconnect() {
   if (state_ == State::Disconnected || state_ == State::Disconnecting) return;
   room_.reset();
+  localServer_.reset();
   if (peer_ && state_ != State::Connecting) {
     enet_peer_disconnect_later(peer_, 0);
     deadlineMs_ = SteadyMs() + kDisconnectTimeoutMs;
@@ -141,6 +165,7 @@ void RealtimeClient::Disconnect() {
 void RealtimeClient::ResetConnection() {
   if (peer_) enet_peer_reset(peer_);
   peer_ = nullptr;
+  localServer_.reset();
   state_ = State::Disconnected;
   serverCause_.reset();
   redirectTo_.clear();
@@ -168,10 +193,14 @@ void RealtimeClient::BeginFrame() {
     held_.pop_front();
     Dispatch(m);
   }
+  if (state_ == State::Starting) PollLocalServer();
   Service();
-  bool waiting = state_ == State::Connecting || state_ == State::Greeting || state_ == State::Disconnecting;
+  bool waiting = IsConnecting() || state_ == State::Disconnecting;
   if (waiting && SteadyMs() >= deadlineMs_) {
-    if (state_ == State::Disconnecting) {
+    if (state_ == State::Starting) {
+      Ended(ClientCause::CannotConnect, "the local server did not start within " +
+                                            std::to_string(kConnectTimeoutMs / 1000) + " s");
+    } else if (state_ == State::Disconnecting) {
       auto [cause, message] = serverCause_.value_or(std::pair{ClientCause::DisconnectByClient, std::string{}});
       Ended(cause, message);
     } else {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include <enet/enet.h>
 
 #include "engine/core/engine_system.h"
+#include "engine/services/realtime/local_server.h"
 #include "engine/services/realtime/protocol/endpoint.h"
 #include "engine/services/realtime/protocol/messages.h"
 #include "engine/services/realtime/realtime_listener.h"
@@ -19,8 +22,16 @@
 
 namespace engine::realtime {
 
+// Where a connect goes when its settings name no server.
+struct RealtimeConfig {
+  std::string server;  // "host:port" from --server or PETANQUE_SERVER
+  // Without one: the local server, shared through this folder (none: no local server).
+  std::filesystem::path localServerFolder;
+  std::filesystem::path serverBinary;
+};
+
 struct ConnectSettings {
-  std::string server;  // "host:port"
+  std::string server;  // "host:port"; empty: as the client's config says
   std::string fixedRegion;  // empty: the server's default region
   std::string nickname;
   std::string userId;
@@ -36,7 +47,7 @@ inline constexpr std::int64_t kDisconnectTimeoutMs = 1000;
 
 class RealtimeClient : public EngineSystem {
  public:
-  explicit RealtimeClient(Engine& engine);
+  explicit RealtimeClient(Engine& engine, RealtimeConfig config = {});
   ~RealtimeClient() override;
 
   void BeginFrame() override;
@@ -48,7 +59,9 @@ class RealtimeClient : public EngineSystem {
   void Disconnect();
 
   bool IsConnected() const { return state_ == State::Ready; }
-  bool IsConnecting() const { return state_ == State::Connecting || state_ == State::Greeting; }
+  bool IsConnecting() const {
+    return state_ == State::Starting || state_ == State::Connecting || state_ == State::Greeting;
+  }
   bool InLobby() const { return IsConnected() && inLobby_; }
   bool InRoom() const { return state_ == State::Ready && room_.has_value() && !leaving_; }
   bool IsMasterClient() const { return InRoom() && room_->masterActor == ownActor_; }
@@ -97,10 +110,11 @@ class RealtimeClient : public EngineSystem {
   void RemoveListener(RealtimeListener* listener);
 
  private:
-  enum class State { Disconnected, Connecting, Greeting, Ready, Disconnecting };
+  enum class State { Disconnected, Starting, Connecting, Greeting, Ready, Disconnecting };
 
   bool StartConnection(const std::string& address);
   void Service();
+  void PollLocalServer();
   void OnPeerConnected();
   void OnPeerDisconnected();
   void OnPacket(const ENetPacket& packet);
@@ -134,8 +148,10 @@ class RealtimeClient : public EngineSystem {
   void Handle(const FriendsAnswer& m);
   void Handle(const SceneLoad& m);
 
+  RealtimeConfig config_;
   State state_ = State::Disconnected;
   ConnectSettings settings_;
+  std::unique_ptr<LocalServer> localServer_;  // while it starts
   ENetHost* host_ = nullptr;
   ENetPeer* peer_ = nullptr;
   std::int64_t deadlineMs_ = 0;

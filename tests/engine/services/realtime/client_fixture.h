@@ -75,9 +75,11 @@ class Recorder : public RealtimeListener {
 // One player's game: an engine with its client and a recorder listening.
 struct Game {
   testing_support::TestEngine engine;
-  RealtimeClient& client = engine->AddSystem<RealtimeClient>();
+  RealtimeClient& client;
   Recorder recorder;
-  Game() { client.AddListener(&recorder); }
+  explicit Game(RealtimeConfig config = {}) : client(engine->AddSystem<RealtimeClient>(std::move(config))) {
+    client.AddListener(&recorder);
+  }
   ~Game() { client.RemoveListener(&recorder); }
 };
 
