@@ -47,7 +47,8 @@ TEST_F(ClientFixture, EachCallTargetRunsWhereAndWhenItShould) {
     calls.On(*g[1], "b");
     ASSERT_TRUE(g[tc.caller]->client.Call(kIdentity, "Note", tc.target, {std::int32_t{7}}));
     EXPECT_EQ(calls.runs, tc.atOnce);
-    RunUntil([&] { return calls.runs.size() >= tc.inTheEnd.size() + 1; }, 300);
+    RunUntil([&] { return calls.runs.size() >= tc.inTheEnd.size(); });
+    Run(200);  // time for a run too many to show
     std::sort(calls.runs.begin(), calls.runs.end());
     EXPECT_EQ(calls.runs, tc.inTheEnd);
   }
