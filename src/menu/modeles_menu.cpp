@@ -15,9 +15,11 @@
 #include "engine/ui/ui_sprites.h"
 #include "menu/art_menu.h"
 #include "menu/menu_principal.h"
+#include "menu/modeles_langue.h"
 #include "menu/page_a_venir.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
+#include "menu/ui_menu7.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
 
@@ -79,6 +81,8 @@ SceneObject& Page(engine::Engine& e, int numero) {
   engine::UiBuilder::Stretch(engine::RectTransform::Of(o));
   if (numero == 0) {
     o.AddComponent<UiMenu0>();
+  } else if (numero == 7) {
+    o.AddComponent<UiMenu7>();
   } else {
     o.AddComponent<PageAVenir>().Numero = numero;
   }
@@ -244,6 +248,7 @@ void ModelesMenu::Register(engine::Engine& engine) {
   engine.templates().Register(kTexte, TexteModele);
   engine.templates().Register(kScrollTexte, ScrollTexte);
   engine.templates().Register(kChampTexte, ChampTexte);
+  engine.templates().Register(ModelesLangue::kDropLangues, ModelesLangue::DropLangues);
 }
 
 }  // namespace game
