@@ -12,6 +12,7 @@
 #include "engine/platform/png_file.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
+#include "compte_pixels.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/ui_menu7.h"
@@ -22,14 +23,6 @@ namespace {
 
 enum Etat { kOuverte, kRefus, kListe };
 using Vue = std::tuple<int, int, int, Etat>;  // width, height, language, state
-
-int Compte(const engine::Image& img, const engine::Rect& r, bool (*test)(engine::Color)) {
-  int n = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
-      n += test(img.GetPixel(x, img.height - 1 - y)) ? 1 : 0;
-  return n;
-}
 
 class Menu7PictureTest : public ::testing::TestWithParam<Vue> {};
 
@@ -55,7 +48,7 @@ TEST_P(Menu7PictureTest, TheFieldShowsThePromptOrTheRefusal) {
   const engine::Rect champ = engine::RectTransform::Of(*page->Uis[game::UiMenu7::kChamp]).worldRect();
   auto blanc = [](engine::Color p) { return p.r > 0.9f && p.g > 0.9f && p.b > 0.9f; };
   auto rouge = [](engine::Color p) { return p.r > 0.8f && p.g < 0.35f && p.b < 0.35f; };
-  EXPECT_GT(Compte(img, champ, etat == kRefus ? +rouge : +blanc), 30);
+  EXPECT_GT(etat == kRefus ? Compte(img, champ, rouge) : Compte(img, champ, blanc), 30);
 }
 
 std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
 #include "engine/ui/rect_transform.h"
+#include "compte_pixels.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
@@ -19,17 +20,6 @@ namespace app {
 namespace {
 
 using Vue = std::tuple<int, int, int>;  // width, height, language
-
-// Pixels of a screen rect (from the bottom-left, as the UI places things)
-// that pass the test.
-template <typename Test>
-int Compte(const engine::Image& img, const engine::Rect& r, Test test) {
-  int n = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
-      n += test(img.GetPixel(x, img.height - 1 - y)) ? 1 : 0;
-  return n;
-}
 
 class MenuPictureTest : public ::testing::TestWithParam<Vue> {};
 
