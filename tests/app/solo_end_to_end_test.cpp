@@ -61,7 +61,7 @@ TEST_P(SoloEndToEndTest, AWholeMatchPlayedWithTheMouseEndsAndAWinIsKept) {
     EXPECT_EQ(j.store().GetInt("level"), level + 1);
   } else {
     EXPECT_EQ(j.store().GetInt("niveau"), level);
-    EXPECT_TRUE(etoiles.empty() || etoiles == "000") << etoiles;
+    EXPECT_EQ(etoiles, "000") << "a loss earns no star";
     EXPECT_NE(j.Meilleur(), level + 1);
     // Declines the replay: back to the menu.
     ASSERT_TRUE(j.Jusqua(9, 11)) << j.Ou();

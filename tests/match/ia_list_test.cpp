@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "match/ia_principal.h"
 #include "match/principal.h"
 #include "profile/progression.h"
@@ -161,6 +162,54 @@ TEST_F(IAListJoueurTest, TheRandomStyleKeepsTheListWhole) {
         EXPECT_NE(std::find(l.begin(), l.end(), "tir"), l.end());
       }
     }
+  }
+}
+
+// A seed under which the random style's draws come out as asked: the side
+// order first when the list draws one (`cote`, 1 for left first), then the style.
+unsigned GraineOuLeStyleTire(int style, int cote = -1) {
+  for (unsigned seed = 0; seed < 10000; ++seed) {
+    engine::Random::Seed(seed);
+    if (cote >= 0 && engine::Random::Range(0, 2) != cote) continue;
+    if (engine::Random::Range(0, 4) == style) return seed;
+  }
+  ADD_FAILURE() << "no seed draws style " << style;
+  return 0;
+}
+
+// Style 4 plays, turn by turn, the style it draws: what each draw adds.
+TEST_F(IAListJoueurTest, TheRandomStyleAddsWhatTheDrawnStyleAdds) {
+  const Liste debut = {"place oppose", "pointe simple", "lob"};
+  struct Cas {
+    int level, tirage;
+    Liste suite;
+  };
+  const Cas contreLeJoueur[] = {
+      {10, 0, {"pousse simple", "tir"}},
+      {10, 1, {"pointe gauche", "tir"}},
+      {10, 2, {"tir"}},
+      {10, 3, {"tir"}},
+      {15, 0, {"pousse simple", "tir", "pousse gauche"}},
+      {15, 1, {"pousse simple", "pointe gauche", "tir"}},
+      {15, 2, {"pousse simple", "tir", "pousse gauche"}},
+      {15, 3, {"pousse simple", "pousse gauche", "tir"}},
+  };
+  for (const Cas& c : contreLeJoueur) {
+    engine::Random::Seed(GraineOuLeStyleTire(c.tirage));
+    Liste attendu = debut;
+    attendu.insert(attendu.end(), c.suite.begin(), c.suite.end());
+    EXPECT_EQ(Make(c.level, 4, 2, 2, 1), attendu) << "level " << c.level << " draw " << c.tirage;
+  }
+
+  // The computer holding the point, no ball left to the player: the mène's styles.
+  const Liste tete = {"place entre", "pointe simple", "pointe gauche", "pointe droite", "lob"};
+  const std::pair<int, Liste> tenant[] = {
+      {0, {"pousse simple"}}, {1, {}}, {2, {"tir"}}, {3, {"pousse gauche"}}};
+  for (const auto& [tirage, suite] : tenant) {
+    engine::Random::Seed(GraineOuLeStyleTire(tirage, 1));
+    Liste attendu = tete;
+    attendu.insert(attendu.end(), suite.begin(), suite.end());
+    EXPECT_EQ(Make(15, 4, 0, 0, -1), attendu) << "draw " << tirage;
   }
 }
 

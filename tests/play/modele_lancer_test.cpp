@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/random.h"
 #include "support/expect_near.h"
@@ -144,6 +145,39 @@ TEST(ModeleLancer, ComputersPointingErrorByLevel) {
       EXPECT_LE(std::fabs(x), f * m + 1e-6f);
       EXPECT_LE(std::fabs(allonge), f * m + 1e-6f);
     }
+  }
+}
+
+// Each kind of pointed throw scales the level's spread c its own way, lighter
+// for the styles 1, 3 and 4: the lateral error reaches the scaled spread, the
+// length error its share of it.
+TEST(ModeleLancer, ComputersPointingErrorScalesByThrowAndStyle) {
+  engine::Random::Seed(5);
+  constexpr float kPrecision = 0.66f;
+  const float c = (1 - kPrecision) * 0.2f;  // level 20
+  struct Case {
+    const char* solution;
+    int jeu;
+    float spread;  // the largest lateral error
+    float length;  // the largest length error
+  };
+  const Case cases[] = {
+      {"pousse simple", 1, 0.7f * c, 0.2f * 0.7f * c},   {"pousse droite", 0, 0.9f * c, 0.3f * 0.9f * c},
+      {"pousse gauche", 4, 0.7f * c, 0.2f * 0.7f * c},   {"pointe gauche", 3, 0.7f * c, 0.5f * 0.7f * c},
+      {"pointe droite", 2, 0.9f * c, 0.5f * 0.9f * c},   {"lob", 0, c, c},
+      {"tir", 1, c, c},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.solution) + " style " + std::to_string(k.jeu));
+    float x = 0, allonge = 0;
+    for (int i = 0; i < 4000; ++i) {
+      float a = 0;
+      x = std::max(x, std::fabs(ModeleLancer::ErreurPointeIA(20, kPrecision, k.jeu, k.solution, a)));
+      allonge = std::max(allonge, std::fabs(a));
+    }
+    EXPECT_NEAR(x, k.spread, 1e-6f);
+    EXPECT_LE(allonge, k.length + 1e-6f);
+    EXPECT_GE(allonge, 0.97f * k.length);
   }
 }
 

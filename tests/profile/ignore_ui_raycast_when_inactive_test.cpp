@@ -27,5 +27,23 @@ TEST(IgnoreUiRaycastWhenInactive, HitsCountOnlyWhileTheObjectIsActive) {
   EXPECT_EQ(ui.Raycast(centre), nullptr);
 }
 
+// The filter asks the hierarchy, not the object's own flag: a panel left on
+// under a parent turned off takes no hit.
+TEST(IgnoreUiRaycastWhenInactive, AnInactiveParentStopsTheHitThroughTheFilter) {
+  testing_support::TestEngine te;
+  engine::SceneObject& canvas = engine::UiBuilder::Canvas(te.engine());
+  engine::SceneObject& parent = te->CreateObject("Groupe", &canvas);
+  engine::UiImage& panel = engine::UiBuilder().Panel(parent, "Panneau", {400, 400}, {1, 1, 1, 1});
+  auto& filter = panel.object().AddComponent<game::IgnoreUiRaycastWhenInactive>();
+  const engine::Vec2 centre = engine::UiSystem::Of(te.engine()).screenSize() * 0.5f;
+
+  EXPECT_TRUE(filter.IsRaycastLocationValid(centre));
+  parent.SetActive(false);
+  ASSERT_TRUE(panel.object().activeSelf());
+  EXPECT_FALSE(filter.IsRaycastLocationValid(centre));
+  parent.SetActive(true);
+  EXPECT_TRUE(filter.IsRaycastLocationValid(centre));
+}
+
 }  // namespace
 }  // namespace game_test

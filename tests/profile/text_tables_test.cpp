@@ -10,9 +10,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/settings_store.h"
 #include "profile/embedded_texts.h"
 #include "profile/text_table.h"
+#include "profile/traductions.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace game {
 namespace {
@@ -76,8 +79,9 @@ struct Cell {
   std::string text;
 };
 
-TEST(TextTables, QuotedTextsAreKeptExactly) {
-  const std::vector<Cell> quotes = {
+// Cells where a slip is likely: trailing spaces, line breaks, accents, Thai.
+const std::vector<Cell>& Quotes() {
+  static const std::vector<Cell> quotes = {
       {"lobby", 7, kTh, "เดี่ยว"},
       {"lobby", 8, kTh, "เดี่ยว X6"},
       {"lobby", 8, kEs, "Duelo x6"},
@@ -199,10 +203,40 @@ TEST(TextTables, QuotedTextsAreKeptExactly) {
       {"training", 17, kEn, "Challenge"},
       {"training", 27, kEn, "Gyroscope not found"},
   };
-  for (const Cell& q : quotes) {
+  return quotes;
+}
+
+TEST(TextTables, QuotedTextsAreKeptExactly) {
+  for (const Cell& q : Quotes()) {
     EXPECT_EQ(Table(q.table).Text(q.index, q.language), q.text)
         << q.table << " row " << q.index << " language " << q.language;
   }
+}
+
+// What each scene reads: every row of its table in each stored language, and
+// the quoted cells word for word.
+TEST(TextTables, EachSceneReadsEveryRowOfItsTableInEachLanguage) {
+  const std::pair<const char*, const char*> scenes[] = {
+      {"menu", "menu"},       {"jeuSolo", "solo"},  {"tuto", "tutorial"},         {"SampleScene", "terrain_editor"},
+      {"MLobby", "lobby"},    {"onMj", "multiplayer_match"}, {"entrainement", "training"}};
+  testing_support::TempDir folder;
+  engine::SettingsStore store(folder.path() / engine::SettingsStore::kFileName);
+  for (const auto& [scene, name] : scenes) {
+    const TextTable& table = Table(name);
+    for (int language = 0; language < TextTable::kLanguages; ++language) {
+      SCOPED_TRACE(std::string(scene) + " language " + std::to_string(language));
+      store.SetInt("lang", language);
+      Traductions::SetTextes(store, scene);
+      ASSERT_EQ(static_cast<int>(Traductions::Textes().size()), Tables().at(name).length);
+      for (int i = 0; i < table.size(); ++i) EXPECT_EQ(Traductions::Texte(i), table.Text(i, language)) << i;
+      for (const Cell& q : Quotes()) {
+        if (q.table == std::string_view(name) && q.language == language) {
+          EXPECT_EQ(Traductions::Texte(q.index), q.text) << "row " << q.index;
+        }
+      }
+    }
+  }
+  Traductions::Reset();
 }
 
 // Long texts written from their role keep the opening the screens were built with.
