@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "match/ia_principal.h"
+#include "match/message.h"
 #include "match/principal.h"
 #include "play/jeux_de_boules.h"
 #include "play/widgets.h"
@@ -73,9 +74,13 @@ void ChoixBoules::Replace(float W, float H) {
   for (int k = 0; k < JeuxDeBoules::kJeux; ++k) {
     const int i = 2 + 3 * k;
     Place(UIChoix[i], {0.45f * W, 0.07f * H}, {0, (0.15f - 0.075f * static_cast<float>(k)) * H});
-    // On a tall screen -0.2 W puts the icon across the row's left edge.
-    Place(UIChoix[i + 1], {0.06f * H, 0.06f * H}, {std::max(-0.2f * W, -0.225f * W + 0.04f * H), 0});
-    Place(UIChoix[i + 2], {0.4f * W - 0.045f * H, 0.045f * H}, {0.03f * H, 0});
+    // On a tall screen -0.2 W puts the icon across the row's left edge, and
+    // the label's own left edge onto the icon: both keep their place where it fits.
+    const float icone = std::max(-0.2f * W, -0.225f * W + 0.04f * H);
+    Place(UIChoix[i + 1], {0.06f * H, 0.06f * H}, {icone, 0});
+    const float largeur = 0.4f * W - 0.045f * H, droite = 0.03f * H + largeur / 2;
+    const float gauche = std::max(droite - largeur, icone + 0.045f * H);
+    Place(UIChoix[i + 2], {droite - gauche, 0.045f * H}, {(gauche + droite) / 2, 0});
     Texte(UIChoix[i + 2], Traductions::Texte(kTextesJeux[static_cast<std::size_t>(k)]), f2);
   }
 
@@ -113,17 +118,25 @@ void ChoixBoules::MontreSpeciale(bool show) {
     if (o) o->SetActive(show);
 }
 
+// One panel at a time: none opens over the pause menu.
 void ChoixBoules::AfficheChoixBoules1(bool) {
+  if (Message::Pause) return;
   ChoixBoule1 = true;
   MontreChoix(true);
 }
 
 void ChoixBoules::AfficheChoixBoules2(bool) {
+  if (Message::Pause) return;
   ChoixBoule1 = false;
   MontreChoix(true);
 }
 
 void ChoixBoules::CacheChoixBoules() { MontreChoix(false); }
+
+void ChoixBoules::Ferme() {
+  MontreChoix(false);
+  MontreSpeciale(false);
+}
 
 void ChoixBoules::RetourChoixBoule(int jeu) {
   Click();

@@ -45,6 +45,8 @@ class ChoixBoules : public engine::Component {
   void CacheChoixBoules();
   void AfficheRegleSpeciale();
   void RetourReglageSpecial();
+  // Both panels closed without a choice: the pause menu takes the screen.
+  void Ferme();
 
   // The layout, for a screen of w x h pixels: part of the match screen's.
   void Replace(float w, float h);

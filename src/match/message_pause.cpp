@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "match/camera_cible.h"
+#include "match/choix_boules.h"
 #include "match/message.h"
 #include "match/principal.h"
 #include "play/gyro.h"
@@ -45,6 +46,7 @@ void Message::SwitchPause() {
   Click();
   if (!Pause) {
     Pause = true;
+    if (auto* choix = GetComponent<ChoixBoules>()) choix->Ferme();
     engine().time().timeScale = 0;
     Retrouve();
     CameraPlanActive(CamPlan, false);

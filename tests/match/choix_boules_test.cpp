@@ -103,6 +103,30 @@ TEST_F(ChoixBoulesTest, OpenedForTheComputerARowOnlyClicks) {
   Egal(Noir(), noir, "black");
 }
 
+// One panel at a time: the pause closes the ball choice without choosing,
+// "Continue" does not bring it back, and nothing opens it during the pause.
+TEST_F(ChoixBoulesTest, ThePauseMenuAndTheBallChoiceNeverShowTogether) {
+  EnJeu();
+  const Camp blanc = Blanc();
+  for (bool special : {false, true}) {
+    SCOPED_TRACE(special ? "special set" : "ball list");
+    Clique(ui().UIScoreBlanc[0]);
+    if (special) Rang(4);
+    ASSERT_TRUE(ChoixVisible() || SpecialVisible());
+    message().SwitchPause();
+    EXPECT_FALSE(ChoixVisible());
+    EXPECT_FALSE(SpecialVisible());
+    Clique(ui().UIScoreBlanc[0]);
+    panneau().AfficheChoixBoules2(false);
+    EXPECT_FALSE(ChoixVisible());
+    message().SwitchPause();  // "Continue"
+    te.Step();
+    EXPECT_FALSE(ChoixVisible());
+    EXPECT_FALSE(SpecialVisible());
+    Egal(Blanc(), blanc, "white");
+  }
+}
+
 TEST_F(ChoixBoulesTest, TheSpecialSetComesFromTheSlidersAndIsKept) {
   EnJeu();
   const float pointe = game::Progression::JaugePointe, tir = game::Progression::JaugeTir;
