@@ -7,7 +7,9 @@ namespace game {
 
 template class CameraCibleBase<Principal>;
 
-void CameraCible::ChampFini() {
+// Not at the end of the longer field-of-view tween: a quick throw cancels that
+// tween and would leave the panels over the view.
+void CameraCible::ZoomFini() {
   if (UIJeu* ui = Main ? Main->GetComponent<UIJeu>() : nullptr) ui->CacheBoutonPause();
 }
 

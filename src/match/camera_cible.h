@@ -1,5 +1,5 @@
 // The solo match's target camera: its field of view narrows to the player's
-// ball set's, and the pause button hides once it has.
+// ball set's, and the match screen leaves the view once a release can throw.
 #pragma once
 
 #include "match/principal.h"
@@ -10,7 +10,7 @@ namespace game {
 class CameraCible final : public CameraCibleBase<Principal> {
  protected:
   int JeuDuLanceur() const override { return Principal::choixJ1; }
-  void ChampFini() override;
+  void ZoomFini() override;
 };
 
 }  // namespace game

@@ -54,6 +54,7 @@ class CameraCibleBase : public engine::Component, public VueGyro {
   // Hooks of the mode's camera.
   virtual int JeuDuLanceur() const = 0;  // the thrower's ball set, 0..4
   virtual void ChampFini() {}            // the field of view has narrowed
+  virtual void ZoomFini() {}             // the view has grown: a release throws from now on
 
  private:
   void UpdateFOV(float fov);

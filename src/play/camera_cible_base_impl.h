@@ -54,7 +54,10 @@ void CameraCibleBase<C>::Zoom() {
                       engine::LerpUnclamped(from.width, to.width, t), engine::LerpUnclamped(from.height, to.height, t)});
       })
       .SetEase(engine::Ease::InOutQuart)
-      .OnComplete([] { ZoomOK = true; });
+      .OnComplete([this] {
+        ZoomOK = true;
+        ZoomFini();
+      });
 }
 
 // In gyroscope control the device's attitude turns the camera; the aim point

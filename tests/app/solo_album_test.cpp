@@ -75,10 +75,12 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     }
   }
 
-  // While the aim is held, the first time for the jack, a pointed ball and
-  // a shot.
+  // While the aim is held, once a release throws, the first time for the
+  // jack, a pointed ball and a shot.
   void Visee() {
-    if (!photos.count("visee_pointe") && !EnMain("och")) Totaux();
+    // A release throws now: nothing of the match screen stays over the view.
+    for (const char* dessus : {"ScoreBlanc", "ScoreNoir", "BoutonPause", "ScoreMene"})
+      EXPECT_FALSE(j.eng().Find(dessus)) << dessus << " over the target view";
     Photo(EnMain("och") ? "visee_bouchon" : Principal::BlancPointe ? "visee_pointe" : "visee_tir");
   }
 
@@ -170,7 +172,7 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
   // zone, the shooting mark and the panels; the rest of the match plays
   // itself.
   int mains = 0;
-  bool horsZone = false;
+  bool horsZone = false, totaux = false;
   while (mains < 3 && j.frames < JoueurSolo::kMaxFrames) {
     Regarde();
     if (j.Repond()) {
@@ -179,6 +181,10 @@ TEST_P(SoloAlbumTest, EveryStateOfAMatchIsPictured) {
       horsZone = true;
       ASSERT_TRUE(j.Lance({1.6f, 0, 5}, [&] { Visee(); })) << j.Ou();
     } else if (JoueurSolo::AMoi()) {
+      if (!EnMain("och") && !totaux) {
+        ASSERT_NO_FATAL_FAILURE(Totaux());
+        totaux = true;
+      }
       if (mains == 1) {
         ASSERT_NO_FATAL_FAILURE(Pause());
         ASSERT_NO_FATAL_FAILURE(ChoixDesBoules());

@@ -48,6 +48,26 @@ TEST_F(InputManagerTest, MouseOpensTheTargetViewAndThrowsOnlyOnceItHasGrown) {
   EXPECT_FALSE(CamCible().enabled());
 }
 
+// The match screen leaves the target view as soon as a release can throw,
+// and comes back when the aim ends, however soon the release comes.
+TEST_F(InputManagerTest, TheMatchScreenLeavesTheTargetViewOnceAReleaseCanThrow) {
+  JackEnMain();
+  auto dessus = [this] {
+    return ui().UIScoreBlanc[0]->activeSelf() || ui().UIScoreNoir[0]->activeSelf() || ui().BoutonPause->activeSelf();
+  };
+  ASSERT_TRUE(dessus());
+  Souris(court, true);
+  for (int i = 0; i < kApresZoom && !CameraCible::ZoomOK; ++i) Souris(court, true);
+  ASSERT_TRUE(CameraCible::ZoomOK);
+  EXPECT_FALSE(dessus());
+  Souris(court, false);
+  EXPECT_TRUE(Lance());
+  te.Step(2);
+  EXPECT_TRUE(ui().UIScoreBlanc[0]->activeSelf());
+  EXPECT_TRUE(ui().UIScoreNoir[0]->activeSelf());
+  EXPECT_TRUE(ui().BoutonPause->activeSelf());
+}
+
 // How far it goes is the throw's business; the side is the mark's.
 TEST_F(InputManagerTest, TheThrownJackGoesTowardTheMark) {
   JackEnMain();
