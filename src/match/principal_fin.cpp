@@ -47,6 +47,7 @@ void Principal::LanceFin() { StartRoutine(FinDePartie()); }
 
 engine::Routine Principal::FinDePartie() {
   Fin = true;
+  if (UIJeu* ui = GetComponent<UIJeu>()) ui->CacheAttente();
   Message* message = GetComponent<Message>();
   if (ScoreBlanc < ReglesMene::kScoreGagnant) {
     if (message) message->Affiche("Defaite");

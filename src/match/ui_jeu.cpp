@@ -233,6 +233,8 @@ void UIJeu::ForcePointe() {
   AfficheTirePointe();
 }
 
+void UIJeu::CacheAttente() { Montre(UITirePointe[0], false); }
+
 void UIJeu::AfficheTirePointe() { Glisse(-0.39f, true); }
 void UIJeu::CacheTirePointe() { Glisse(-0.69f, false); }
 

@@ -62,6 +62,8 @@ class UIJeu : public engine::Component {
   void ForcePointe();
   void AfficheTirePointe();
   void CacheTirePointe();
+  // The computer's waiting points: nobody waits once the match is over.
+  void CacheAttente();
   void MontreAlerte();
   void DestroyAlerte();
   void CacheBoutonPause();

@@ -120,6 +120,31 @@ TEST_F(FinTest, TheThirteenthPointStopsTheScoringAnimation) {
   EXPECT_FALSE(Principal::Montee);
 }
 
+// Nobody waits for the computer once the match is over: its waiting points
+// leave with the end panel and stay away from what follows it.
+class FinAttenteTest : public FinTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinAttenteTest, TheWaitingPointsLeaveWithTheEndOfTheMatch) {
+  const bool victoire = GetParam();
+  Demarre();
+  ASSERT_TRUE(AttendsEnMain("Coch"));
+  const engine::Ref<SceneObject> points = ui().UITirePointe[0];
+  EXPECT_TRUE(points->activeInHierarchy());
+  (victoire ? Principal::ScoreBlanc : Principal::ScoreNoir) = 11;
+  Pose(0, 5);
+  ASSERT_TRUE(Attends());
+  victoire ? Boules(kPres, kLoin) : Boules(kLoin, kPres);
+  const int fin = victoire ? 7 : 8;
+  ASSERT_TRUE(te.RunUntil([&] { return message().Affichage == fin; }, 900));
+  EXPECT_FALSE(points->activeInHierarchy());
+  te.RunSeconds(3);  // the court cleared after the last flight shows the end once more
+  ASSERT_EQ(message().Affichage, fin);
+  message().RetourOk();  // the stability report, or the replay question
+  te.Step(3);
+  EXPECT_NE(message().Affichage, fin);
+  EXPECT_FALSE(points->activeInHierarchy());
+}
+
 TEST_F(FinTest, ReplayAndQuitLeaveThroughTheFade) {
   Demarre();
   ASSERT_TRUE(AttendsEnMain("Coch"));
@@ -137,6 +162,8 @@ TEST_F(FinTest, ReplayAndQuitLeaveThroughTheFade) {
   principal().Quit();
   ASSERT_TRUE(te.RunUntil([this] { return eng().activeScene().number == 2; }, 60));
 }
+
+INSTANTIATE_TEST_SUITE_P(VictoireOuDefaite, FinAttenteTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace game_test
