@@ -53,13 +53,15 @@ void Message::Place() {
   Place(Widget(0), {0.3f * H, 0.6f * H}, {0, 0});
   Place(Widget(1), {0.28f * H, 0.039f * H}, {0, 0.244f * H});
   Police(Widget(1), U, false);
+  // Each label keeps clear of its own slider and of the slider of the row
+  // above: the rows are 0.08 H apart, a 0.035 H label over a 0.03 H slider.
   const float rangees[2] = {0.18f * H, 0.1f * H};
   for (int i = 0; i < 2; ++i) {
     engine::SceneObject* rangee = Widget(37 + i);
-    Place(rangee, {0.2f * H, 0.06f * H}, {0, rangees[i]});
+    Place(rangee, {0.2f * H, 0.035f * H}, {0, rangees[i] + 0.005f * H});
     Police(rangee, U, true);
     engine::SceneObject* curseur = Enfant(rangee, 0);
-    Place(curseur, {0.2f * H, 0.04f * H}, {0, -0.04f * H});
+    Place(curseur, {0.2f * H, 0.03f * H}, {0, -0.04f * H});
     if (auto* s = curseur ? curseur->GetComponent<engine::Slider>() : nullptr)
       if (engine::RectTransform* poignee = s->handleRect()) poignee->SetSizeDelta({0.04f * H, poignee->sizeDelta().y});
   }

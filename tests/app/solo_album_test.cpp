@@ -45,6 +45,10 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     photos[etat] = j.Capture();
     EXPECT_TRUE(engine::PngFile::Write(Nom(etat), photos[etat])) << etat;
   }
+  // Overlapping or closer than a pixel.
+  static bool Touche(const engine::Rect& a, const engine::Rect& b) {
+    return SeChevauchent({a.x - 1, a.y - 1, a.width + 2, a.height + 2}, b);
+  }
   static bool EnMain(const char* nom) {
     return Principal::bec && Principal::bec->name().find(nom) != std::string::npos;
   }
@@ -91,6 +95,15 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     ASSERT_EQ(j.message().Affichage, 1) << j.Ou();
     EXPECT_FALSE(game::CameraCible::Vise) << "the press on the pause button also started an aim";
     Photo("pause");
+    // The volume labels keep clear of both sliders.
+    for (std::size_t rangee : {37u, 38u}) {
+      const engine::Rect label = LignesTexte(*j.message().UIMessage[rangee]);
+      for (std::size_t curseur : {37u, 38u}) {
+        engine::SceneObject& slider = j.message().UIMessage[curseur]->transform().GetChild(0)->object();
+        EXPECT_FALSE(Touche(label, engine::RectTransform::Of(slider).worldRect()))
+            << "the label of row " << rangee << " touches the slider of row " << curseur;
+      }
+    }
     j.Clique(14);
     ASSERT_EQ(j.message().Affichage, 16) << j.Ou();
     j.Souris({0, 0}, false, 10);
@@ -122,6 +135,10 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
       EXPECT_TRUE(Contient(engine::RectTransform::Of(*choix->UIChoix[static_cast<std::size_t>(rangee)]).worldRect(),
                            engine::RectTransform::Of(*choix->UIChoix[static_cast<std::size_t>(rangee + 1)]).worldRect()))
           << "the icon of row " << rangee << " leaves its row";
+    for (std::size_t rangee = 2; rangee <= 14; rangee += 3)
+      EXPECT_FALSE(Touche(LignesTexte(*choix->UIChoix[rangee + 2]),
+                          engine::RectTransform::Of(*choix->UIChoix[rangee + 1]).worldRect()))
+          << "the label of row " << rangee << " touches its icon";
     j.Clique(*choix->UIChoix[5]);
     EXPECT_EQ(Principal::choixJ1, 1);
     EXPECT_FALSE(choix->UIChoix[2]->activeInHierarchy());
@@ -139,6 +156,16 @@ class SoloAlbumTest : public ::testing::TestWithParam<Taille> {
     j.Clique(*choix->ReglageSpeciale[9]);
     EXPECT_EQ(Principal::choixJ1, 4);
     EXPECT_FALSE(choix->ReglageSpeciale[9]->activeInHierarchy());
+
+    // One panel at a time: the pause closes the list, "Continue" leaves it closed.
+    j.Clique(*j.eng().Find("ScoreBlanc"));
+    ASSERT_TRUE(choix->UIChoix[2]->activeInHierarchy());
+    j.Clique(*j.eng().Find("BoutonPause"));
+    ASSERT_EQ(j.message().Affichage, 1) << j.Ou();
+    EXPECT_FALSE(choix->UIChoix[2]->activeInHierarchy());
+    Photo("pause_sur_choix");
+    j.Clique(8);
+    EXPECT_FALSE(choix->UIChoix[2]->activeInHierarchy());
   }
 
   // A drag up from the bottom strip is the wrong gesture: the hint shows
