@@ -31,6 +31,12 @@ ClipRef GravelSounds::Roll(int variant) {
         float rate = grains * (1.0f + 0.3f * std::sin(2.0f * kPi * turn + 1.0f));
         return crunch.Next(rate, turn);
       });
+  // The game plays a roll once, not looped: it comes in and dies away
+  // without a click at either end.
+  constexpr float kAttack = 0.005f, kRelease = 0.25f;
+  const float length = static_cast<float>(out.size()) / kRate;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] *= Signal::Envelope(static_cast<float>(i) / kRate, length, kAttack, kRelease);
   return Signal::ToClip("roule" + std::to_string(variant + 1), kSampleRate, std::move(out), 0.8f);
 }
 

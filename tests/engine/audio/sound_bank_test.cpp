@@ -88,11 +88,9 @@ TEST_F(SoundBankTest, ListsHoldWhatTheGameNeeds) {
   EXPECT_GE(bank().spoken(Commentary::Defeat).size(), 5u);
 }
 
-TEST_F(SoundBankTest, AmbienceAndRollsLoopWithoutAClick) {
+TEST_F(SoundBankTest, AmbienceLoopsWithoutAClick) {
   const SoundBank& b = bank();
-  std::vector<ClipRef> loops = {b.cicadas(), b.commentary()};
-  loops.insert(loops.end(), b.roll().begin(), b.roll().end());
-  for (const ClipRef& clip : loops) {
+  for (const ClipRef& clip : {b.cicadas(), b.commentary()}) {
     SCOPED_TRACE(clip->name());
     const auto& s = clip->samples();
     float join = std::fabs(audio_test::Sample(s, s.size() - 1) - audio_test::Sample(s, 0));
@@ -102,6 +100,23 @@ TEST_F(SoundBankTest, AmbienceAndRollsLoopWithoutAClick) {
     float before = Rms(s, s.size() - tenth, s.size());
     float after = Rms(s, 0, tenth);
     EXPECT_LT(std::max(before, after), 3.0f * std::min(before, after) + 1e-3f);
+  }
+}
+
+// A roll plays once: it rises from silence in a few milliseconds and dies
+// away over its last quarter second, with no step at either end.
+TEST_F(SoundBankTest, RollsComeInAndDieAwayWithoutAClick) {
+  for (const ClipRef& clip : bank().roll()) {
+    SCOPED_TRACE(clip->name());
+    const auto& s = clip->samples();
+    const std::size_t ms = static_cast<std::size_t>(clip->sampleRate() / 1000);
+    const float plein = Rms(s, s.size() / 2 - 50 * ms, s.size() / 2 + 50 * ms);
+    EXPECT_LT(std::fabs(audio_test::Sample(s, 0)), 0.02f);
+    EXPECT_LT(std::fabs(audio_test::Sample(s, s.size() - 1)), 0.02f);
+    EXPECT_LT(Rms(s, 0, ms), 0.4f * plein) << "the first millisecond";
+    EXPECT_GT(Rms(s, 10 * ms, 30 * ms), 0.5f * plein) << "in after a few milliseconds";
+    EXPECT_LT(Rms(s, s.size() - 50 * ms, s.size()), 0.3f * plein) << "the last 50 ms";
+    EXPECT_GT(Rms(s, s.size() - 300 * ms, s.size() - 250 * ms), 0.6f * plein) << "dies away only at the end";
   }
 }
 
