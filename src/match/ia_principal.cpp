@@ -37,7 +37,13 @@ int IAPrincipal::TypeDuNiveau(int level) { return level >= 1 && level <= 24 ? (l
 float IAPrincipal::CalculPrecision(int level) { return std::clamp(level * 0.033f, 0.0f, 1.0f); }
 
 // Every ball set here rolls as far past its landing spot as the reticle's
-// arrow shows, so each style lands its pointed balls one arrow-roll short.
+// arrow shows (about 0.3 m per arrow unit), so each style lands its pointed
+// balls one arrow-roll short: the same lead for every style. Leads rising by
+// style (0.25, 0.35, 0.35, 0.45, 0.6) left the mean resting distance to the
+// jack at 0.236, 0.470 and 0.462 m at levels 1, 10 and 25 (60 seeded pointed
+// balls per level on an empty court, IAPrecisionTest): the strongest levels
+// pointed worst. With this lead: 0.181, 0.143 and 0.119 m. A change of the
+// ball calibration (mass, friction, drag, kMetresParFleche) measures it again.
 float IAPrincipal::AvancePointe(int type) { return type >= 0 && type <= 4 ? PhysiqueBoules::kMetresParFleche : 0.0f; }
 
 const char* IAPrincipal::NomStyle(int type) {
