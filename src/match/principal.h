@@ -191,6 +191,9 @@ class Principal : public engine::Component {
   // once per mène, and the end of a mène runs once.
   int mene_ = 0;
   int meneFinie_ = -1;
+  // The end of the match is shown once: the thirteenth point and the court
+  // cleared after the last flight both ask for it.
+  bool finMontree_ = false;
   engine::RoutineHandle repos_;  // the pending rest check of the current throw
 };
 

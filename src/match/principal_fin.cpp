@@ -47,6 +47,8 @@ void Principal::LanceFin() { StartRoutine(FinDePartie()); }
 
 engine::Routine Principal::FinDePartie() {
   Fin = true;
+  if (finMontree_) co_return;
+  finMontree_ = true;
   if (UIJeu* ui = GetComponent<UIJeu>()) ui->CacheAttente();
   Message* message = GetComponent<Message>();
   if (ScoreBlanc < ReglesMene::kScoreGagnant) {

@@ -121,10 +121,11 @@ TEST_F(FinTest, TheThirteenthPointStopsTheScoringAnimation) {
 }
 
 // Nobody waits for the computer once the match is over: its waiting points
-// leave with the end panel and stay away from what follows it.
+// leave with the end panel and stay away from what follows it, and the end
+// panel, once answered, stays answered.
 class FinAttenteTest : public FinTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(FinAttenteTest, TheWaitingPointsLeaveWithTheEndOfTheMatch) {
+TEST_P(FinAttenteTest, TheEndComesOnceAndTheWaitingPointsLeaveWithIt) {
   const bool victoire = GetParam();
   Demarre();
   ASSERT_TRUE(AttendsEnMain("Coch"));
@@ -137,12 +138,15 @@ TEST_P(FinAttenteTest, TheWaitingPointsLeaveWithTheEndOfTheMatch) {
   const int fin = victoire ? 7 : 8;
   ASSERT_TRUE(te.RunUntil([&] { return message().Affichage == fin; }, 900));
   EXPECT_FALSE(points->activeInHierarchy());
-  te.RunSeconds(3);  // the court cleared after the last flight shows the end once more
-  ASSERT_EQ(message().Affichage, fin);
   message().RetourOk();  // the stability report, or the replay question
   te.Step(3);
-  EXPECT_NE(message().Affichage, fin);
+  const int suite = message().Affichage;
+  EXPECT_NE(suite, fin);
   EXPECT_FALSE(points->activeInHierarchy());
+  // The court cleared after the last flight does not bring the end back.
+  te.RunSeconds(3);
+  EXPECT_EQ(message().Affichage, suite);
+  EXPECT_EQ(log.Count(victoire ? "Affiche Victoire" : "Affiche Defaite"), 1);
 }
 
 TEST_F(FinTest, ReplayAndQuitLeaveThroughTheFade) {
