@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -19,6 +21,7 @@
 #include "menu/page_a_venir.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
+#include "menu/ui_menu1.h"
 #include "menu/ui_menu7.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
@@ -49,6 +52,8 @@ struct Carrousel {
 
 struct Dessins {
   Sprite panneau, cadre, plaques[ScrollMenu::kEntrees];
+  Sprite fleches[2], boule, etoile, checks[2], points[6];
+  std::shared_ptr<engine::Texture> decors[5];
 
   void Prepare() {
     if (panneau) return;
@@ -56,6 +61,14 @@ struct Dessins {
     cadre = DessinsPanneau::Cadre();
     for (int i = 0; i < ScrollMenu::kEntrees; ++i)
       plaques[i] = ArtMenu::Plaque(Carrousel::kCouleurs[static_cast<std::size_t>(i)]);
+    fleches[0] = ArtMenu::Fleche(false);
+    fleches[1] = ArtMenu::Fleche(true);
+    boule = ArtJeu::Boule();
+    etoile = DessinsPanneau::Etoile({1, 1, 1, 1});
+    checks[0] = DessinsPanneau::Check(false);
+    checks[1] = DessinsPanneau::Check(true);
+    for (int n = 0; n < 6; ++n) points[n] = ArtMenu::Graviers(n);
+    for (int d = 0; d < 5; ++d) decors[d] = ArtMenu::Decor(d);
   }
 };
 
@@ -76,11 +89,18 @@ engine::Text& Texte(SceneObject& parent, const char* nom, Color couleur) {
   return t;
 }
 
-SceneObject& Page(engine::Engine& e, int numero) {
+SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
   SceneObject& o = e.CreateObject("menu" + std::to_string(numero));
   engine::UiBuilder::Stretch(engine::RectTransform::Of(o));
   if (numero == 0) {
     o.AddComponent<UiMenu0>();
+  } else if (numero == 1) {
+    d.Prepare();
+    UiMenu1& page = o.AddComponent<UiMenu1>();
+    for (std::size_t n = 0; n < page.points.size(); ++n) page.points[n] = d.points[n];
+    for (std::size_t k = 0; k < page.Fonds.size(); ++k) page.Fonds[k] = d.decors[k];
+    page.CheckOff = d.checks[0];
+    page.CheckOn = d.checks[1];
   } else if (numero == 7) {
     o.AddComponent<UiMenu7>();
   } else {
@@ -228,6 +248,94 @@ SceneObject& ScrollMenuModele(engine::Engine& e, Dessins& d) {
   return o;
 }
 
+
+SceneObject& BoutonImage(engine::Engine& e, const char* nom, const Sprite& sprite, Color couleur) {
+  SceneObject& o = e.CreateObject(nom);
+  engine::RectTransform::Of(o);
+  engine::UiImage& fond = o.AddComponent<engine::UiImage>();
+  fond.SetSprite(sprite);
+  fond.SetColor(couleur);
+  if (sprite && (sprite->border.x > 0 || sprite->border.z > 0)) fond.SetType(engine::UiImage::Type::Sliced);
+  o.AddComponent<engine::Button>().SetTargetGraphic(&fond);
+  return o;
+}
+
+// Body, then its six children: number, gravel bar, gravel dots, three stars.
+SceneObject& ButtonNiveau(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = BoutonImage(e, ModelesMenu::kButtonNiveau, d.boule, {0.85f, 0.85f, 0.85f, 1});
+  engine::Text& numero = Texte(o, "Numero", {1, 1, 1, 1});
+  numero.SetAlignment(engine::TextAnchor::MiddleCenter);
+  Image(o, "Barre", engine::UiSprites::Panel(), {0.12f, 0.12f, 0.12f, 0.8f});
+  Image(o, "Points", d.points[0], {1, 1, 1, 0.8f});
+  for (const char* nom : {"Etoile1", "Etoile2", "Etoile3"}) Image(o, nom, d.etoile, {0.5f, 0.5f, 0.5f, 1});
+  return o;
+}
+
+SceneObject& ImageModele(engine::Engine& e) {
+  SceneObject& o = e.CreateObject(ModelesMenu::kImage);
+  engine::RectTransform::Of(o);
+  o.AddComponent<engine::RawImage>().SetRaycastTarget(false);
+  return o;
+}
+
+SceneObject& ImageNoire(engine::Engine& e) {
+  SceneObject& o = e.CreateObject(ModelesMenu::kImageNoire);
+  engine::RectTransform::Of(o);
+  engine::UiImage& i = o.AddComponent<engine::UiImage>();
+  i.SetSprite(engine::UiSprites::Panel());
+  i.SetColor({0, 0, 0, 0.67f});
+  i.SetRaycastTarget(false);
+  return o;
+}
+
+SceneObject& Selecteur(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = e.CreateObject(ModelesMenu::kSelecteur);
+  engine::RectTransform::Of(o);
+  engine::UiImage& i = o.AddComponent<engine::UiImage>();
+  i.SetSprite(d.cadre);
+  i.SetType(engine::UiImage::Type::Sliced);
+  i.SetRaycastTarget(false);
+  return o;
+}
+
+// A decor button: the decor's swatch framed.
+SceneObject& DecorModele(engine::Engine& e, Dessins& d, int decor) {
+  d.Prepare();
+  SceneObject& o = BoutonImage(e, ModelesMenu::kDecors[decor], d.cadre, {1, 1, 1, 1});
+  SceneObject& vue = e.CreateObject("Vue", &o);
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(vue));
+  engine::RectTransform::Of(vue).SetSizeDelta({-6, -6});
+  engine::RawImage& raw = vue.AddComponent<engine::RawImage>();
+  raw.SetTexture(d.decors[decor]);
+  raw.SetRaycastTarget(false);
+  return o;
+}
+
+SceneObject& SliderModele(engine::Engine& e) {
+  SceneObject& porteur = e.CreateObject("porteur");
+  engine::Slider& s = engine::UiBuilder().MakeSlider(porteur, ModelesMenu::kSlider, {150, 40});
+  SansParent(porteur, s.object());
+  s.SetMinValue(0);
+  s.SetMaxValue(5);
+  s.SetWholeNumbers(true);
+  return s.object();
+}
+
+// Frame layers 0 and 3 around a label (1) and a thumbnail (2).
+SceneObject& ButtonCustom(engine::Engine& e, Dessins& d) {
+  d.Prepare();
+  SceneObject& o = BoutonImage(e, ModelesMenu::kButtonCustom, d.panneau, {1, 1, 1, 1});
+  Image(o, "Fond", d.panneau, {0.2f, 0.2f, 0.2f, 1});
+  Texte(o, "Text", {1, 1, 1, 1}).SetAlignment(engine::TextAnchor::MiddleCenter);
+  SceneObject& vue = e.CreateObject("Apercu", &o);
+  engine::RectTransform::Of(vue);
+  vue.AddComponent<engine::RawImage>().SetRaycastTarget(false);
+  Image(o, "Cadre", d.cadre, {1, 1, 1, 1});
+  return o;
+}
+
 }  // namespace
 
 void ModelesMenu::Register(engine::Engine& engine) {
@@ -235,7 +343,7 @@ void ModelesMenu::Register(engine::Engine& engine) {
   for (int n = 0; n < MenuPrincipal::kPages; ++n)
     if (MenuPrincipal::EstPage(n))
       engine.templates().Register("menu" + std::to_string(n),
-                                  [n](engine::Engine& e) -> SceneObject& { return Page(e, n); });
+                                  [n, dessins](engine::Engine& e) -> SceneObject& { return Page(e, n, *dessins); });
   engine.templates().Register(kScrollMenu,
                               [dessins](engine::Engine& e) -> SceneObject& { return ScrollMenuModele(e, *dessins); });
   engine.templates().Register(kFondReglages,
@@ -249,6 +357,23 @@ void ModelesMenu::Register(engine::Engine& engine) {
   engine.templates().Register(kScrollTexte, ScrollTexte);
   engine.templates().Register(kChampTexte, ChampTexte);
   engine.templates().Register(ModelesLangue::kDropLangues, ModelesLangue::DropLangues);
+  engine.templates().Register(kImage, ImageModele);
+  engine.templates().Register(kImageNoire, ImageNoire);
+  engine.templates().Register(kSlider, SliderModele);
+  engine.templates().Register(kButtonNiveau,
+                              [dessins](engine::Engine& e) -> SceneObject& { return ButtonNiveau(e, *dessins); });
+  engine.templates().Register(kSelecteur,
+                              [dessins](engine::Engine& e) -> SceneObject& { return Selecteur(e, *dessins); });
+  engine.templates().Register(kButtonCustom,
+                              [dessins](engine::Engine& e) -> SceneObject& { return ButtonCustom(e, *dessins); });
+  for (int k = 0; k < 2; ++k)
+    engine.templates().Register(k ? kButtonDroite : kButtonGauche, [dessins, k](engine::Engine& e) -> SceneObject& {
+      dessins->Prepare();
+      return BoutonImage(e, k ? kButtonDroite : kButtonGauche, dessins->fleches[k], {1, 1, 1, 1});
+    });
+  for (int d = 0; d < 5; ++d)
+    engine.templates().Register(kDecors[d],
+                                [dessins, d](engine::Engine& e) -> SceneObject& { return DecorModele(e, *dessins, d); });
 }
 
 }  // namespace game

@@ -22,6 +22,15 @@ class ModelesMenu {
   static constexpr const char* kBouton1 = "Bouton1";
   static constexpr const char* kScrollTexte = "ScrollTexte";
   static constexpr const char* kChampTexte = "ChampTexte";
+  static constexpr const char* kImage = "Image";
+  static constexpr const char* kImageNoire = "ImageNoire";
+  static constexpr const char* kButtonDroite = "ButtonDroite";
+  static constexpr const char* kButtonGauche = "ButtonGauche";
+  static constexpr const char* kButtonNiveau = "ButtonNiveau";
+  static constexpr const char* kSelecteur = "Selecteur";
+  static constexpr const char* kSlider = "Slider";
+  static constexpr const char* kButtonCustom = "ButtonCustom";
+  static constexpr const char* kDecors[5] = {"decor1", "decor2", "decor3", "decor4", "decor5"};
 
   static void Register(engine::Engine& engine);
 };

@@ -14,6 +14,7 @@
 #include "menu/menu_principal.h"
 #include "menu/scene_menu.h"
 #include "menu/scroll_menu.h"
+#include "menu/ui_menu1.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
 #include "support/log_capture.h"
@@ -149,6 +150,39 @@ TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
   ASSERT_NO_FATAL_FAILURE(Menu());
   EXPECT_EQ(game::Progression::Niveau, 1);
   EXPECT_EQ(j.store().GetInt("niveau"), 1);
+}
+
+
+TEST_F(MenuEndToEndTest, TheSoloBoardChoosesALevelAndItsGravelAndPlayStartsThatMatch) {
+  j.store().SetInt("niveau", 12);
+  j.store().SetInt("Grav", 0);
+  Menu();
+  Centre(1);
+  j.Clique(*carrousel().Boutons[1]);
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(1); }, 30));
+  j.te.Step(2);
+  auto& board = *menu()->Menus[1]->GetComponent<game::UiMenu1>();
+  auto slot = [&](int i) -> engine::SceneObject& { return *board.Uis[static_cast<std::size_t>(i)]; };
+  EXPECT_EQ(board.AfficheTableau, 2);
+  EXPECT_EQ(board.LevelSelect, 12);
+  // Back a board, level 8, gravel on, then play.
+  j.Clique(slot(game::UiMenu1::kGauche));
+  j.te.Step(2);
+  EXPECT_EQ(board.AfficheTableau, 1);
+  j.Clique(slot(game::UiMenu1::kNiveau1 + 2));
+  j.te.Step(2);
+  EXPECT_EQ(board.LevelSelect, 8);
+  j.Clique(slot(game::UiMenu1::kCheck));
+  j.te.Step(2);
+  EXPECT_EQ(game::Progression::Grav, 3);
+  j.Clique(slot(game::UiMenu1::kJouer));
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kJeuSolo; }, 120));
+  EXPECT_EQ(game::Progression::Level, 8);
+  EXPECT_EQ(j.store().GetInt("level"), 8);
+  EXPECT_EQ(j.store().GetInt("Grav"), 3);
+  // The court is the decor of the board shown: level 8's.
+  EXPECT_TRUE(j.te.RunUntil([&] { return log.Contains("Build decor"); }, 120));
+  EXPECT_TRUE(log.Contains("Build decor 1"));
 }
 
 }  // namespace

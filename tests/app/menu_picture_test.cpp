@@ -1,4 +1,4 @@
-// Page 0 drawn on a headless window in French and Thai, landscape and
+// Page 0 and the solo level board drawn on a headless window in French and Thai, landscape and
 // portrait: written beside the test executable as
 // "menu_<width>x<height>_<language>.png" to be looked at, and checked for a
 // centred entry that reads: its plate in the solo colour, its label in white.
@@ -9,11 +9,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
+#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
 #include "compte_pixels.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
+#include "menu/ui_menu1.h"
 #include "profile/fader.h"
 
 namespace app {
@@ -60,6 +62,62 @@ std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
 INSTANTIATE_TEST_SUITE_P(Vues, MenuPictureTest,
                          ::testing::Values(Vue{1280, 720, 0}, Vue{1280, 720, 2}, Vue{720, 1280, 0}, Vue{720, 1280, 2}),
                          NomDeVue);
+
+
+// The solo level board mid-career (board 1, levels 9 and 10 locked, stars on
+// 6 and 7) and the expert board, written as "board_<width>x<height>_<level>.png";
+// every widget shown lies on the screen and a pressable level's number reads.
+using Planche = std::tuple<int, int, int>;  // width, height, highest level
+
+class BoardPictureTest : public ::testing::TestWithParam<Planche> {};
+
+TEST_P(BoardPictureTest, TheBoardLiesOnTheScreenAndItsNumbersRead) {
+  const auto [w, h, niveau] = GetParam();
+  JoueurSolo j(w, h, true);
+  ASSERT_TRUE(j.drawing());
+  j.store().SetString("PlayerName", "Marius");
+  j.store().SetInt("niveau", niveau);
+  j.store().SetInt("Grav", 2);
+  j.store().SetString("6", "111");
+  j.store().SetString("7", "101");
+  game::MenuPrincipal::FinIntro = false;
+  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().FindComponent<game::ScrollMenu>() && !game::Fader::Fading; }, 120));
+  j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->Boutons("menu0", 1);
+  j.te.Step(3);
+  const engine::Image img = j.Capture();
+  EXPECT_TRUE(engine::PngFile::Write(
+      "board_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(niveau) + ".png", img));
+  auto& board = *j.eng().FindComponent<game::UiMenu1>();
+  for (std::size_t i = 0; i < board.Uis.size(); ++i) {
+    engine::SceneObject* o = board.Uis[i].get();
+    if (!o || !o->activeInHierarchy()) continue;
+    // A label whose text is switched off is never drawn.
+    if (auto* t = o->GetComponent<engine::Text>(); t && !t->enabled()) continue;
+    const engine::Rect r = engine::RectTransform::Of(*o).worldRect();
+    if (r.width <= 0) continue;
+    SCOPED_TRACE(i);
+    EXPECT_GE(r.x, -1);
+    EXPECT_GE(r.y, -1);
+    EXPECT_LE(r.x + r.width, w + 1);
+    EXPECT_LE(r.y + r.height, h + 1);
+  }
+  if (niveau != 8) return;
+  const engine::Rect un = engine::RectTransform::Of(*board.Uis[game::UiMenu1::kNiveau1]).worldRect();
+  EXPECT_GT(Compte(img, un, [](engine::Color p) { return p.r > 0.95f && p.g > 0.95f && p.b > 0.95f; }), 20);
+  // Level 6's three stars are gold.
+  EXPECT_GT(Compte(img, un, [](engine::Color p) { return p.r > 0.8f && p.g > 0.55f && p.g < 0.8f && p.b < 0.2f; }), 10);
+}
+
+std::string NomDePlanche(const ::testing::TestParamInfo<Planche>& v) {
+  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) + "Niveau" +
+         std::to_string(std::get<2>(v.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, BoardPictureTest,
+                         ::testing::Values(Planche{1280, 720, 8}, Planche{720, 1280, 8}, Planche{1280, 720, 30},
+                                           Planche{720, 1280, 30}, Planche{1280, 720, 1}),
+                         NomDePlanche);
 
 }  // namespace
 }  // namespace app

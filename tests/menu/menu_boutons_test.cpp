@@ -107,6 +107,9 @@ class MenuSoloTest : public MenuFixture {
   std::vector<std::pair<int, int>> Solo(int niveau) {
     store().SetInt("niveau", niveau);
     Ouvre();
+    // The stand-in takes the real board's place.
+    if (auto* vrai = menu().Menus[1]->GetComponent<game::TableauNiveaux>())
+      eng().DestroyImmediate(dynamic_cast<engine::Component&>(*vrai));
     FauxTableau& tableau = menu().Menus[1]->AddComponent<FauxTableau>();
     menu().Boutons("menu0", 1);
     te.Step();
