@@ -77,13 +77,12 @@ void UiMenu1::Ouvre(int tableau, int position) {
 void UiMenu1::Construit() {
   UiMenu::Construit();  // marks the page built and finds "Main"; Generate waits for StartFin
   Progression::Load();
-  // No custom decor is offered by this page yet: the built-in decors only.
-  TerrainTrouve = false;
-  Log::Info("+++++++ AUCUN terrain trouvé ! +++++++");
-  StartFin();
+  ChercheTerrain();
 }
 
 void UiMenu1::StartFin() {
+  // Built before the custom-decor check: lay out again for what it found.
+  if (Uis.size() == kSlots) Place();
   Generate();
   const int niveau = Progression::Niveau;
   AfficheTableau = Tableau(niveau);
@@ -217,11 +216,25 @@ void UiMenu1::Place() {
   Montre(kImageGrav, false);
   Echelle(Slot(kBande), 1);
   Echelle(Slot(kCadreNoir), 1);
-  // Without a custom decor the custom button has no size.
+  // The custom button sits at the picture's top right corner; without a
+  // custom decor it has no size.
   engine::SceneObject* custom = Slot(kCustom);
-  Layout(kCustom, {}, {});
-  for (int k = 0; k < 4; ++k) game::Place(Enfant(custom, k), {}, {});
-  Log::Warning(TerrainTrouve ? "Place terrain trouve" : "Place PAS terrain trouve");
+  if (TerrainTrouve) {
+    const Vec2 taille{0.12f * H, 0.15f * H};
+    Layout(kCustom, taille, {0.5f * (W - 0.13f * H), 0.375f * H});
+    if (custom) engine::RectTransform::Of(*custom).SetPivot({1, 1});
+    game::Place(Enfant(custom, 0), taille, {});
+    game::Place(Enfant(custom, 3), taille, {});
+    game::Place(Enfant(custom, 1), {0.1f * H, 0.035f * H}, {0, 0.055f * H});
+    game::Place(Enfant(custom, 2), {0.1f * H, 0.1f * H}, {0, -0.015f * H});
+    if (auto* vue = Enfant(custom, 2) ? Enfant(custom, 2)->GetComponent<engine::RawImage>() : nullptr)
+      vue->SetTexture(MatApercu);
+    Log::Warning("Place terrain trouve");
+  } else {
+    Layout(kCustom, {}, {});
+    for (int k = 0; k < 4; ++k) game::Place(Enfant(custom, k), {}, {});
+    Log::Warning("Place PAS terrain trouve");
+  }
   SetTextes();
 }
 
@@ -265,7 +278,8 @@ void UiMenu1::SetTextes() {
 void UiMenu1::Select(int val, bool son) {
   Log::Info("Select(int ", val, ", bool ", son ? "True" : "False", ") , Uis.Length: ", Uis.size());
   if (Uis.empty()) {
-    Construit();
+    // A start-up waiting for the preview makes its own selection.
+    if (!construite()) Construit();
     return;
   }
   if (val > 25) {

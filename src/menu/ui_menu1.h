@@ -61,6 +61,8 @@ class UiMenu1 : public UiMenu, public TableauNiveaux {
   void Place() override;
   void SetTextes() override;
   void Select(int val, bool son);
+  // The custom-decor check of the start-up, then StartFin now or after WaitCarre.
+  void ChercheTerrain();
   void SwitchTableau(bool plus);
   void Affiche();
   void SetEtoiles();
@@ -82,6 +84,9 @@ class UiMenu1 : public UiMenu, public TableauNiveaux {
 
  private:
   engine::Routine WaitEtoiles();
+  engine::Routine WaitCarre();
+  // The square preview as the page's material.
+  void PrendApercu();
   engine::SceneObject* Slot(int i) const { return Uis.size() > static_cast<std::size_t>(i) ? Uis[static_cast<std::size_t>(i)].get() : nullptr; }
   engine::SceneObject* Bouton(int position) const { return Slot(kNiveau1 + position - 1); }
   void Montre(int i, bool on) const;

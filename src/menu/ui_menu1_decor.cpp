@@ -6,10 +6,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "field/decor_manager.h"
 #include "menu/ui_menu1.h"
 #include "play/widgets.h"
+#include "profile/fader.h"
 #include "profile/progression.h"
 #include "profile/traductions.h"
 
@@ -19,6 +22,49 @@ using engine::Log;
 
 namespace {
 constexpr int kTextePerso = 98, kTexteClassique = 99;
+constexpr double kAttenteApercu = 3;
+}
+
+void UiMenu1::ChercheTerrain() {
+  TerrainTrouve = false;
+  if (!DecorManager::TrouveUnTerrain(engine())) {
+    Log::Info("+++++++ AUCUN terrain trouvé ! +++++++");
+    StartFin();
+    return;
+  }
+  Log::Info("+++++++ Terrain trouvé ! +++++++");
+  if (!go_Fade) {
+    Log::Error("go_Fade null AUCUN APERCU");
+  } else if (Fader::ApercuCarre) {
+    PrendApercu();
+  } else if (Fader::LoadApercu(engine())) {
+    StartRoutine(WaitCarre());
+    return;
+  } else {
+    Log::Error("AUCUN APERCU 2");
+  }
+  StartFin();
+}
+
+void UiMenu1::PrendApercu() {
+  TerrainTrouve = true;
+  auto texture = std::make_shared<engine::Texture>(*Fader::ApercuCarre);
+  texture->wrap = engine::TextureWrap::Clamp;
+  MatApercu = std::move(texture);
+}
+
+engine::Routine UiMenu1::WaitCarre() {
+  Fader::SetApercuCarre(engine());
+  const double debut = engine().time().timeSinceLevelLoad;
+  co_await engine::Until([this, debut] {
+    return Fader::ApercuCarre || engine().time().timeSinceLevelLoad - debut >= kAttenteApercu;
+  });
+  if (Fader::ApercuCarre) {
+    PrendApercu();
+  } else {
+    TerrainTrouve = false;
+  }
+  StartFin();
 }
 
 void UiMenu1::ToggleCustom() {
@@ -40,6 +86,8 @@ void UiMenu1::ToggleCustom() {
   }
   const int image = AfficheTableau < kExpert ? kImage : kImageExpert;
   engine::SceneObject* libelle = Enfant(Slot(kCustom), 1);
+  auto* vignette = Enfant(Slot(kCustom), 2) ? Enfant(Slot(kCustom), 2)->GetComponent<engine::RawImage>() : nullptr;
+  if (vignette) vignette->SetTexture(afficheCustom ? Fonds[static_cast<std::size_t>(d)] : MatApercu);
   if (auto* t = libelle ? libelle->GetComponent<engine::Text>() : nullptr)
     t->SetText(Traductions::Texte(afficheCustom ? kTexteClassique : kTextePerso));
   if (afficheCustom) {

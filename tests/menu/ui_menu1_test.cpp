@@ -6,18 +6,24 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/image.h"
+#include "engine/platform/png_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "field/decor_manager.h"
 #include "menu/ui_menu1.h"
 #include "menu_fixture.h"
 #include "play/widgets.h"
+#include "profile/fader.h"
+#include "profile/traductions.h"
 
 namespace game_test {
 namespace {
 
+using game::Fader;
 using game::Progression;
 using game::UiMenu1;
 
@@ -239,6 +245,49 @@ TEST_F(UiMenu1Test, BeforeTheExpertLevelsTheDecorButtonsAreLockedAndShowDecorZer
   EXPECT_EQ(Slot(UiMenu1::kImageExpert)->GetComponent<engine::RawImage>()->texture(), b.Fonds[0]);
   EXPECT_EQ(store().GetInt("decorSolo"), 3);
   EXPECT_FALSE(Pressable(UiMenu1::kJouer));
+}
+
+
+TEST_F(UiMenu1Test, AStoredCustomDecorIsShownAndTheButtonSwitchesToTheBoardsDecor) {
+  Fader::ApercuCarre.reset();
+  {
+    auto& dm = eng().CreateObject("SampleScene").AddComponent<game::DecorManager>();
+    game::DecorManager::Nouveau = dm.Defauts();
+    dm.SaveAll();
+  }
+  ASSERT_TRUE(engine::PngFile::Write(device.appData().DataFolder() / "apercu.png", engine::Image(16, 8)));
+  store().SetInt("decorSolo", -1);
+  UiMenu1& b = Board(12);
+  te.Step(3);
+  ASSERT_TRUE(b.TerrainTrouve);
+  EXPECT_TRUE(b.afficheCustom);
+  engine::SceneObject* custom = Slot(UiMenu1::kCustom);
+  EXPECT_EQ(custom->name(), "Custom");
+  EXPECT_GT(engine::RectTransform::Of(*custom).sizeDelta().x, 0);
+  auto image = [&] { return Slot(UiMenu1::kImage)->GetComponent<engine::RawImage>()->texture(); };
+  auto vignette = [&] { return game::Enfant(custom, 2)->GetComponent<engine::RawImage>()->texture(); };
+  auto libelle = [&] { return game::Enfant(custom, 1)->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(image(), b.MatApercu);
+  EXPECT_EQ(vignette(), b.Fonds[2]);
+  EXPECT_EQ(libelle(), game::Traductions::Texte(99));
+  EXPECT_EQ(store().GetInt("decorSolo"), -1);
+  b.ToggleCustom();
+  EXPECT_EQ(store().GetInt("decorSolo"), 2);
+  EXPECT_EQ(image(), b.Fonds[2]);
+  EXPECT_EQ(vignette(), b.MatApercu);
+  EXPECT_EQ(libelle(), game::Traductions::Texte(98));
+  Fader::ApercuCarre.reset();
+}
+
+TEST_F(UiMenu1Test, WithoutACustomDecorItsButtonHasNoSizeAndTheCareerBoardsStoreNoDecor) {
+  store().SetInt("decorSolo", 3);
+  UiMenu1& b = Board(12);
+  EXPECT_FALSE(b.TerrainTrouve);
+  EXPECT_EQ(engine::RectTransform::Of(*Slot(UiMenu1::kCustom)).sizeDelta().x, 0);
+  b.SwitchTableau(false);
+  b.Select(2, true);
+  EXPECT_EQ(store().GetInt("decorSolo"), 3);
+  EXPECT_TRUE(log.Contains("+++++++ AUCUN terrain trouvé ! +++++++"));
 }
 
 }  // namespace
