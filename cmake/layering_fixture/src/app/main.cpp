@@ -1,0 +1,3 @@
+#include "match/principal.h"
+#include "menu/page.h"
+#include "server/room.h"

@@ -1,0 +1,2 @@
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"

@@ -1,0 +1,2 @@
+#include "principal.h"
+#include "match/absent.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "play/boule.h"
+#include "engine/core/log.h"

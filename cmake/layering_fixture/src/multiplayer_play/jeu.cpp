@@ -1,0 +1,1 @@
+#include "multiplayer/partie.h"

@@ -1,0 +1,2 @@
+#include "boule.h"
+#include "field/court.h"

@@ -1,0 +1,2 @@
+#include "progression.h"
+#include "menu/page.h"

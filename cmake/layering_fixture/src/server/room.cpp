@@ -1,0 +1,4 @@
+#include "room.h"
+#include "engine/services/realtime/protocol/codec.h"
+#include "engine/core/log.h"
+#include "play/boule.h"

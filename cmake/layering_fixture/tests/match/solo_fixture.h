@@ -1,0 +1,2 @@
+#pragma once
+#include "support/play/partie_fixture.h"

@@ -1,0 +1,2 @@
+#include "harness.h"
+#include "profile/progression.h"

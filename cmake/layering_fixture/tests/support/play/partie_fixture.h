@@ -1,0 +1,4 @@
+#pragma once
+#include "support/harness.h"
+#include "play/boule.h"
+#include "match/principal.h"
