@@ -12,14 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/ball_calibration.h"
 #include "engine/physics/physics_scene.h"
+#include "field/materiaux_terrain.h"
+#include "match/physique_boules.h"
 #include "thread_cpu_clock.h"
 
 namespace {
 
 using namespace engine;
-using BC = BallCalibration;
+using PB = game::PhysiqueBoules;
+constexpr PhysicsMaterial kSol = game::MateriauxTerrain::kSol;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kStep = 0.02f;
@@ -28,9 +30,9 @@ constexpr int kMaxSteps = 3000;  // 60 s: a throw that never rests is a failure
 class Court {
  public:
   Court() {
-    AddBox({0, -0.5f, 4.5f}, {2.5f, 0.5f, 8}, BC::kGroundMaterial);
-    for (float x : {-2.05f, 2.05f}) AddBox({x, 0.05f, 4.5f}, {0.05f, 0.05f, 8}, BC::kGroundMaterial);
-    for (float z : {-3.55f, 12.55f}) AddBox({0, 0.05f, z}, {2.1f, 0.05f, 0.05f}, BC::kGroundMaterial);
+    AddBox({0, -0.5f, 4.5f}, {2.5f, 0.5f, 8}, kSol);
+    for (float x : {-2.05f, 2.05f}) AddBox({x, 0.05f, 4.5f}, {0.05f, 0.05f, 8}, kSol);
+    for (float z : {-3.55f, 12.55f}) AddBox({0, 0.05f, z}, {2.1f, 0.05f, 0.05f}, kSol);
     ColliderDesc ground;
     ground.shape = ColliderShape::Box({2.5f * 1.05f, 0.5f * 1.05f, 8 * 1.05f});
     ground.position = {0, -0.5f, 4.5f};
@@ -39,7 +41,7 @@ class Court {
     for (int i = 0; i < 12; ++i) {
       float x = -0.25f + 0.16f * static_cast<float>(i % 4) + 0.013f * static_cast<float>(i % 3);
       float z = 5.6f + 0.17f * static_cast<float>(i / 4) + 0.011f * static_cast<float>(i % 5);
-      PhysicsBody& b = AddBall({x, BC::kBallRadius, z}, BC::kBallRadius, BC::kBallMass, BC::kBallMaterial);
+      PhysicsBody& b = AddBall({x, PB::kRayonBoule, z}, PB::kRayonBoule, PB::kMasseBoule, PB::kMatBoule);
       b.SetAngularDrag(30);  // what the ranking leaves on balls at rest
       ColliderDesc detector;
       detector.shape = ColliderShape::Sphere(0.0015f);
@@ -49,7 +51,7 @@ class Court {
       scene_.CreateCollider(detector, &b);
       bodies_.push_back(&b);
     }
-    PhysicsBody& jack = AddBall({0.04f, BC::kJackRadius, 6.3f}, BC::kJackRadius, BC::kJackMass, BC::kJackMaterial);
+    PhysicsBody& jack = AddBall({0.04f, PB::kRayonBouchon, 6.3f}, PB::kRayonBouchon, PB::kMasseBouchon, PB::kMatBouchon);
     jack.SetAngularDrag(50);
     bodies_.push_back(&jack);
     SettleAll();
@@ -58,7 +60,7 @@ class Court {
 
   // The shot, already on its way low over the court.
   void Release() {
-    PhysicsBody& shot = AddBall({0.02f, 0.25f, 0}, BC::kBallRadius, BC::kBallMass, BC::kBallMaterial);
+    PhysicsBody& shot = AddBall({0.02f, 0.25f, 0}, PB::kRayonBoule, PB::kMasseBoule, PB::kMatBoule);
     shot.SetDrag(1);
     shot.SetAngularDrag(10);
     shot.SetVelocity(Vec3{0, 0.6f, 13}.Normalized() * 13);

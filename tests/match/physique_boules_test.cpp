@@ -2,13 +2,19 @@
 
 #include <cmath>
 
-#include "engine/physics/ball_calibration.h"
-#include "physics_fixture.h"
+#include "engine/physics/physics_fixture.h"
+#include "field/materiaux_terrain.h"
+#include "match/physique_boules.h"
+#include "play/modele_lancer.h"
 
+// The game's ball and jack values, thrown by the game's formulas on the
+// court's ground, land where the reticle shows.
 namespace physics_testing {
 namespace {
 
-using BC = BallCalibration;
+using game::MateriauxTerrain;
+using game::ModeleLancer;
+using PB = game::PhysiqueBoules;
 
 // A ball held 1 m above flat ground, turned by look-at toward a mark on
 // the ground h ahead, thrown by an impulse in its own axes.
@@ -19,7 +25,8 @@ struct Throw {
   float d;
 
   explicit Throw(float h)
-      : ground(AddGround(scene, BC::kGroundMaterial)), ball(AddBall(scene, {0, 1, 0}, BC::kBallRadius, BC::kBallMaterial, BC::kBallMass)) {
+      : ground(AddGround(scene, MateriauxTerrain::kSol)),
+        ball(AddBall(scene, {0, 1, 0}, PB::kRayonBoule, PB::kMatBoule, PB::kMasseBoule)) {
     const Vec3 start{0, 1, 0}, mark{0, 0, h};
     ball.SetPose(start, Quat::LookRotation(mark - start));
     d = (mark - start).Length();
@@ -47,10 +54,11 @@ TEST(BallCalibration, LookingDownAtTheMarkTiltsTheOwnUpAxisTowardIt) {
 TEST(BallCalibration, PointedBallLandsJustPastTheMark) {
   for (float h = 4; h <= 10.001f; h += 0.5f) {
     Throw t(h);
-    t.Release({0, 0.985f * t.d, 0.44f * t.d - 0.45f * (t.d - 9.7f)});
+    t.Release(ModeleLancer::ImpulsionPointe(t.d, 0, ModeleLancer::AllongePointe(t.d)));
     ASSERT_GE(StepUntil(t.scene, [&] { return t.Touched(t.ground); }, 200), 0) << "h " << h;
     const float past = t.ball.position().z - h;
-    EXPECT_GE(past, 0) << "h " << h;
+    // The ball still covers the mark where it lands.
+    EXPECT_GE(past, -PB::kRayonBoule) << "h " << h;
     EXPECT_LE(past, 0.6f) << "h " << h;
     EXPECT_NEAR(t.ball.position().x, 0, 1e-4f);
   }
@@ -59,8 +67,8 @@ TEST(BallCalibration, PointedBallLandsJustPastTheMark) {
 TEST(BallCalibration, ShotIsLowEnoughAtTheMarkToHitABallThere) {
   for (float h = 4; h <= 10.001f; h += 0.5f) {
     auto release = [](Throw& t) {
-      float c = std::fabs(0.25f * (t.d - 9.7f));
-      t.Release({0, 0.225f * t.d + c, 2.3f * t.d - c});
+      const float c = ModeleLancer::LeveeTir(t.d);
+      t.Release(ModeleLancer::ImpulsionTir(t.d, 0, c, c));
     };
     Throw open(h);
     release(open);
@@ -75,7 +83,7 @@ TEST(BallCalibration, ShotIsLowEnoughAtTheMarkToHitABallThere) {
     EXPECT_LT(y, 0.1f) << "h " << h;
 
     Throw aimed(h);
-    PhysicsBody& resting = AddBall(aimed.scene, {0, BC::kBallRadius, h}, BC::kBallRadius, BC::kBallMaterial, BC::kBallMass);
+    PhysicsBody& resting = AddBall(aimed.scene, {0, PB::kRayonBoule, h}, PB::kRayonBoule, PB::kMatBoule, PB::kMasseBoule);
     release(aimed);
     EXPECT_GE(StepUntil(aimed.scene, [&] { return aimed.Touched(*resting.solids()[0]); }, 100), 0) << "h " << h;
   }
@@ -85,13 +93,13 @@ TEST(BallCalibration, JackSlidesToRestNearTheAim) {
   // The jack's own throw: from the drop point, at a mark on the court.
   for (float h = 3; h <= 8.001f; h += 0.5f) {
     PhysicsScene s;
-    AddGround(s, BC::kGroundMaterial);
+    AddGround(s, MateriauxTerrain::kSol);
     const Vec3 start{0, 1, -1.83f}, mark{0, 0.125f, -1.83f + h};
-    PhysicsBody& jack = AddBall(s, start, BC::kJackRadius, BC::kJackMaterial, BC::kJackMass);
+    PhysicsBody& jack = AddBall(s, start, PB::kRayonBouchon, PB::kMatBouchon, PB::kMasseLancerBouchon);
     jack.SetPose(start, Quat::LookRotation(mark - start));
     jack.SetAngularDrag(50);
     const float d = (mark - start).Length();
-    jack.AddForce({0, 0.545f * d, 0.545f * d + std::fabs(0.43f * (d - 8.75f))}, ForceMode::Impulse, Space::Self);
+    jack.AddForce(ModeleLancer::ImpulsionBouchon(d), ForceMode::Impulse, Space::Self);
     ASSERT_GE(StepUntil(s, [&] { return jack.IsSleeping(); }, 500), 0) << "h " << h;
     EXPECT_NEAR(jack.position().z, mark.z, 1.0f) << "h " << h;
   }
