@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/audio/sound_bank.h"
+#include "profile/commentaires.h"
 
 namespace {
 
@@ -13,14 +14,14 @@ constexpr std::array<const char*, 4> kLanguages = {"fr", "en", "th", "es"};
 
 void BM_BuildSoundBank(benchmark::State& state) {
   for (auto _ : state) {
-    engine::SoundBank bank("fr");
+    engine::SoundBank bank("fr", game::Commentaires::Lignes);
     benchmark::DoNotOptimize(bank.commentary());
   }
 }
 BENCHMARK(BM_BuildSoundBank)->Unit(benchmark::kMillisecond);
 
 void BM_SpeakCommentary(benchmark::State& state) {
-  engine::SoundBank bank("fr");
+  engine::SoundBank bank("fr", game::Commentaires::Lignes);
   const char* language = kLanguages[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(language);
   // Every call speaks all the lines again.

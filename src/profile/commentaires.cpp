@@ -1,8 +1,10 @@
-#include "engine/audio/commentary_lines.h"
+#include "profile/commentaires.h"
 
 #include <array>
 
-namespace engine {
+namespace game {
+
+using engine::Commentary;
 
 namespace {
 
@@ -46,10 +48,9 @@ constexpr std::array<Language, 4> kLanguages = {{
 
 }  // namespace
 
-std::span<const std::string_view> CommentaryLines::Lines(std::string_view language,
-                                                         Commentary kind) {
+std::span<const std::string_view> Commentaires::Lignes(std::string_view langue, Commentary kind) {
   for (const Language& l : kLanguages) {
-    if (l.code != language) continue;
+    if (l.code != langue) continue;
     switch (kind) {
       case Commentary::Good:
         return l.good;
@@ -64,4 +65,4 @@ std::span<const std::string_view> CommentaryLines::Lines(std::string_view langua
   return {};
 }
 
-}  // namespace engine
+}  // namespace game

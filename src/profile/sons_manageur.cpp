@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
+#include "profile/commentaires.h"
 #include "profile/progression.h"
 #include "profile/text_table.h"
 #include "profile/traductions.h"
@@ -145,7 +146,7 @@ void SonsManageur::FollowLanguage() {
   if (voix == voix_) return;
   auto* audio = engine().GetSystem<engine::AudioSystem>();
   if (!audio) return;
-  UseBank(audio->LoadBank(voix));
+  UseBank(audio->LoadBank(voix, Commentaires::Lignes));
 }
 
 bool SonsManageur::BecExiste() const { return VitesseBec && VitesseBec().has_value(); }

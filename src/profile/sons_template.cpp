@@ -6,6 +6,7 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "profile/commentaires.h"
 #include "profile/sons_manageur.h"
 #include "profile/source_audio.h"
 #include "profile/traductions.h"
@@ -53,7 +54,7 @@ engine::AudioChannel MakeChannel(engine::AudioSystem& audio, engine::ClipRef cli
 void SonsTemplate::Register(engine::Engine& engine) {
   engine.templates().Register("Sons", [](engine::Engine& e) -> engine::SceneObject& {
     auto* audio = e.GetSystem<engine::AudioSystem>();
-    return Build(e, audio ? &audio->LoadBank(SonsManageur::Voix(Traductions::Langue())) : nullptr);
+    return Build(e, audio ? &audio->LoadBank(SonsManageur::Voix(Traductions::Langue()), Commentaires::Lignes) : nullptr);
   });
 }
 

@@ -7,9 +7,9 @@ namespace engine {
 AudioSystem::AudioSystem(Engine& engine, AudioDevice device)
     : EngineSystem(engine), device_(std::move(device)) {}
 
-const SoundBank& AudioSystem::LoadBank(std::string_view language) {
+const SoundBank& AudioSystem::LoadBank(std::string_view language, const CommentaryLines& lines) {
   if (!bank_) {
-    bank_ = std::make_unique<SoundBank>(language);
+    bank_ = std::make_unique<SoundBank>(language, lines);
   } else if (bank_->language() != language) {
     bank_->SetLanguage(language);
   }

@@ -28,9 +28,9 @@ class AudioSystem final : public EngineSystem {
   AudioChannel CreateChannel() { return device_.CreateChannel(); }
   bool silent() const { return device_.silent(); }
 
-  // Builds every clip on the first call (the start-up cost); later calls
-  // only speak the commentary again if the language changed.
-  const SoundBank& LoadBank(std::string_view language);
+  // Builds every clip on the first call (the start-up cost), the commentary
+  // from `lines`; later calls only speak it again if the language changed.
+  const SoundBank& LoadBank(std::string_view language, const CommentaryLines& lines);
   // Null until LoadBank.
   const SoundBank* bank() const { return bank_.get(); }
 

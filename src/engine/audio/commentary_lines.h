@@ -1,8 +1,9 @@
-// What the commentator says after a mène and at the end of a match, in each
-// of the game's languages (named as the speech voices are: "fr", "en",
-// "th", "es"). Short exclamations, as heard at a match.
+// The commentary the sound bank speaks: after a mène and at the end of a
+// match. The lines are the game's; the bank asks for them by language (a
+// speech voice name: "fr", "en", "th", "es") and kind.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -10,10 +11,7 @@ namespace engine {
 
 enum class Commentary { Good, Bad, Victory, Defeat };
 
-class CommentaryLines {
- public:
-  // Empty for a language the game does not speak.
-  static std::span<const std::string_view> Lines(std::string_view language, Commentary kind);
-};
+// Empty for a language that has no commentary.
+using CommentaryLines = std::function<std::span<const std::string_view>(std::string_view language, Commentary kind)>;
 
 }  // namespace engine

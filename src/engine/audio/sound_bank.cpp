@@ -1,6 +1,7 @@
 #include "engine/audio/sound_bank.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/audio/bell_sounds.h"
 #include "engine/audio/cicada_sounds.h"
@@ -31,8 +32,9 @@ std::vector<ClipRef> Variants(int count, Make make) {
 
 }  // namespace
 
-SoundBank::SoundBank(std::string_view language)
-    : click_(InterfaceSounds::Click()),
+SoundBank::SoundBank(std::string_view language, CommentaryLines lines)
+    : lines_(std::move(lines)),
+      click_(InterfaceSounds::Click()),
       cling_(BellSounds::Cling()),
       swoosh_(InterfaceSounds::Swoosh()),
       introRoll_(GravelSounds::IntroRoll()),
@@ -53,12 +55,12 @@ SoundBank::SoundBank(std::string_view language)
 
 void SoundBank::SetLanguage(std::string_view language) {
   language_ = language;
-  if (CommentaryLines::Lines(language, Commentary::Good).empty()) {
+  if (lines_(language, Commentary::Good).empty()) {
     Log::Error("No commentary in language \"", language, "\"");
   }
   for (std::size_t k = 0; k < spoken_.size(); ++k) {
     auto kind = static_cast<Commentary>(k);
-    std::span<const std::string_view> lines = CommentaryLines::Lines(language, kind);
+    std::span<const std::string_view> lines = lines_(language, kind);
     spoken_[k] = lines.empty() ? std::vector<ClipRef>{}
                                : SpeechSynth::Speak(language, lines, kSpokenNames[k]);
   }

@@ -1,5 +1,5 @@
 // Every clip the game plays, built at start-up: the synthesised effects
-// and ambiences, and the commentary spoken in the current language. The
+// and ambiences, and the game's commentary spoken in the current language. The
 // clip lists are checked against the sizes the game relies on; a short
 // list is logged, never fatal (an empty list plays nothing).
 #pragma once
@@ -17,7 +17,7 @@ namespace engine {
 class SoundBank {
  public:
   // `language` is a speech voice name: "fr", "en", "th" or "es".
-  explicit SoundBank(std::string_view language);
+  SoundBank(std::string_view language, CommentaryLines lines);
 
   // Speaks the commentary again in another language.
   void SetLanguage(std::string_view language);
@@ -48,6 +48,7 @@ class SoundBank {
 
  private:
   std::string language_;
+  CommentaryLines lines_;
   ClipRef click_, cling_, swoosh_, introRoll_, zoomIn_, zoomOut_, coin_, whistle_, horn_, dingDong_,
       newRoom_, cicadas_, commentary_;
   std::vector<ClipRef> clang_, carreau_, roll_;

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
+#include "test_lines.h"
 
 namespace engine {
 namespace {
@@ -143,13 +144,13 @@ TEST(AudioSystem, BuildsTheBankOnceAndFollowsTheLanguage) {
   testing_support::TestEngine test;
   AudioSystem& audio = test->AddSystem<AudioSystem>(AudioDevice::Silent());
   EXPECT_EQ(audio.bank(), nullptr);
-  const SoundBank& bank = audio.LoadBank("fr");
+  const SoundBank& bank = audio.LoadBank("fr", audio_test::TestLines);
   ClipRef cicadas = bank.cicadas();
   ClipRef firstLine = bank.spoken(Commentary::Good).at(0);
-  EXPECT_EQ(&audio.LoadBank("fr"), &bank);
+  EXPECT_EQ(&audio.LoadBank("fr", audio_test::TestLines), &bank);
   EXPECT_EQ(bank.spoken(Commentary::Good).at(0), firstLine)
       << "same language, nothing spoken again";
-  audio.LoadBank("es");
+  audio.LoadBank("es", audio_test::TestLines);
   EXPECT_EQ(audio.bank(), &bank);
   EXPECT_EQ(bank.language(), "es");
   EXPECT_EQ(bank.cicadas(), cicadas) << "effects are not rebuilt";

@@ -8,6 +8,7 @@
 #include "engine/audio/gravel_sounds.h"
 #include "engine/audio/impact_sounds.h"
 #include "support/log_capture.h"
+#include "test_lines.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ using audio_test::Rms;
 class SoundBankTest : public testing::Test {
  protected:
   // Built once: the synthesis is the slow part of these tests.
-  static void SetUpTestSuite() { bank_ = new SoundBank("fr"); }
+  static void SetUpTestSuite() { bank_ = new SoundBank("fr", audio_test::TestLines); }
   static void TearDownTestSuite() { delete bank_; }
   static const SoundBank& bank() { return *bank_; }
 
@@ -135,7 +136,7 @@ TEST_F(SoundBankTest, VariantsDifferAndEveryBuildIsTheSame) {
 
 TEST(SoundBank, UnknownLanguageLeavesTheCommentaryEmptyAndSaysSo) {
   testing_support::LogCapture log;
-  SoundBank bank("xx");
+  SoundBank bank("xx", audio_test::TestLines);
   EXPECT_TRUE(log.Contains("No commentary in language \"xx\""));
   for (Commentary kind :
        {Commentary::Good, Commentary::Bad, Commentary::Victory, Commentary::Defeat}) {
