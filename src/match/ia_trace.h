@@ -3,9 +3,9 @@
 #pragma once
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
+#include "engine/core/float_text.h"
 #include "engine/core/vec.h"
 
 namespace game {
@@ -19,16 +19,13 @@ class IATrace {
 
  private:
   static std::string Composantes(std::initializer_list<float> c) {
-    std::ostringstream out;
-    out.precision(2);
-    out << std::fixed << '(';
+    std::string out = "(";
     const char* sep = "";
     for (float v : c) {
-      out << sep << v;
+      out += sep + engine::FloatText::Hundredths(v);
       sep = ", ";
     }
-    out << ')';
-    return out.str();
+    return out + ')';
   }
 };
 

@@ -1,6 +1,7 @@
 // The engine log: three levels, written to stderr and to the log file, and
 // passed to listeners (tests capture lines through one). Messages are built
-// from any streamable values: Log::Info("Niveau ", 3).
+// from any streamable values: Log::Info("Niveau ", 3). Numbers are written
+// the same in every locale, floats as their shortest text.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +9,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/float_text.h"
 
 namespace engine {
 
@@ -37,8 +41,17 @@ class Log {
   template <typename... Args>
   static std::string Join(const Args&... args) {
     std::ostringstream out;
-    (out << ... << args);
+    out.imbue(std::locale::classic());
+    (Put(out, args), ...);
     return out.str();
+  }
+  template <typename T>
+  static void Put(std::ostringstream& out, const T& v) {
+    if constexpr (std::is_floating_point_v<T>) {
+      out << FloatText::Shortest(v);
+    } else {
+      out << v;
+    }
   }
 };
 
