@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "play/carreau_base.h"
+#include "profile/device_services.h"
+#include "profile/progression.h"
 
 namespace game {
 
@@ -13,6 +15,9 @@ template <ControleurPartie C>
 void CarreauBase<C>::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject* bec = C::bec.get();
   if (&other.object() != bec) return;
+  // Phones only, and only with the player's vibrations on.
+  DeviceServices* device = engine().template GetSystem<DeviceServices>();
+  if (device && device->identity().mobile() && Progression::Vibrations) device->vibration().Vibrate();
   const float ici = transform().position().x, balle = bec->transform().position().x;
   const bool droite = C::kRegles.droiteSiDetecteurAGauche ? ici <= balle : ici >= balle;
   engine::Log::Info("Carreau de ", bec->name(), " sur ", object().name(), " vers la droite ", droite ? "True" : "False");

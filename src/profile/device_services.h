@@ -1,7 +1,7 @@
 // The device as the game sees it: the settings store, the app data and state
 // folders, the platform identity, the system language, internet reachability,
-// the usage-event sink and the games service's identifiers. One engine system
-// owns them all; it binds its store to Progression for as long as it lives.
+// the vibration, the usage-event sink and the games service's identifiers. One
+// engine system owns them all; it binds its store to Progression for as long as it lives.
 // While the store holds changes it cannot write, it tries again every few
 // seconds, and the notice band tells the player (the games service's database
 // counts too).
@@ -13,6 +13,7 @@
 #include "engine/platform/reachability.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/system_language.h"
+#include "engine/platform/vibration.h"
 #include "profile/social_settings.h"
 #include "profile/save_notice.h"
 #include "profile/usage_event_sink.h"
@@ -32,6 +33,7 @@ class DeviceServices : public engine::EngineSystem {
   engine::PlatformIdentity& identity() { return identity_; }
   engine::SystemLanguage& language() { return language_; }
   engine::Reachability& reachability() { return reachability_; }
+  engine::Vibration& vibration() { return vibration_; }
   UsageEventSink& usageEvents() { return usageEvents_; }
   const SocialSettings& gamesServiceIds() const { return gamesServiceIds_; }
 
@@ -46,6 +48,7 @@ class DeviceServices : public engine::EngineSystem {
   engine::PlatformIdentity identity_;
   engine::SystemLanguage language_;
   engine::Reachability reachability_;
+  engine::Vibration vibration_;
   UsageEventSink usageEvents_;
   SocialSettings gamesServiceIds_;
   SaveNotice notice_;

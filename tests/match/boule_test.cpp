@@ -123,6 +123,31 @@ TEST_F(BouleTest, AShotAtARestingBallHitsItAndMakesACarreau) {
   }
 }
 
+TEST_F(BouleTest, ACarreauVibratesOnAPhoneWithTheVibrationsOn) {
+  Prepare();
+  struct Cas {
+    engine::Platform platform;
+    bool vibrations, vibre;
+  } cas[] = {{engine::Platform::DesktopDevelopment, true, false},
+             {engine::Platform::Android, false, false},
+             {engine::Platform::Android, true, true}};
+  for (const Cas& c : cas) {
+    device.identity().Set(c.platform);
+    game::Progression::Vibrations = c.vibrations;
+    Prochaine("n");
+    Joue("oir", 0.2f, 4.5f);
+    ASSERT_TRUE(Attends());
+    principal().NextDrop = "b";
+    ASSERT_TRUE(AttendsEnMain("anc"));
+    log.Clear();
+    Lance({0.2f, 0, 4.5f}, false);
+    ASSERT_TRUE(Attends());
+    ASSERT_TRUE(log.Contains("Carreau de bouleBlanche(Clone)"));
+    // No haptic device here: the vibration asked for is the log's line.
+    EXPECT_EQ(log.Contains("Vibration: "), c.vibre) << static_cast<int>(c.platform) << c.vibrations;
+  }
+}
+
 TEST_F(BouleTest, AShotBallTakesDragOneOnTheGround) {
   Prepare();
   Prochaine("b");

@@ -10,6 +10,8 @@ enum class Platform { Android, IOS, DesktopDevelopment, Other };
 class PlatformIdentity {
  public:
   Platform platform() const { return platform_; }
+  // A phone or a tablet.
+  bool mobile() const { return platform_ == Platform::Android || platform_ == Platform::IOS; }
   void Set(Platform platform) { platform_ = platform; }
 
  private:
