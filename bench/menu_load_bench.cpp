@@ -41,7 +41,8 @@ void Run(benchmark::State& state, int w, int h, engine::Window* window = nullptr
       auto& device =
           e.AddSystem<game::DeviceServices>(engine::AppData(dossier.path() / "data", dossier.path() / "state"));
       if (window) e.AddSystem<engine::Renderer>(window);
-      e.AddSystem<engine::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+      e.AddSystem<engine::UiSystem>();
+      e.screen().SetSize({static_cast<float>(w), static_cast<float>(h)});
       device.store().SetString("PlayerName", "Marius");
       device.store().SetInt("first", 1);
       game::SceneMenu::Register(e);

@@ -44,7 +44,7 @@ void UiInputBridge::StartTextInput(const engine::Rect& area) {
   auto* input = engine_.GetSystem<engine::Input>();
   if (!input) return;
   // SDL counts rows from the top.
-  const float screenHeight = engine::UiSystem::Of(engine_).screenSize().y;
+  const float screenHeight = engine_.screen().size().y;
   SDL_Rect r{static_cast<int>(area.x), static_cast<int>(screenHeight - area.y - area.height),
              static_cast<int>(area.width), static_cast<int>(area.height)};
   SDL_SetTextInputRect(&r);

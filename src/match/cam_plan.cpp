@@ -1,7 +1,6 @@
 #include "match/cam_plan.h"
 
 #include "match/camera_cible.h"
-#include "match/ecran_jeu.h"
 #include "match/message.h"
 #include "match/ui_jeu.h"
 #include "play/cam_plan_base_impl.h"
@@ -23,7 +22,5 @@ bool CamPlan::ZoomPermis() const { return !Message::Pause && !CameraCible::Vise;
 void CamPlan::AvantZoom() {
   if (UIJeu* ui = Main ? Main->GetComponent<UIJeu>() : nullptr) ui->CacheBoutonPause();
 }
-
-engine::Vec2 CamPlan::TailleEcran() const { return EcranJeu::TailleEcran(engine()); }
 
 }  // namespace game

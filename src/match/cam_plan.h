@@ -15,7 +15,6 @@ class CamPlan final : public CamPlanBase<Principal> {
   engine::SceneObject* Piece() const override;
   bool ZoomPermis() const override;
   void AvantZoom() override;
-  engine::Vec2 TailleEcran() const override;
 };
 
 }  // namespace game

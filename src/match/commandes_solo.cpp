@@ -62,7 +62,7 @@ SceneObject& Fond(engine::Engine& e) {
   engine::RectTransform& rt = engine::RectTransform::Of(fond);
   rt.SetAnchors({0, 0}, {0, 0});
   engine::UiImage& image = fond.AddComponent<engine::UiImage>();
-  image.SetSprite(Cadre(Pointeur::Ecran(e).y));
+  image.SetSprite(Cadre(e.screen().size().y));
   image.SetType(engine::UiImage::Type::Sliced);
   image.SetFillCenter(false);
   image.SetRaycastTarget(false);

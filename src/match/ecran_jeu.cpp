@@ -9,7 +9,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
-#include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -223,12 +222,6 @@ void Arrivees(engine::Engine& e, MontePath& monte, SceneObject& camera, Vec2 ecr
 
 }  // namespace
 
-Vec2 EcranJeu::TailleEcran(engine::Engine& e) {
-  if (const auto* r = e.GetSystem<engine::Renderer>())
-    return {static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())};
-  return engine::UiSystem::Of(e).screenSize();
-}
-
 void EcranJeu::RegisterTemplates(engine::Engine& engine) {
   engine.templates().Register(kSortie, [](engine::Engine& e) -> SceneObject& {
     SceneObject& o = e.CreateObject(kSortie);
@@ -245,7 +238,7 @@ void EcranJeu::RegisterTemplates(engine::Engine& engine) {
 
 SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan, MontePath& monte,
                              SceneObject& camera) {
-  const Vec2 ecran = TailleEcran(e);
+  const Vec2 ecran = e.screen().size();
   SceneObject& canvas = engine::UiBuilder::Canvas(e, "Canvas");
   // The tilt hint sits over the aiming view when the controls have built it.
   SceneObject* cible = e.Find("CanvasCible");

@@ -24,9 +24,6 @@ class EcranJeu {
 
   static constexpr const char* kSortie = "Sortie";
 
-  // The screen in pixels: the renderer's when there is one, else the UI's.
-  static engine::Vec2 TailleEcran(engine::Engine& engine);
-
   static void RegisterTemplates(engine::Engine& engine);
   // Builds the screen canvas (returned) and the aiming canvas, and wires the
   // screen on `main`, the overhead camera and the scoring animation.

@@ -86,7 +86,7 @@ void Message::Affiche(const std::string& type) {
   for (const auto& w : UiUtilisee)
     if (w) w->SetActive(false);
   UiUtilisee.clear();
-  const float H = engine::UiSystem::Of(engine()).screenSize().y;
+  const float H = engine().screen().size().y;
   if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::MiddleCenter);
   Dimensionne(12, {0.26f * H, 0.1f * H}, {0, -0.065f * H});
   Position(8, {0, -0.08f * H});

@@ -29,7 +29,7 @@ void Message::Start() {
 
 void Message::PlaceOption(int index, float y) {
   using game::Place;  // the widget helper, not the member
-  const float H = engine::UiSystem::Of(engine()).screenSize().y;
+  const float H = engine().screen().size().y;
   engine::SceneObject* option = Widget(index);
   Place(option, {0.24f * H, 0.25f * H}, {0, y});
   Place(Enfant(option, 0), {0.165f * H, 0.05f * H}, {0.025f * H, 0.095f * H});
@@ -44,7 +44,7 @@ void Message::ChecksMode() {
 
 void Message::Place() {
   using game::Place;  // the widget helper, not this member
-  const Vec2 ecran = engine::UiSystem::Of(engine()).screenSize();
+  const Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y;
   const int U = static_cast<int>((static_cast<int>(W) + static_cast<int>(H)) / 2 * 0.04f);
   const auto T = [](int i) -> const std::string& { return Traductions::Texte(i); };

@@ -10,7 +10,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "field/build_scene.h"
 #include "field/terrain_scene.h"
@@ -111,8 +110,7 @@ void SceneSolo::Register(engine::Engine& engine) {
 void SceneSolo::Build(engine::Engine& e) {
   using V = Valeurs;
   engine::Physics::IgnoreLayerCollision(e, Principal::kCoucheTraces, ModelesSolo::kCoucheBoules);
-  const engine::Renderer* renderer = e.GetSystem<engine::Renderer>();
-  const float hauteur = renderer ? static_cast<float>(renderer->screenHeight()) : 720.0f;
+  const float hauteur = e.screen().size().y;
 
   SceneObject& main = e.CreateObject("Main");
   Principal& principal = main.AddComponent<Principal>();

@@ -58,7 +58,7 @@ void UIJeu::Start() {
 }
 
 void UIJeu::Replace() {
-  const Vec2 ecran = EcranJeu::TailleEcran(engine());
+  const Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y;
 
   Place(BoutonPause, {0.06f * H, 0.06f * H}, {W / 2 - 0.04f * H, -0.26f * H});
@@ -240,7 +240,7 @@ void UIJeu::CacheTirePointe() { Glisse(-0.69f, false); }
 
 void UIJeu::Glisse(float y, bool interactable) {
   if (!UITirePointe[1]) return;
-  const Vec2 ecran = EcranJeu::TailleEcran(engine());
+  const Vec2 ecran = engine().screen().size();
   if (auto* bouton = UITirePointe[1]->GetComponent<engine::Button>()) bouton->SetInteractable(interactable);
   engine().tweens().Cancel(glisse_);
   const Vec2 depuis = engine::RectTransform::Of(*UITirePointe[1]).anchoredPosition();
@@ -305,7 +305,7 @@ void UIJeu::Descend(int count, bool blanc) {
   }
   --(blanc ? Principal::ResteBlanc : Principal::ResteNoir);
   UIBoulesRestantes();
-  const float h = EcranJeu::TailleEcran(engine()).y;
+  const float h = engine().screen().size().y;
   engine::RectTransform::Of(*MonteUI).SetSizeDelta({0.05f * h, 0.05f * h});
   const Objet& total = Camp(blanc)[5];
   const Vec3 vers = total ? total->transform().position() : MonteUI->transform().position();

@@ -10,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/ui/ui_system.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_menu.h"
 #include "menu/scene_menu.h"
@@ -36,7 +35,7 @@ void AvisAVenir::Start() {
   if (DeviceServices* device = DeviceServices::Of(engine()))
     Traductions::SetTextes(device->store(), engine().activeScene().name);
   engine::Log::Warning("scene ", engine().activeScene().number, " is not built yet");
-  const engine::Vec2 e = engine::UiSystem::Of(engine()).screenSize();
+  const engine::Vec2 e = engine().screen().size();
   const float W = e.x, H = e.y;
   const int langue = Traductions::Langue();
   engine::UiBuilder::Stretch(engine::RectTransform::Of(object()));

@@ -35,7 +35,7 @@ void Decale(const engine::Ref<engine::SceneObject>& o, float dx) {
 void DropMenu::Start() {
   Menu = engine().Find("menu5(Clone)");
   if (!Menu) Menu = engine().Find("menu7(Clone)");
-  const engine::Vec2 e = engine::UiSystem::Of(engine()).screenSize();
+  const engine::Vec2 e = engine().screen().size();
   const float h = e.y;
   Hauteur(Template, 0.3f * h);
   Hauteur(ViewPort, 0.3f * h);

@@ -7,7 +7,6 @@
 #include "engine/platform/screen_sleep.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/ui_system.h"
 #include "menu/intro.h"
 #include "menu/ui_menu.h"
 #include "profile/device_services.h"
@@ -24,7 +23,7 @@ void MenuPrincipal::Start() { StartRoutine(Demarrage()); }
 engine::SettingsStore& MenuPrincipal::store() const { return DeviceServices::Of(engine())->store(); }
 
 engine::Routine MenuPrincipal::Demarrage() {
-  const float H = engine::UiSystem::Of(engine()).screenSize().y;
+  const float H = engine().screen().size().y;
   if (engine::CanvasScaler* scaler = can ? can->GetComponent<engine::CanvasScaler>() : nullptr)
     scaler->SetReferencePixelsPerUnit(0.08f * H);
   Sons = PersistentObjects::FindOrSpawn(engine(), ModeleSons);

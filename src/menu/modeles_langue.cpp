@@ -107,7 +107,7 @@ engine::SceneObject& ModelesLangue::DropLangues(engine::Engine& e) {
   m.Check = Enfant(m.Item, 1);
   // The flag stands left of the caption, as a part of it: the closed
   // dropdown keeps its three children.
-  const float H = engine::UiSystem::Of(e).screenSize().y;
+  const float H = e.screen().size().y;
   engine::SceneObject* libelle = m.Label.get();
   Retrait(libelle, 0.065f * H);
   engine::UiImage& drapeau = ImageAGauche(*libelle, "Drapeau", {0.06f * H, 0.03f * H}, -0.01f * H);

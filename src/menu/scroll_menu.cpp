@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_system.h"
 #include "menu/menu_principal.h"
 #include "play/widgets.h"
 #include "profile/device_services.h"
@@ -46,7 +45,7 @@ engine::ScrollRect* ScrollMenu::Vue() const { return GetComponent<engine::Scroll
 
 void ScrollMenu::Set() {
   if (!Main) Main = engine().Find(MenuPrincipal::kObjet);
-  const Vec2 ecran = engine::UiSystem::Of(engine()).screenSize();
+  const Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y;
   Place(&object(), {0.9f * W, 0.6f * H}, {0, -0.09f * H});
   engine::SceneObject* viewport = Enfant(&object(), 0);
@@ -79,7 +78,7 @@ std::array<int, 4> ScrollMenu::Alphas(float f) {
 void ScrollMenu::UpdateScroll() {
   engine::Log::Info("Scroll => ", Position);
   if (Position < 0 || Position >= kEntrees) return;
-  const float H = engine::UiSystem::Of(engine()).screenSize().y;
+  const float H = engine().screen().size().y;
   // Children 0 and 2 are black, 1 and 3 white, each at its own alpha.
   constexpr std::array<float, 4> kGris{0, 1, 0, 1};
   for (int i = 0; i < kEntrees; ++i) {

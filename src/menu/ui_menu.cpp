@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/ui/ui_system.h"
 #include "menu/menu_principal.h"
 #include "play/widgets.h"
 
@@ -43,7 +42,7 @@ int UiMenu::TaillePolice(float f) const {
   return TaillePolice(static_cast<int>(e.x), static_cast<int>(e.y), f);
 }
 
-engine::Vec2 UiMenu::Ecran() const { return engine::UiSystem::Of(engine()).screenSize(); }
+engine::Vec2 UiMenu::Ecran() const { return engine().screen().size(); }
 
 engine::SceneObject* UiMenu::Spawn(int i, const char* modele) {
   engine::SceneObject* o = engine().Spawn(modele, &object());

@@ -34,7 +34,7 @@ void AlertePop::DestroyMe() { engine().Destroy(object(), static_cast<float>(kDel
 
 void AlertePop::Place() {
   using game::Place;  // the widget helper, not this member
-  const engine::Vec2 s = engine::UiSystem::Of(engine()).screenSize();
+  const engine::Vec2 s = engine().screen().size();
   const float W = s.x, H = s.y;
   Place(&object(), {0.2f * H, 0.1f * H}, {0, 0.2f * H});
   Place(Main, {0.2f * H, 0.1f * H}, {0, 0});

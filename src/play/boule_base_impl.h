@@ -11,7 +11,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/renderer.h"
 #include "play/boule_base.h"
 #include "play/swooo.h"
 #include "profile/sons_manageur.h"
@@ -76,10 +75,9 @@ template <ControleurPartie C>
 void BouleBase<C>::Enregistre(engine::Vec3 p) {
   if (!move || p.y < R().hauteurEffet || p.z <= R().zDebutEffet || !Swooo::trace) return;
   const engine::Input* input = engine().template GetSystem<engine::Input>();
-  const engine::Renderer* renderer = engine().template GetSystem<engine::Renderer>();
-  if (!input || !renderer) return;
-  const engine::Vec2 m = input->mousePosition();
-  const engine::Vec2 pos{m.x / renderer->screenWidth(), m.y / renderer->screenHeight()};
+  if (!input) return;
+  const engine::Vec2 m = input->mousePosition(), ecran = engine().screen().size();
+  const engine::Vec2 pos{m.x / ecran.x, m.y / ecran.y};
   if (startSwoosh.SqrLength() < 1e-10f) {
     startSwoosh = moveSwoosh = pos;
   } else {

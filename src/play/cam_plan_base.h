@@ -13,7 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "play/controleur_partie.h"
 
 namespace engine {
@@ -79,7 +79,6 @@ class CamPlanBase : public engine::Component {
   virtual engine::SceneObject* Piece() const { return nullptr; }  // a coin to frame when no jack
   virtual bool ZoomPermis() const { return true; }
   virtual void AvantZoom() {}  // a zoom starts
-  virtual engine::Vec2 TailleEcran() const = 0;
 
  private:
   engine::Routine WaitMove();

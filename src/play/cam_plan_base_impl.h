@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/mathf.h"
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -22,15 +23,6 @@ namespace game {
 namespace cam_plan_detail {
 
 constexpr float kTaillePiece = 0.05f;
-
-inline engine::Rect Interpole(const engine::Rect& a, const engine::Rect& b, float t) {
-  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.width + (b.width - a.width) * t,
-          a.height + (b.height - a.height) * t};
-}
-
-// Clamped as the panning rule says: below the minimum gives the minimum,
-// otherwise above the maximum gives the maximum.
-inline float Borne(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
 
 }  // namespace cam_plan_detail
 
@@ -52,7 +44,7 @@ void CamPlanBase<C>::Awake() {
   if (Fond2) rtFond2 = &engine::RectTransform::Of(*Fond2);
   if (Fond) Fond->SetActive(true);
   if (Fond2) Fond2->SetActive(false);
-  const engine::Vec2 ecran = TailleEcran();
+  const engine::Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y;
   Petit = {0.02f * H, 0.02f * H, 0.18f * H, 0.18f * H};
   Grand = {0.02f * H, 0.23f * H, W - 0.04f * H, 0.75f * H};
@@ -122,17 +114,16 @@ void CamPlanBase<C>::Zoom() {
   }
   engine()
       .tweens()
-      .Value(object(), 0.0f, 1.0f, kDuree, [this, depuis, vers](float f) { myUpdateRect(cam_plan_detail::Interpole(depuis, vers, f)); })
+      .Value(object(), depuis, vers, kDuree, [this](engine::Rect r) { myUpdateRect(r); })
       .SetEase(engine::Ease::InOutQuart)
       .OnComplete([this] { finZoom(); });
 }
 
 template <ControleurPartie C>
 void CamPlanBase<C>::myUpdateRect(engine::Rect r) {
-  const float h = TailleEcran().y;
-  const engine::PixelRect vue{r.x, r.y, r.width, r.height};
-  if (cam) cam->SetPixelRect(vue);
-  if (rtFond) CameraCibleBase<C>::Encadre(*rtFond, vue, h);
+  const float h = engine().screen().size().y;
+  if (cam) cam->SetPixelRect(r);
+  if (rtFond) CameraCibleBase<C>::Encadre(*rtFond, r, h);
 }
 
 template <ControleurPartie C>
@@ -150,7 +141,7 @@ void CamPlanBase<C>::finZoom() {
   }
   TargetSize = R().tailleGrande;
   CamPlanOn = true;
-  const engine::Vec2 ecran = TailleEcran();
+  const engine::Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y;
   for (const Objet* o : {&UIFond, &ToggleUI}) {
     if (*o) (*o)->SetActive(true);
@@ -248,8 +239,10 @@ void CamPlanBase<C>::Move(engine::Vec2 m) {
   if (!camera) return;
   const float s = camera->orthographicSize, a = camera->aspect();
   engine::Vec3 p = transform().position() + engine::Vec3{m.x, 0, m.y} * (Vitesse * 0.001f);
-  p.x = cam_plan_detail::Borne(p.x, s * a - R().demiLargeurPlan, R().demiLargeurPlan - s * a);
-  p.z = cam_plan_detail::Borne(p.z, s, R().fondPlan - s);
+  // The view may be wider than the court: the bounds then cross and the
+  // minimum wins, as the panning rule says.
+  p.x = engine::Clamp(p.x, s * a - R().demiLargeurPlan, R().demiLargeurPlan - s * a);
+  p.z = engine::Clamp(p.z, s, R().fondPlan - s);
   p.y = 1;
   transform().SetPosition(p);
 }

@@ -43,10 +43,10 @@ class CameraCibleBase : public engine::Component, public VueGyro {
   // The field of view's end for a ball set index 0..4.
   static float ChampFinal(int choix) { return 10.0f - static_cast<float>(choix); }
   // The large panel that the view grows to, for a screen of w x h pixels.
-  static engine::PixelRect Grand(float w, float h) { return {0.02f * h, 0.23f * h, w - 0.04f * h, 0.75f * h}; }
+  static engine::Rect Grand(float w, float h) { return {0.02f * h, 0.23f * h, w - 0.04f * h, 0.75f * h}; }
   // Sets the frame `fond` around the view `vue` with a margin of 0.01 of
   // the screen's height h.
-  static void Encadre(engine::RectTransform& fond, engine::PixelRect vue, float h);
+  static void Encadre(engine::RectTransform& fond, engine::Rect vue, float h);
 
  protected:
   void Awake() override;
@@ -58,7 +58,7 @@ class CameraCibleBase : public engine::Component, public VueGyro {
 
  private:
   void UpdateFOV(float fov);
-  void myUpdateRect(engine::PixelRect r);
+  void myUpdateRect(engine::Rect r);
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ void CameraCibleBase<C>::Awake() {
 template <ControleurPartie C>
 void CameraCibleBase<C>::Zoom() {
   const engine::Vec2 p = Pointeur::Position(engine());
-  const engine::Vec2 ecran = Pointeur::Ecran(engine());
+  const engine::Vec2 ecran = engine().screen().size();
   const float h = ecran.y;
   if (cam) cam->SetEnabled(true);
   Vise = true;
@@ -47,12 +47,9 @@ void CameraCibleBase<C>::Zoom() {
   tweens.Value(object(), kChampDepart, ChampFinal(JeuDuLanceur()), kDureeChamp, [this](float v) { UpdateFOV(v); })
       .SetEase(engine::Ease::OutQuad)
       .OnComplete([this] { ChampFini(); });
-  const engine::PixelRect from{p.x, p.y, 0.02f * h, 0.02f * h};
-  const engine::PixelRect to = Grand(ecran.x, h);
-  tweens.Value(object(), 0.0f, 1.0f, kDureeZoom, [this, from, to](float t) {
-        myUpdateRect({engine::LerpUnclamped(from.x, to.x, t), engine::LerpUnclamped(from.y, to.y, t),
-                      engine::LerpUnclamped(from.width, to.width, t), engine::LerpUnclamped(from.height, to.height, t)});
-      })
+  const engine::Rect from{p.x, p.y, 0.02f * h, 0.02f * h};
+  const engine::Rect to = Grand(ecran.x, h);
+  tweens.Value(object(), from, to, kDureeZoom, [this](engine::Rect r) { myUpdateRect(r); })
       .SetEase(engine::Ease::InOutQuart)
       .OnComplete([this] {
         ZoomOK = true;
@@ -85,14 +82,14 @@ void CameraCibleBase<C>::UpdateFOV(float fov) {
 }
 
 template <ControleurPartie C>
-void CameraCibleBase<C>::myUpdateRect(engine::PixelRect r) {
+void CameraCibleBase<C>::myUpdateRect(engine::Rect r) {
   if (useGyro && Viseur) transform().LookAt(Viseur->transform().position());
   if (cam) cam->SetPixelRect(r);
-  if (rtFond) Encadre(*rtFond, r, Pointeur::Ecran(engine()).y);
+  if (rtFond) Encadre(*rtFond, r, engine().screen().size().y);
 }
 
 template <ControleurPartie C>
-void CameraCibleBase<C>::Encadre(engine::RectTransform& fond, engine::PixelRect vue, float h) {
+void CameraCibleBase<C>::Encadre(engine::RectTransform& fond, engine::Rect vue, float h) {
   const float bord = 0.01f * h;
   fond.SetSizeDelta({vue.width + 2 * bord, vue.height + 2 * bord});
   fond.SetAnchoredPosition({vue.x - bord, vue.y - bord});

@@ -53,7 +53,7 @@ void InputManagerBase<C>::Awake() {
 }
 
 template <ControleurPartie C>
-float InputManagerBase<C>::Hauteur() const { return Pointeur::Ecran(engine()).y; }
+float InputManagerBase<C>::Hauteur() const { return engine().screen().size().y; }
 
 template <ControleurPartie C>
 bool InputManagerBase<C>::AuDessus(engine::Vec2 p) const { return p.y / Hauteur() > hauteurVise; }
@@ -154,7 +154,7 @@ void InputManagerBase<C>::UneTouche() {
 // control, or dragging the finger while aiming by tilting.
 template <ControleurPartie C>
 void InputManagerBase<C>::AlerteTactile(const engine::Touch& t) {
-  const float h = Hauteur(), w = Pointeur::Ecran(engine()).x;
+  const float h = Hauteur(), w = engine().screen().size().x;
   const engine::Vec2 p = t.position;
   const bool occupee = VueOccupee();
   if (!Progression::UseGyro) {
@@ -389,7 +389,7 @@ void InputManagerBase<C>::Souris() {
   if (!input) return;
   const engine::Vec2 p = input->mousePosition();
   const bool tenu = input->GetMouseButton(0), appui = input->GetMouseButtonDown(0), relache = input->GetMouseButtonUp(0);
-  const float h = Hauteur(), w = Pointeur::Ecran(engine()).x;
+  const float h = Hauteur(), w = engine().screen().size().x;
   const bool occupee = VueOccupee();
 
   if (Progression::UseGyro) {

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "play/gyro.h"
 #include "profile/progression.h"
 
@@ -74,7 +73,7 @@ void MachineTestGyro::UpdateTest(engine::Vec2 testPos) {
   }
   if ((testPos - StartTest).SqrLength() >= kEgalite) Test = false;
   if (!ImageCible || !ImagePointeur) return;
-  const float H = engine::UiSystem::Of(engine()).screenSize().y;
+  const float H = engine().screen().size().y;
   const engine::Vec2 cible = engine::RectTransform::Of(*ImageCible).anchoredPosition();
   const engine::Vec2 visee = cible + engine::Vec2{testPos.y * kGain * H, testPos.x * kGain * H};
   engine::RectTransform& pointeur = engine::RectTransform::Of(*ImagePointeur);

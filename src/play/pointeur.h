@@ -1,5 +1,5 @@
 // Where the player points: the first finger, or the mouse when no finger is
-// down (the desktop's stand-in for one finger); and the screen's size.
+// down (the desktop's stand-in for one finger).
 #pragma once
 
 #include "engine/core/vec.h"
@@ -15,8 +15,6 @@ class Pointeur {
   Pointeur() = delete;
 
   static engine::Vec2 Position(const engine::Engine& engine);
-  // Width and height in pixels (the renderer's; 1280 x 720 without one).
-  static engine::Vec2 Ecran(const engine::Engine& engine);
 };
 
 }  // namespace game

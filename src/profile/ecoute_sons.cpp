@@ -5,13 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_sprites.h"
-#include "engine/ui/ui_system.h"
 #include "profile/device_services.h"
 #include "profile/persistent_objects.h"
 #include "profile/sons_manageur.h"
@@ -73,10 +71,7 @@ void EcouteSons::RegisterScene(engine::Engine& engine) { engine.scenes().Registe
 
 void EcouteSons::Build(engine::Engine& engine) {
   engine.CreateObject("Camera").AddComponent<engine::Camera>();
-  engine::UiSystem& ui = engine::UiSystem::Of(engine);
-  if (auto* r = engine.GetSystem<engine::Renderer>())
-    ui.SetScreenSize({static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())});
-  const float W = ui.screenSize().x, H = ui.screenSize().y;
+  const float W = engine.screen().size().x, H = engine.screen().size().y;
 
   EcouteSons& ecoute = engine.CreateObject("EcouteSons").AddComponent<EcouteSons>();
   engine::SceneObject& canvas = engine::UiBuilder::Canvas(engine);

@@ -59,7 +59,7 @@ void Lancement::ChooseFirstLanguage(DeviceServices& device) {
 void Lancement::ShowStatus() {
   engine::Text* status = Statut.get();
   if (!status) return;
-  const engine::Vec2 screen = engine::UiSystem::Of(engine()).screenSize();
+  const engine::Vec2 screen = engine().screen().size();
   engine::RectTransform& rect = engine::RectTransform::Of(status->object());
   rect.SetSizeDelta({0.4f * screen.y, 0.2f * screen.y});
   rect.SetAnchoredPosition({0, 0});

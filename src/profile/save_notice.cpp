@@ -40,7 +40,7 @@ void SaveNotice::Show(engine::Engine& engine, engine::SaveState state) {
   const int row = state == engine::SaveState::Held ? kTextHeld : kTextNotSaved;
   const std::string text = kTexts ? kTexts->Text(row, language) : std::string();
 
-  const engine::Vec2 screen = ui->screenSize();
+  const engine::Vec2 screen = engine.screen().size();
   engine::SceneObject& root = engine::UiBuilder::Canvas(engine, kName);
   engine.DontDestroyOnLoad(root);
   engine::Canvas& canvas = *root.GetComponent<engine::Canvas>();

@@ -19,10 +19,6 @@ namespace game {
 
 namespace {
 
-// The screen without a renderer (headless tests): the app's default window.
-constexpr int kLargeurEcran = 1280;
-constexpr int kHauteurEcran = 720;
-
 constexpr float kVolumeCoin = 0.9f;
 constexpr float kVolumeZoom = 0.6f;
 constexpr float kVolumeSwooshMax = 0.35f;
@@ -87,12 +83,8 @@ void SonsManageur::UseBank(const engine::SoundBank& bank) {
 
 void SonsManageur::Awake() {
   engine().DontDestroyOnLoad(object());
-  engine::Renderer* renderer = engine().GetSystem<engine::Renderer>();
-  if (renderer) {
-    Progression::SetFontsize(renderer->screenWidth(), renderer->screenHeight());
-  } else {
-    Progression::SetFontsize(kLargeurEcran, kHauteurEcran);
-  }
+  const engine::Vec2 ecran = engine().screen().size();
+  Progression::SetFontsize(static_cast<int>(ecran.x), static_cast<int>(ecran.y));
 
   BruitageSource = Source("Bruitages");
   Bruitage2Source = Source("Bruitages2");
@@ -114,7 +106,7 @@ void SonsManageur::Awake() {
   Progression::Load();
   // A stored 0, a negative value or NaN means the full size.
   const float scale = Progression::RenderScale;
-  if (renderer) renderer->SetRenderScale(scale > 0 ? std::min(std::max(scale, 0.1f), 1.0f) : 1.0f);
+  if (auto* renderer = engine().GetSystem<engine::Renderer>()) renderer->SetRenderScale(scale > 0 ? std::min(std::max(scale, 0.1f), 1.0f) : 1.0f);
 }
 
 SourceAudio* SonsManageur::Source(std::string_view objet) const {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/image.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "support/test_engine.h"
 
 namespace app {

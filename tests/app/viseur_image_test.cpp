@@ -50,7 +50,7 @@ TEST_F(ViseurImageTest, TheTargetViewShowsTheMarkInsideItsFrame) {
   // The circle of the mark, seen through the target camera.
   const Vec3 cercle = game::Viseur::Cible->transform().GetChild(0)->position();
   const Vec3 s = CamCible().WorldToScreenPoint(cercle);
-  const engine::PixelRect r = CamCible().pixelRect();
+  const engine::Rect r = CamCible().pixelRect();
   ASSERT_GT(s.x, r.x);
   ASSERT_LT(s.x, r.x + r.width);
   ASSERT_GT(s.y, r.y);

@@ -27,14 +27,14 @@ class CamPlanTest : public SoloFixture {
 
   // The scene on a screen of that size, once the first jack is in hand.
   void DemarreSur(Vec2 ecran) {
-    engine::UiSystem::Of(eng()).SetScreenSize(ecran);
+    eng().screen().SetSize(ecran);
     Demarre();
     ASSERT_TRUE(AttendsEnMain("Coch"));
   }
   CamPlan& plan() { return *eng().FindComponent<CamPlan>(); }
   engine::Camera& camera() { return *CamPlan::cam; }
-  engine::PixelRect Vue() { return camera().pixelRect(); }
-  static void ExpectRect(engine::PixelRect r, engine::Rect attendu) {
+  engine::Rect Vue() { return camera().pixelRect(); }
+  static void ExpectRect(engine::Rect r, engine::Rect attendu) {
     EXPECT_NEAR(r.x, attendu.x, 1e-3f);
     EXPECT_NEAR(r.y, attendu.y, 1e-3f);
     EXPECT_NEAR(r.width, attendu.width, 1e-3f);

@@ -92,9 +92,9 @@ TEST_F(InputManagerTest, TheTargetViewGrowsToItsPanelAndNarrowsByBallSet) {
     JackEnMain();
     Principal::choixJ1 = choix;
     Souris(court, true);
-    EXPECT_EQ(CamCible().pixelRect(), (engine::PixelRect{court.x, court.y, 0, 0}));
+    EXPECT_EQ(CamCible().pixelRect(), (engine::Rect{court.x, court.y, 0, 0}));
     Souris(court, true, kApresZoom);
-    const engine::PixelRect r = CamCible().pixelRect();
+    const engine::Rect r = CamCible().pixelRect();
     EXPECT_NEAR(r.x, 21.6f, 1e-3f);
     EXPECT_NEAR(r.y, 248.4f, 1e-3f);
     EXPECT_NEAR(r.width, 1876.8f, 1e-3f);
@@ -116,7 +116,7 @@ TEST_F(InputManagerTest, AClosingDuringTheGrowthStopsIt) {
   JackEnMain();
   Souris(court, true, kAvantZoom);
   Souris(bande, true);
-  const engine::PixelRect r = CamCible().pixelRect();
+  const engine::Rect r = CamCible().pixelRect();
   Souris(bande, true, 15);
   EXPECT_FALSE(CameraCible::ZoomOK);
   EXPECT_EQ(CamCible().pixelRect(), r);

@@ -165,7 +165,7 @@ TEST_F(PauseTest, AMovingPhonePassesAndTheChoiceIsThenImmediate) {
   te.RunSeconds(1);
   EXPECT_FALSE(Message::Test);
   // The pointer drifts toward the reading and stays within its range.
-  const float H = engine::UiSystem::Of(eng()).screenSize().y;
+  const float H = eng().screen().size().y;
   const engine::Vec2 p = engine::RectTransform::Of(*m().ImagePointeur).anchoredPosition();
   EXPECT_GT(p.x, 0);
   EXPECT_LE(p.x, 0.07f * H);

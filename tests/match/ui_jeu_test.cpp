@@ -28,7 +28,7 @@ class UIJeuTest : public SoloFixture {
 
   // The scene on a screen of that size, once the screen has started.
   void DemarreSur(Vec2 ecran) {
-    engine::UiSystem::Of(eng()).SetScreenSize(ecran);
+    eng().screen().SetSize(ecran);
     Demarre();
     te.Step(1);
   }

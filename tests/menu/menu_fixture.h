@@ -19,7 +19,8 @@ namespace game_test {
 class MenuFixture : public ProfileFixture {
  protected:
   explicit MenuFixture(int w = 1280, int h = 720) {
-    eng().AddSystem<engine::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    eng().AddSystem<engine::UiSystem>();
+    eng().screen().SetSize({static_cast<float>(w), static_cast<float>(h)});
     game::SceneMenu::Register(eng());
     game::ProfileScenes::Register(eng());
     for (int n : {3, 4, 5, 6, 9}) eng().scenes().Register(n, "ailleurs", [](engine::Engine&) {});

@@ -171,7 +171,7 @@ TEST_F(FaderTest, TheCoverIsDrawnOverEveryCanvasAndLetsThePointerThrough) {
   const std::vector<engine::UiLayer> layers = ui.Layers();
   ASSERT_FALSE(layers.empty());
   EXPECT_EQ(&layers.back().canvas->object(), &fader.object());
-  EXPECT_EQ(ui.Raycast(ui.screenSize() * 0.5f), eng().Find("Bouton"));
+  EXPECT_EQ(ui.Raycast(eng().screen().size() * 0.5f), eng().Find("Bouton"));
 }
 
 TEST_F(FaderTest, QuietWithoutDebog) {

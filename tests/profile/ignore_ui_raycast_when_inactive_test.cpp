@@ -16,7 +16,7 @@ TEST(IgnoreUiRaycastWhenInactive, HitsCountOnlyWhileTheObjectIsActive) {
   engine::SceneObject& canvas = engine::UiBuilder::Canvas(te.engine());
   engine::UiImage& panel = engine::UiBuilder().Panel(canvas, "Panneau", {400, 400}, {1, 1, 1, 1});
   auto& filter = panel.object().AddComponent<game::IgnoreUiRaycastWhenInactive>();
-  const engine::Vec2 centre = ui.screenSize() * 0.5f;
+  const engine::Vec2 centre = te.engine().screen().size() * 0.5f;
 
   ui.UpdateLayout();
   EXPECT_EQ(ui.Raycast(centre), &panel.object());
@@ -35,7 +35,7 @@ TEST(IgnoreUiRaycastWhenInactive, AnInactiveParentStopsTheHitThroughTheFilter) {
   engine::SceneObject& parent = te->CreateObject("Groupe", &canvas);
   engine::UiImage& panel = engine::UiBuilder().Panel(parent, "Panneau", {400, 400}, {1, 1, 1, 1});
   auto& filter = panel.object().AddComponent<game::IgnoreUiRaycastWhenInactive>();
-  const engine::Vec2 centre = engine::UiSystem::Of(te.engine()).screenSize() * 0.5f;
+  const engine::Vec2 centre = te.engine().screen().size() * 0.5f;
 
   EXPECT_TRUE(filter.IsRaycastLocationValid(centre));
   parent.SetActive(false);

@@ -123,7 +123,7 @@ TEST_F(LancementTest, PersistentObjectsThatExistAreNotSpawnedAgain) {
 }
 
 TEST_F(LancementTest, TheStatusTextIsSizedFromTheScreenAndFontTable) {
-  engine::UiSystem::Of(eng()).SetScreenSize({720, 1280});
+  eng().screen().SetSize({720, 1280});
   game::Progression::SetFontsize(720, 1280);
   Launch();
   te.Step(4);

@@ -22,6 +22,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/resources.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -75,6 +76,8 @@ class Engine {
 
   RoutineScheduler& routines() { return routines_; }
   Tweens& tweens() { return tweens_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
 
   // Systems, constructed as T(engine, args...), one per type.
   template <typename T, typename... Args>
@@ -122,6 +125,7 @@ class Engine {
   Time time_;
   RoutineScheduler routines_{time_};
   Tweens tweens_{time_};
+  Screen screen_;
   Templates templates_;
   Resources resources_;
   SceneList scenes_;

@@ -13,6 +13,10 @@ template <typename T>
 T LerpValue(T a, T b, float t) { return a + (b - a) * t; }
 // Eases may overshoot, so colours are not clamped either.
 Color LerpValue(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+Rect LerpValue(Rect a, Rect b, float t) {
+  return {LerpValue(a.x, b.x, t), LerpValue(a.y, b.y, t), LerpValue(a.width, b.width, t),
+          LerpValue(a.height, b.height, t)};
+}
 
 template <typename T>
 std::function<void(float)> ValueSetter(T from, T to, std::function<void(T)> cb) {
@@ -49,6 +53,10 @@ Tween& Tweens::Value(SceneObject& owner, Vec3 from, Vec3 to, float duration, std
   return MakeValue(owner, from, to, duration, std::move(cb));
 }
 Tween& Tweens::Value(SceneObject& owner, Color from, Color to, float duration, std::function<void(Color)> cb) {
+  return MakeValue(owner, from, to, duration, std::move(cb));
+}
+
+Tween& Tweens::Value(SceneObject& owner, Rect from, Rect to, float duration, std::function<void(Rect)> cb) {
   return MakeValue(owner, from, to, duration, std::move(cb));
 }
 

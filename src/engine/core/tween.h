@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/ease.h"
+#include "engine/core/rect.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 
@@ -50,6 +51,8 @@ class Tweens {
   Tween& Value(SceneObject& owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> onUpdate);
   Tween& Value(SceneObject& owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> onUpdate);
   Tween& Value(SceneObject& owner, Color from, Color to, float duration, std::function<void(Color)> onUpdate);
+  // Every side moves at once: a viewport that grows or shrinks.
+  Tween& Value(SceneObject& owner, Rect from, Rect to, float duration, std::function<void(Rect)> onUpdate);
   // From the object's scale or position when the tween starts (after its delay).
   Tween& ScaleTo(SceneObject& target, Vec3 scale, float duration);
   Tween& MoveTo(SceneObject& target, Vec3 position, float duration, bool local = false);

@@ -5,16 +5,15 @@
 
 namespace engine {
 
-PixelRect Camera::pixelRect() const {
+Rect Camera::pixelRect() const {
   if (rectSet_) return rect_;
   if (targetTexture)
     return {0, 0, static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
-  const Renderer* renderer = engine().GetSystem<Renderer>();
-  if (!renderer) return {};
-  return {0, 0, static_cast<float>(renderer->screenWidth()), static_cast<float>(renderer->screenHeight())};
+  const Vec2 screen = engine().screen().size();
+  return {0, 0, screen.x, screen.y};
 }
 
-void Camera::SetPixelRect(PixelRect rect) {
+void Camera::SetPixelRect(Rect rect) {
   rect_ = rect;
   rectSet_ = true;
 }

@@ -28,8 +28,8 @@ class Camera : public Component {
   std::shared_ptr<RenderTexture> targetTexture;
 
   // The whole screen (or target texture) until a rectangle is set.
-  PixelRect pixelRect() const;
-  void SetPixelRect(PixelRect rect);
+  Rect pixelRect() const;
+  void SetPixelRect(Rect rect);
   void ResetPixelRect() { rectSet_ = false; }
   float aspect() const { return View().Aspect(); }
 
@@ -41,7 +41,7 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const { return View().WorldToScreenPoint(world); }
 
  private:
-  PixelRect rect_;
+  Rect rect_;
   bool rectSet_ = false;
 };
 

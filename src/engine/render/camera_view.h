@@ -8,14 +8,9 @@
 #include "engine/core/mat4.h"
 #include "engine/core/quat.h"
 #include "engine/core/ray.h"
+#include "engine/core/rect.h"
 
 namespace engine {
-
-// Pixel rectangle from the bottom-left corner of the screen.
-struct PixelRect {
-  float x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
 
 struct CameraView {
   Vec3 position;
@@ -25,7 +20,7 @@ struct CameraView {
   float orthographicSize = 5;  // half the viewport's height in world units
   float nearClip = 0.1f;
   float farClip = 1000;
-  PixelRect viewport;  // pixels of the screen (or of the target texture)
+  Rect viewport;  // pixels from the bottom-left corner of the screen (or of the target texture)
 
   float Aspect() const;
   Mat4 ViewMatrix() const;

@@ -151,7 +151,7 @@ void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const Sc
 }
 
 void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting,
-                                 const ViewSetup& setup, PixelRect pixels, PixelRect clip) {
+                                 const ViewSetup& setup, Rect pixels, Rect clip) {
   const CameraView& view = setup.view;
   const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
   if (w <= 0 || h <= 0 || clip.width < 1 || clip.height < 1) return;

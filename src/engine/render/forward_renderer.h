@@ -30,9 +30,9 @@ class ForwardRenderer {
   // the camera's viewport scaled to the render target), touching only the
   // part inside `clip`.
   void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
-                  PixelRect pixels, PixelRect clip);
+                  Rect pixels, Rect clip);
   void RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting, const ViewSetup& setup,
-                  PixelRect pixels) {
+                  Rect pixels) {
     RenderView(items, lighting, setup, pixels, pixels);
   }
 

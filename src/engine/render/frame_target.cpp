@@ -20,7 +20,7 @@ void FrameTarget::Begin(int windowWidth, int windowHeight, float scale) {
   target_->Bind();
 }
 
-PixelRect FrameTarget::ToTarget(PixelRect window) const {
+Rect FrameTarget::ToTarget(Rect window) const {
   // Whole pixels, so that neighbouring viewports meet without a gap.
   float x0 = std::round(window.x * scaleX_), y0 = std::round(window.y * scaleY_);
   float x1 = std::round((window.x + window.width) * scaleX_), y1 = std::round((window.y + window.height) * scaleY_);

@@ -16,7 +16,7 @@ class FrameTarget {
   // clamped to 0.1 .. 1.
   void Begin(int windowWidth, int windowHeight, float scale);
   // A rectangle of window pixels in target pixels.
-  PixelRect ToTarget(PixelRect window) const;
+  Rect ToTarget(Rect window) const;
   // Stretches the target over the window (the default framebuffer), which
   // stays bound for the UI.
   void Present();

@@ -51,6 +51,7 @@ bool Shows(const Component& c) { return c.isActiveAndEnabled(); }
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window* window) : EngineSystem(engine), window_(window) {
+  FollowWindow();
   if (window_ && window_->Ok()) {
     gl_ = std::make_unique<ForwardRenderer>();
     if (!gl_->Ok()) {
@@ -62,13 +63,20 @@ Renderer::Renderer(Engine& engine, Window* window) : EngineSystem(engine), windo
 
 Renderer::~Renderer() = default;
 
-int Renderer::screenWidth() const { return window_ && window_->Ok() ? window_->width() : width_; }
-int Renderer::screenHeight() const { return window_ && window_->Ok() ? window_->height() : height_; }
+void Renderer::FollowWindow() {
+  if (window_ && window_->Ok())
+    engine().screen().SetSize({static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+}
+
+void Renderer::BeginFrame() { FollowWindow(); }
 
 void Renderer::SetScreenSize(int width, int height) {
-  if (window_ && window_->Ok()) window_->SetSize(width, height);
-  width_ = std::max(width, 1);
-  height_ = std::max(height, 1);
+  if (window_ && window_->Ok()) {
+    window_->SetSize(width, height);
+    FollowWindow();
+  } else {
+    engine().screen().SetSize({static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))});
+  }
 }
 
 bool Renderer::Draws(const Engine& engine) {
@@ -157,7 +165,7 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
   const Camera* main = nullptr;
   float area = -1;
   for (const Camera* c : cameras) {
-    PixelRect r = c->pixelRect();
+    Rect r = c->pixelRect();
     if (!c->targetTexture && r.width * r.height > area) {
       area = r.width * r.height;
       main = c;
@@ -202,7 +210,8 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
     }
   }
 
-  const int w = screenWidth(), h = screenHeight();
+  const Vec2 screen = engine().screen().size();
+  const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
   frame_.Begin(w, h, renderScale_);
   // Screen areas no camera covers stay black.
   glDisable(GL_SCISSOR_TEST);
@@ -215,13 +224,13 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
       gl_->RenderView(items_, lighting, setup, setup.view.viewport);
       frame_.Begin(w, h, renderScale_);
     } else {
-      PixelRect r = setup.view.viewport;
+      Rect r = setup.view.viewport;
       float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
       float x1 = std::min(r.x + r.width, static_cast<float>(w)), y1 = std::min(r.y + r.height, static_cast<float>(h));
       if (x1 <= x0 || y1 <= y0) continue;
       // The projection keeps the whole rectangle; only what lies on screen is drawn.
-      PixelRect target = frame_.ToTarget(r);
-      PixelRect clip = frame_.ToTarget({x0, y0, x1 - x0, y1 - y0});
+      Rect target = frame_.ToTarget(r);
+      Rect clip = frame_.ToTarget({x0, y0, x1 - x0, y1 - y0});
       gl_->RenderView(items_, lighting, setup, target, clip);
     }
   }

@@ -40,12 +40,12 @@ class Renderer : public EngineSystem {
   Renderer(Engine& engine, Window* window);
   ~Renderer() override;
 
+  void BeginFrame() override;
   void Render() override;
   void SceneUnloading() override;
 
-  // The window's drawable size, or the size set for a renderer without one.
-  int screenWidth() const;
-  int screenHeight() const;
+  // Resizes the window, or sets the engine's screen for a renderer without
+  // one. The engine's screen follows the window's drawable size.
   void SetScreenSize(int width, int height);
 
   float renderScale() const { return renderScale_; }
@@ -70,6 +70,7 @@ class Renderer : public EngineSystem {
   const FrameTarget& frameTarget() const { return frame_; }
 
  private:
+  void FollowWindow();
   void DrawFrame(Image* beforeUi, Image* afterUi);
   void CollectItems();
   SceneLighting CollectLighting(const std::vector<Camera*>& cameras, Vec3& shadowCentre, float& shadowRadius);
@@ -82,7 +83,6 @@ class Renderer : public EngineSystem {
   std::shared_ptr<Font> defaultFont_;
   float renderScale_ = 1;
   bool drawEveryFrame_ = true;
-  int width_ = 1280, height_ = 720;
   std::vector<DrawItem> items_;
 };
 

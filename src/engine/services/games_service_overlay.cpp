@@ -43,7 +43,7 @@ Text& RowText(UiBuilder& build, SceneObject& row, const char* name, const std::s
 
 SceneObject& GamesServiceOverlay::Build(Engine& engine, const GamesServiceScreen& screen,
                                         std::function<void()> onClose) {
-  const Vec2 screenSize = UiSystem::Of(engine).screenSize();
+  const Vec2 screenSize = engine.screen().size();
   const float h = screenSize.y;
   const float line = kLine * h, margin = kMargin * h;
   UiStyle style = UiSprites::Style();

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_system.h"
@@ -27,13 +28,13 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::rootRect() const {
-  const Vec2 screen = UiSystem::Of(engine()).screenSize();
+  const Vec2 screen = engine().screen().size();
   const float s = scaleFactor();
   return {-screen.x / (2 * s), -screen.y / (2 * s), screen.x / s, screen.y / s};
 }
 
 void Canvas::SyncRootTransform() {
-  const Vec2 screen = UiSystem::Of(engine()).screenSize();
+  const Vec2 screen = engine().screen().size();
   const float s = scaleFactor();
   Transform& t = transform();
   const Vec3 p{screen.x / 2, screen.y / 2, 0};

@@ -6,7 +6,7 @@
 // component hides the canvas and its widgets stop taking the pointer.
 #pragma once
 
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {

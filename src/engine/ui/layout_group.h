@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/ui_behaviour.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
@@ -26,7 +27,7 @@ UiSystem& RectTransform::ui() const {
 bool RectTransform::DrivenByCanvas(Rect& rect, Mat4& toScreen) const {
   const auto* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isRootCanvas()) return false;
-  const Vec2 screen = ui().screenSize();
+  const Vec2 screen = engine().screen().size();
   const float s = canvas->scaleFactor();
   rect = canvas->rootRect();
   toScreen = Mat4::Translation({screen.x / 2, screen.y / 2, 0}) * Mat4::Scale({s, s, 1});
@@ -35,7 +36,7 @@ bool RectTransform::DrivenByCanvas(Rect& rect, Mat4& toScreen) const {
 
 RectTransform::Space RectTransform::ParentSpace() const {
   if (RectTransform* p = parentRect()) return {p->rect(), p->localToScreen()};
-  const Vec2 screen = ui().screenSize();
+  const Vec2 screen = engine().screen().size();
   return {Rect(0, 0, screen.x, screen.y), Mat4::Identity()};
 }
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "engine/core/mat4.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_behaviour.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/vec.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/vec.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/ui_texture.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // devices; tests call the event system directly instead.
 #pragma once
 
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

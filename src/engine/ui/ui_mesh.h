@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/vec.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

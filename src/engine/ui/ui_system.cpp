@@ -108,6 +108,8 @@ std::vector<UiLayer> UiSystem::Layers() {
   return layers;
 }
 
+std::uint64_t UiSystem::layoutGeneration() const { return layoutGeneration_ + engine().screen().changes(); }
+
 SceneObject* UiSystem::Raycast(Vec2 screen) {
   const std::vector<UiLayer> layers = Layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
@@ -124,7 +126,6 @@ SceneObject* UiSystem::Raycast(Vec2 screen) {
 
 void UiSystem::BeginFrame() {
   if (Renderer* r = engine().GetSystem<Renderer>()) {
-    SetScreenSize({static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())});
     if (!renderer_) {
       renderer_ = std::make_unique<UiRenderer>(*this);
       r->SetOverlay(renderer_.get());

@@ -31,7 +31,7 @@
 #include "engine/core/engine_system.h"
 #include "engine/core/vec.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/text_engine.h"
 #include "engine/ui/ui_input_source.h"
 
@@ -62,14 +62,9 @@ class UiSystem : public EngineSystem {
   // The engine's UI system, added on first use.
   static UiSystem& Of(Engine& engine);
 
-  Vec2 screenSize() const { return screenSize_; }
-  void SetScreenSize(Vec2 size) {
-    if (size != screenSize_) ++layoutGeneration_;
-    screenSize_ = size;
-  }
-  // Counts changes of rect settings anywhere: rects computed before a
-  // change are computed again after it.
-  std::uint64_t layoutGeneration() const { return layoutGeneration_; }
+  // Counts changes of rect settings anywhere and of the screen's size:
+  // rects computed before a change are computed again after it.
+  std::uint64_t layoutGeneration() const;
   void LayoutChanged() { ++layoutGeneration_; }
 
   EventSystem& events() { return events_; }
@@ -86,8 +81,8 @@ class UiSystem : public EngineSystem {
   UiInputSource* inputSource() const { return input_.get(); }
   void SetInputSource(std::unique_ptr<UiInputSource> source) { input_ = std::move(source); }
 
-  // Takes the screen size from the renderer (and draws over it from then
-  // on), lays the trees out, then routes this frame's input.
+  // Draws over the renderer's frame from the first frame it sees one, lays
+  // the trees out, then routes this frame's input.
   void BeginFrame() override;
 
  private:
@@ -95,7 +90,6 @@ class UiSystem : public EngineSystem {
   void Collect(SceneObject& object, std::vector<UiLayer>& layers, std::size_t layer, float alpha, bool clipped,
                Rect clip);
 
-  Vec2 screenSize_{1280, 720};
   std::uint64_t layoutGeneration_ = 1;
   EventSystem events_{*this};
   std::unique_ptr<TextEngine> text_;

@@ -81,6 +81,39 @@ TEST(Tween, DiesWithItsObjectAndCancels) {
   EXPECT_EQ(t->tweens().Count(), 0u);
 }
 
+TEST(Tween, RectMovesEverySideAtOnceAndStopsWithItsObject) {
+  TestEngine t;
+  SceneObject& o = t->CreateObject("o");
+  const Rect from{0, 0, 10, 20}, to{100, 50, 30, 60};
+  Rect r;
+  int ends = 0;
+  t->tweens().Value(o, from, to, 0.4f, [&](Rect v) { r = v; }).SetEase(Ease::Linear).OnComplete([&] { ++ends; });
+  struct Step {
+    float fraction;
+    Rect expected;
+  } steps[] = {{0.25f, {25, 12.5f, 15, 30}}, {0.5f, {50, 25, 20, 40}}, {0.75f, {75, 37.5f, 25, 50}}, {1, to}};
+  for (const Step& s : steps) {
+    t.Step(1, 0.1);
+    EXPECT_NEAR(r.x, s.expected.x, 1e-3f) << s.fraction;
+    EXPECT_NEAR(r.y, s.expected.y, 1e-3f) << s.fraction;
+    EXPECT_NEAR(r.width, s.expected.width, 1e-3f) << s.fraction;
+    EXPECT_NEAR(r.height, s.expected.height, 1e-3f) << s.fraction;
+  }
+  EXPECT_EQ(r, to);
+  EXPECT_EQ(ends, 1);
+
+  // Halfway through, the object goes: the rect stays where it was.
+  SceneObject& p = t->CreateObject("p");
+  t->tweens().Value(p, from, to, 0.4f, [&](Rect v) { r = v; }).SetEase(Ease::Linear).OnComplete([&] { ++ends; });
+  t.Step(2, 0.1);
+  const Rect halfway = r;
+  EXPECT_NEAR(halfway.x, 50, 1e-3f);
+  t->DestroyImmediate(p);
+  t.Step(4, 0.1);
+  EXPECT_EQ(r, halfway);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST(Tween, ScaleMoveAndPathTargets) {
   TestEngine t;
   SceneObject& o = t->CreateObject("o");

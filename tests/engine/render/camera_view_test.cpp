@@ -85,7 +85,7 @@ TEST(CameraTest, FullScreenUntilARectangleIsSet) {
   SceneObject& o = test->CreateObject("cam");
   o.transform().SetPosition({0, 1, 0});
   Camera& camera = o.AddComponent<Camera>();
-  EXPECT_EQ(camera.pixelRect(), (PixelRect{0, 0, 800, 600}));
+  EXPECT_EQ(camera.pixelRect(), (Rect{0, 0, 800, 600}));
   camera.SetPixelRect({10, 20, 200, 100});
   EXPECT_FLOAT_EQ(camera.aspect(), 2);
   Ray ray = camera.ScreenPointToRay({110, 70, 0});
@@ -93,6 +93,20 @@ TEST(CameraTest, FullScreenUntilARectangleIsSet) {
   ExpectNear(camera.ScreenToWorldPoint({110, 70, 5}), {0, 1, 5}, kEps);
   camera.ResetPixelRect();
   EXPECT_EQ(camera.pixelRect().width, 800);
+}
+
+TEST(CameraTest, TheScreenIsOneAnswerWithOrWithoutARenderer) {
+  testing_support::TestEngine test;
+  Camera& camera = test->CreateObject("cam").AddComponent<Camera>();
+  EXPECT_EQ(camera.pixelRect(), (Rect{0, 0, 1280, 720})) << "no renderer: the default screen";
+  test->screen().SetSize({720, 1280});
+  EXPECT_EQ(camera.pixelRect(), (Rect{0, 0, 720, 1280}));
+  // A renderer without a window keeps the screen it finds and sets it when told.
+  Renderer& renderer = test->AddSystem<Renderer>(nullptr);
+  test.Step();
+  EXPECT_EQ(test->screen().size(), (Vec2{720, 1280}));
+  renderer.SetScreenSize(640, 480);
+  EXPECT_EQ(camera.pixelRect(), (Rect{0, 0, 640, 480}));
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ TEST_F(LocalGamesServiceTest, TheOverlayShowsTheScreenUntilItIsClosed) {
   using ::testing::StartsWith;
   Launch launch(database);
   UiSystem& ui = UiSystem::Of(launch.t.engine());
-  ui.SetScreenSize({1280, 720});
+  launch.t.engine().screen().SetSize({1280, 720});
   launch.t->scenes().Register(1, "other", [](Engine&) {});
   launch.SignIn();
   ASSERT_TRUE(launch.Report("a1"));

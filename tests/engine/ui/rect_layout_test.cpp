@@ -49,7 +49,7 @@ TEST_F(RectLayoutTest, AnchoredRectsFollowTheScreenSize) {
     float w, h;
   };
   for (Case c : {Case{1280, 720}, Case{1920, 1080}}) {
-    ui.SetScreenSize({c.w, c.h});
+    t.engine().screen().SetSize({c.w, c.h});
     ExpectRect(canvasRect.worldRect(), {0, 0, c.w, c.h}, "canvas");
     ExpectRect(corner.worldRect(), {c.w - 210, c.h - 120, 200, 100}, "corner");
     ExpectRect(band.worldRect(), {10, 10, c.w - 20, c.h / 2 - 20}, "band");
@@ -59,7 +59,7 @@ TEST_F(RectLayoutTest, AnchoredRectsFollowTheScreenSize) {
 }
 
 TEST_F(RectLayoutTest, AChildFollowsItsParentsChanges) {
-  ui.SetScreenSize({1280, 720});
+  t.engine().screen().SetSize({1280, 720});
   RectTransform& parent = Widget(t.engine(), "parent", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 100});
   RectTransform& child = Widget(t.engine(), "child", parent.object(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {10, 10});
   ExpectRect(child.worldRect(), {190, 90, 10, 10}, "top-right corner");
@@ -70,7 +70,7 @@ TEST_F(RectLayoutTest, AChildFollowsItsParentsChanges) {
 }
 
 TEST_F(RectLayoutTest, ScaleRotationAndCanvasScaleFactorApply) {
-  ui.SetScreenSize({1280, 720});
+  t.engine().screen().SetSize({1280, 720});
   RectTransform& box = Widget(t.engine(), "box", canvasObject, {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {40, 20});
   box.transform().SetLocalScale({2, 2, 1});
   ExpectRect(box.worldRect(), {60, 80, 80, 40}, "scaled");
@@ -87,7 +87,7 @@ TEST_F(RectLayoutTest, ScaleRotationAndCanvasScaleFactorApply) {
 }
 
 TEST_F(RectLayoutTest, TheTransformFollowsAndMovingItMovesTheAnchoredPosition) {
-  ui.SetScreenSize({1280, 720});
+  t.engine().screen().SetSize({1280, 720});
   RectTransform& w = Widget(t.engine(), "w", canvasObject, {1, 0}, {1, 0}, {0.5f, 0.5f}, {-50, 50}, {20, 20});
   ui.UpdateLayout();
   EXPECT_NEAR(w.transform().position().x, 1230, 1e-3f);
@@ -96,14 +96,14 @@ TEST_F(RectLayoutTest, TheTransformFollowsAndMovingItMovesTheAnchoredPosition) {
   w.transform().SetPosition({1200, 100, 0});
   EXPECT_NEAR(w.anchoredPosition().x, -80, 1e-3f);
   EXPECT_NEAR(w.anchoredPosition().y, 100, 1e-3f);
-  ui.SetScreenSize({800, 600});
+  t.engine().screen().SetSize({800, 600});
   ui.UpdateLayout();
   ExpectRect(w.worldRect(), {710, 90, 20, 20}, "still 80 from the right edge");
   EXPECT_NEAR(w.transform().position().x, 720, 1e-3f);
 }
 
 TEST_F(RectLayoutTest, LayoutGroupsPlaceActiveChildren) {
-  ui.SetScreenSize({1000, 1000});
+  t.engine().screen().SetSize({1000, 1000});
   RectTransform& column = Widget(t.engine(), "column", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 300});
   auto& v = column.object().AddComponent<VerticalLayoutGroup>();
   v.SetPadding({10, 10, 20, 0});

@@ -15,7 +15,7 @@ class UiFixture {
   UiBuilder build;
   SceneObject& canvas = UiBuilder::Canvas(t.engine());
 
-  UiFixture() { ui.SetScreenSize({1280, 720}); }
+  UiFixture() { t.engine().screen().SetSize({1280, 720}); }
 
   EventSystem& events() { return ui.events(); }
   // A press and release at one point, as a tap.

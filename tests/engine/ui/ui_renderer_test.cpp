@@ -58,7 +58,7 @@ void ExpectColor(Color c, Color want, const char* what) {
 }
 
 TEST_F(UiRendererTest, PanelsAreDrawnInTheirColourOverThe3DWithGroupOpacity) {
-  EXPECT_EQ(ui.screenSize(), (Vec2{320, 240}));
+  EXPECT_EQ(t.engine().screen().size(), (Vec2{320, 240}));
   UiImage& red = build.Panel(canvas, "red", {100, 100}, {1, 0, 0, 1});
   RectTransform::Of(red.object()).SetAnchoredPosition({-80, 0});
   UiImage& faded = build.Panel(canvas, "faded", {100, 100}, {0, 0, 1, 1});
