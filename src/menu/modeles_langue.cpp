@@ -77,7 +77,7 @@ void Retrait(engine::SceneObject* o, float d) {
 engine::UiBuilder Construction() {
   engine::UiStyle style = engine::UiSprites::Style();
   style.text = {1, 1, 1, 1};
-  style.background = {0.12f, 0.2f, 0.34f, 0.92f};
+  style.background = ModelesLangue::kFondPlaque;
   return engine::UiBuilder(style);
 }
 

@@ -23,7 +23,7 @@ using engine::Log;
 
 namespace {
 constexpr int kTexteTitre = 12, kTexteIndication = 13, kTexteOk = 51, kTextePasDeNom = 52, kTexteInvalide = 53;
-constexpr engine::Color kBlanc{1, 1, 1, 1}, kRouge{1, 0.15f, 0.1f, 1}, kFondChamp{0.12f, 0.2f, 0.34f, 0.92f};
+constexpr engine::Color kBlanc{1, 1, 1, 1}, kRouge{1, 0.15f, 0.1f, 1};
 
 template <class T>
 T* De(const engine::Ref<engine::SceneObject>& o) {
@@ -67,7 +67,7 @@ void UiMenu7::Generate() {
     if (auto* f = De<engine::InputField>(Uis[kChamp]))
       f->onEndEdit().AddListener([this](const std::string&) { SetName(); });
     // The prompt is white: the field reads on a dark plate, as the dropdown.
-    if (auto* fond = De<engine::UiImage>(Uis[kChamp])) fond->SetColor(kFondChamp);
+    if (auto* fond = De<engine::UiImage>(Uis[kChamp])) fond->SetColor(ModelesLangue::kFondPlaque);
     if (auto* t = De<engine::Text>(Uis[kSaisie])) t->SetColor(kBlanc);
   }
   Spawn(kTitre, ModelesMenu::kTexte);
