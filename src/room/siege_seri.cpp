@@ -1,5 +1,6 @@
 #include "room/siege_seri.h"
 
+#include "engine/core/log.h"
 #include "room/echelle_seri.h"
 
 namespace game {
@@ -16,6 +17,12 @@ EquipeSeri SiegeVide() {
 bool SiegeComplet(const EquipeSeri& siege) {
   return siege.Place != -1 && siege.Niveau != -1 && siege.Boules != -1 && siege.TireX100 != -1 &&
          siege.PointeX100 != -1 && !siege.Nom.empty();
+}
+
+bool SiegeRenseigne(const EquipeSeri& siege) {
+  const EquipeSeri vide = SiegeVide();
+  return !siege.Nom.empty() && siege.Niveau != vide.Niveau && siege.Boules != vide.Boules &&
+         siege.NiveauMJ != vide.NiveauMJ && siege.PointeX100 != vide.PointeX100 && siege.TireX100 != vide.TireX100;
 }
 
 Mjoueur JoueurDuSiege(const EquipeSeri& siege) {
@@ -40,6 +47,16 @@ EquipeSeri SiegeDuJoueur(const Mjoueur& joueur, std::int32_t place) {
   siege.Owner = joueur.owner;
   siege.NiveauMJ = joueur.nivMj;
   siege.Nom = joueur.nom;
+  return siege;
+}
+
+EquipeSeri SiegeDeListe(const std::vector<Mjoueur>& liste, const CodesSieges& owners, int k) {
+  if (k < 0 || k >= static_cast<int>(liste.size()) || k >= kSiegesMax) {
+    engine::Log::Error("Siege ", k, " hors liste (", liste.size(), " sieges)");
+    return SiegeVide();
+  }
+  EquipeSeri siege = SiegeDuJoueur(liste[k], k);
+  siege.Owner = owners[k];
   return siege;
 }
 

@@ -33,6 +33,30 @@ TEST(SiegeSeri, CompleteNeedsEveryPlayerFieldAndAName) {
   EXPECT_FALSE(SiegeComplet(nameless));
 }
 
+TEST(SiegeSeri, ASeatHoldsItsPlayerOnlyWithNoValueLeftEmpty) {
+  const EquipeSeri plein = golden::Siege(-1, 0, 0, 0, 0, 0, -1, "x");
+  EXPECT_TRUE(SiegeRenseigne(plein));
+  EXPECT_FALSE(SiegeRenseigne(SiegeVide()));
+  struct Case {
+    const char* nom;
+    std::int32_t EquipeSeri::*champ;
+    std::int32_t vide;
+  };
+  const Case cases[] = {{"TireX100", &EquipeSeri::TireX100, -100}, {"PointeX100", &EquipeSeri::PointeX100, -100},
+                        {"NiveauMJ", &EquipeSeri::NiveauMJ, -10},  {"Niveau", &EquipeSeri::Niveau, -1},
+                        {"Boules", &EquipeSeri::Boules, -1}};
+  for (const Case& c : cases) {
+    EquipeSeri e = plein;
+    e.*c.champ = c.vide;
+    EXPECT_FALSE(SiegeRenseigne(e)) << c.nom;
+    e.*c.champ = -1 - c.vide;  // a neighbour of the empty value is a value
+    EXPECT_TRUE(SiegeRenseigne(e)) << c.nom;
+  }
+  EquipeSeri sansNom = plein;
+  sansNom.Nom = "";
+  EXPECT_FALSE(SiegeRenseigne(sansNom));
+}
+
 TEST(SiegeSeri, PlayerRecordTakesTheGaugesOverAHundred) {
   const Mjoueur j = JoueurDuSiege(golden::Siege(1, 2, 7, 60, 92, 3, 12, "Café"));
   EXPECT_EQ(j.nom, "Café");
