@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -21,8 +23,13 @@
 #include "menu/page_a_venir.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
+#include "menu/icones_aide.h"
 #include "menu/ui_menu1.h"
+#include "menu/ui_menu12.h"
+#include "menu/ui_menu3.h"
+#include "menu/ui_menu6.h"
 #include "menu/ui_menu7.h"
+#include "menu/ui_menu9.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
 
@@ -54,6 +61,7 @@ struct Dessins {
   Sprite panneau, cadre, plaques[ScrollMenu::kEntrees];
   Sprite fleches[2], boule, etoile, checks[2], points[6];
   std::shared_ptr<engine::Texture> decors[5];
+  Sprite icones[IconesAide::kIcones];
 
   void Prepare() {
     if (panneau) return;
@@ -69,6 +77,7 @@ struct Dessins {
     checks[1] = DessinsPanneau::Check(true);
     for (int n = 0; n < 6; ++n) points[n] = ArtMenu::Graviers(n);
     for (int d = 0; d < 5; ++d) decors[d] = ArtMenu::Decor(d);
+    for (int k = 0; k < IconesAide::kIcones; ++k) icones[k] = IconesAide::Dessine(static_cast<IconesAide::Icone>(k));
   }
 };
 
@@ -101,8 +110,18 @@ SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
     for (std::size_t k = 0; k < page.Fonds.size(); ++k) page.Fonds[k] = d.decors[k];
     page.CheckOff = d.checks[0];
     page.CheckOn = d.checks[1];
+  } else if (numero == 3) {
+    d.Prepare();
+    UiMenu3& page = o.AddComponent<UiMenu3>();
+    for (std::size_t k = 0; k < page.Icones.size(); ++k) page.Icones[k] = d.icones[k];
+  } else if (numero == 6) {
+    o.AddComponent<UiMenu6>();
   } else if (numero == 7) {
     o.AddComponent<UiMenu7>();
+  } else if (numero == 9) {
+    o.AddComponent<UiMenu9>();
+  } else if (numero == 12) {
+    o.AddComponent<UiMenu12>();
   } else {
     o.AddComponent<PageAVenir>().Numero = numero;
   }
@@ -160,8 +179,8 @@ SceneObject& Bouton1(engine::Engine& e, Dessins& d) {
   d.Prepare();
   SceneObject& o = e.CreateObject(ModelesMenu::kBouton1);
   engine::RectTransform::Of(o);
-  SceneObject& bouton = e.CreateObject("Button", &o);
-  engine::UiBuilder::Stretch(engine::RectTransform::Of(bouton));
+  // Centred, so the page gives it its own size inside the root.
+  SceneObject& bouton = engine::UiBuilder::Rect(o, "Button", {200, 50}).object();
   Bouton(bouton, d);
   Image(bouton, "Icone", nullptr, {1, 1, 1, 1});
   Texte(bouton, "Text", {1, 1, 1, 1});
@@ -175,18 +194,34 @@ SceneObject& SansParent(SceneObject& porteur, SceneObject& widget) {
   return widget;
 }
 
-// A vertical scroll view over a long text: child 0 the viewport, whose
-// child 0 is the text; child 2 the vertical scrollbar.
+// A vertical scroll view over a long text: child 0 the scrolled part, whose
+// child 0 is the text; child 2 the vertical scrollbar. The view clips to its
+// own rect, so the scrolled part can be sized to the text.
 SceneObject& ScrollTexte(engine::Engine& e) {
   SceneObject& porteur = e.CreateObject("porteur");
   engine::UiBuilder ui(engine::UiSprites::Style());
-  engine::ScrollRect& vue = ui.MakeScrollView(porteur, ModelesMenu::kScrollTexte, {400, 300}, {400, 600});
+  SceneObject& o = engine::UiBuilder::Rect(porteur, ModelesMenu::kScrollTexte, {400, 300}).object();
+  // Invisible, but it takes the drags that start between the lines.
+  o.AddComponent<engine::UiImage>().SetColor({0, 0, 0, 0});
+  o.AddComponent<engine::RectMask>();
+  engine::ScrollRect& vue = o.AddComponent<engine::ScrollRect>();
   vue.SetAxes(false, true);
   vue.SetMovementType(engine::ScrollRect::Movement::Clamped);
-  engine::Text& texte = vue.content()->object().AddComponent<engine::Text>();
+  engine::RectTransform& contenu = engine::UiBuilder::Rect(o, "Contenu", {380, 600});
+  contenu.SetAnchors({0.5f, 1}, {0.5f, 1});
+  contenu.SetPivot({0.5f, 1});
+  engine::Text& texte = ui.Label(contenu.object(), "Texte", "", {380, 600});
   texte.SetColor({1, 1, 1, 1});
   texte.SetAlignment(engine::TextAnchor::UpperLeft);
-  return SansParent(porteur, vue.object());
+  // Only the vertical bar serves; the horizontal one keeps its place as child 1.
+  ui.MakeScrollbar(o, "Scrollbar Horizontal", false, {400, 20}).object().SetActive(false);
+  engine::Scrollbar& barre = ui.MakeScrollbar(o, "Scrollbar Vertical", true, {20, 0});
+  engine::RectTransform& r = engine::RectTransform::Of(barre.object());
+  r.SetAnchors({1, 0}, {1, 1});
+  r.SetPivot({1, 0.5f});
+  vue.SetContent(&contenu);
+  vue.SetVerticalScrollbar(&barre);
+  return SansParent(porteur, o);
 }
 
 // A one-line text input: child 0 the placeholder, child 1 the typed text.

@@ -18,12 +18,10 @@ constexpr int kTexteRetour = 30;  // "Retour" / "Back"
 
 int PageAVenir::ValeurRetour(int page) {
   switch (page) {
-    case 3:
-      return 5;  // help: back to page 0
     case 11:
       return 3;  // two-player choice: back to page 0
     default:
-      return 1;  // page 2 goes back to 11, page 6 to 3, page 9 answers "no"
+      return 1;  // every other page leaves by 1
   }
 }
 
@@ -47,9 +45,7 @@ void PageAVenir::Place() {
   UiMenu::Place();
   const engine::Vec2 e = Ecran();
   const float W = e.x, H = e.y;
-  game::Place(Uis[kCadre], {W - 0.05f * H, 0.95f * H}, {0, 0});
-  game::Place(Uis[kMilieu], {W - 0.07f * H, 0.93f * H}, {0, 0});
-  game::Place(Uis[kInterieur], {W - 0.09f * H, 0.91f * H}, {0, 0});
+  PlaceCadre(false);
   game::Place(Uis[kAvis], {W - 0.2f * H, 0.3f * H}, {0, 0.1f * H});
   game::Place(Uis[kRetour], {0.35f * H, 0.1f * H}, {0, -0.25f * H});
   game::Place(Uis[kLibelle], {0.31f * H, 0.08f * H}, {0, 0});

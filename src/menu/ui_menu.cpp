@@ -54,4 +54,22 @@ void UiMenu::Garde(int i, int de, int k) {
   Uis[static_cast<std::size_t>(i)] = Enfant(Uis[static_cast<std::size_t>(de)], k);
 }
 
+void UiMenu::PlaceCadre(bool dialogue) {
+  const engine::Vec2 e = Ecran();
+  const float W = e.x, H = e.y;
+  if (dialogue) {
+    game::Place(Uis[0], {0.5f * W + 0.02f * H, 0.41f * H}, {0, -0.09f * H});
+    game::Place(Uis[1], {0.5f * W, 0.39f * H}, {0, 0});
+    game::Place(Uis[2], {0.5f * W - 0.02f * H, 0.37f * H}, {0, 0});
+  } else {
+    game::Place(Uis[0], {W - 0.05f * H, 0.95f * H}, {0, 0});
+    game::Place(Uis[1], {W - 0.07f * H, 0.93f * H}, {0, 0});
+    game::Place(Uis[2], {W - 0.09f * H, 0.91f * H}, {0, 0});
+  }
+}
+
+void UiMenu::Taille(int i, engine::Vec2 taille) {
+  if (engine::SceneObject* o = Uis[static_cast<std::size_t>(i)].get()) engine::RectTransform::Of(*o).SetSizeDelta(taille);
+}
+
 }  // namespace game

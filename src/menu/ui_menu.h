@@ -45,6 +45,17 @@ class UiMenu : public engine::Component {
   engine::SceneObject* Spawn(int i, const char* modele);
   // Keeps a part of a widget (child k of slot `de`) in slot i.
   void Garde(int i, int de, int k);
+  // The component T of the widget in slot i, if there is one.
+  template <class T>
+  T* Composant(int i) const {
+    engine::SceneObject* o = Uis[static_cast<std::size_t>(i)].get();
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  // The page frame in slots 0 to 2 (the outer, middle and inner images),
+  // over the whole page or as a dialog.
+  void PlaceCadre(bool dialogue);
+  // Sizes the widget in slot i where its template places it.
+  void Taille(int i, engine::Vec2 taille);
 
  private:
   bool construite_ = false;

@@ -84,9 +84,7 @@ void UiMenu7::Place() {
   UiMenu::Place();
   const engine::Vec2 e = Ecran();
   const float W = e.x, H = e.y;
-  game::Place(Uis[kCadre], {0.5f * W + 0.02f * H, 0.41f * H}, {0, -0.09f * H});
-  game::Place(Uis[kMilieu], {0.5f * W, 0.39f * H}, {0, 0});
-  game::Place(Uis[kInterieur], {0.5f * W - 0.02f * H, 0.37f * H}, {0, 0});
+  PlaceCadre(true);
   game::Place(Uis[kTitre], {0.5f * W - 0.1f * H, 0.05f * H}, {0, 0.05f * H});
   game::Place(Uis[kLangues], {0.5f * W - 0.06f * H, 0.05f * H}, {0.03f * H - 0.25f * W, -0.04f * H});
   game::Place(Uis[kChamp], {0.5f * W - 0.06f * H, 0.05f * H}, {0.03f * H - 0.25f * W, -0.11f * H});

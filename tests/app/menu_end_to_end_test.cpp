@@ -14,7 +14,10 @@
 #include "menu/menu_principal.h"
 #include "menu/scene_menu.h"
 #include "menu/scroll_menu.h"
+#include "menu/page_lecture.h"
 #include "menu/ui_menu1.h"
+#include "menu/ui_menu3.h"
+#include "menu/ui_menu9.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
 #include "support/log_capture.h"
@@ -61,11 +64,22 @@ class MenuEndToEndTest : public ::testing::Test {
     }
   }
 
-  // The back button of whatever is shown (a page or a scene's notice).
+  // The back button of whatever is shown (a page or a scene's notice); the
+  // help page's is its last large button.
   void Retour() {
-    engine::SceneObject* bouton = j.eng().Find("ButtonRetour(Clone)");
+    engine::SceneObject* bouton = SurLaPage(3) ? &AideBouton(4) : j.eng().Find("ButtonRetour(Clone)");
     ASSERT_NE(bouton, nullptr);
     j.Clique(*bouton);
+  }
+  engine::SceneObject& AideBouton(int k) {
+    return *menu()->Menus[3]->GetComponent<game::UiMenu3>()->Uis[game::UiMenu3::Bouton(k)];
+  }
+  // Drags from one point to another in small steps and lets go there.
+  void Glisse(engine::Vec2 de, engine::Vec2 vers) {
+    j.Souris(de, false);
+    j.Souris(de, true);
+    for (int i = 1; i <= 20; ++i) j.Souris(de + (vers - de) * (static_cast<float>(i) / 20), true);
+    j.Souris(vers, false, 20);
   }
 
   JoueurSolo j{1280, 720};
@@ -140,9 +154,7 @@ TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
   Centre(3);
   j.Clique(*carrousel().Boutons[3]);
   ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(3); }, 30));
-  // Help's first button would start the tutorial; the page is not built, so
-  // the table is reached as its button would reach it.
-  menu()->Boutons("menu3(Clone)", 1);
+  j.Clique(AideBouton(0));
   ASSERT_TRUE(
       j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kTuto && !game::Fader::Fading; }, 120));
   j.te.Step(2);
@@ -152,6 +164,41 @@ TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
   EXPECT_EQ(j.store().GetInt("niveau"), 1);
 }
 
+TEST_F(MenuEndToEndTest, TheHelpLeadsToBothReadingPagesAndBackToTheCarousel) {
+  Menu();
+  Centre(3);
+  j.Clique(*carrousel().Boutons[3]);
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(3); }, 30));
+  // The rules, read to their end by dragging the text up.
+  j.Clique(AideBouton(1));
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(6); }, 30));
+  auto& regles = *menu()->Menus[6]->GetComponent<game::PageLecture>();
+  auto& vue = *regles.Uis[game::PageLecture::kVue]->GetComponent<engine::ScrollRect>();
+  EXPECT_NEAR(vue.verticalNormalizedPosition(), 1, 1e-3);
+  const engine::Rect cadre = engine::RectTransform::Of(*regles.Uis[game::PageLecture::kVue]).worldRect();
+  for (int i = 0; i < 6 && vue.verticalNormalizedPosition() > 1e-3f; ++i)
+    Glisse({cadre.center().x, cadre.y + 0.1f * cadre.height}, {cadre.center().x, cadre.y + 0.9f * cadre.height});
+  EXPECT_NEAR(vue.verticalNormalizedPosition(), 0, 1e-3) << "the end of the text";
+  Retour();
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(3); }, 30)) << "the rules lead back to the help";
+  j.Clique(AideBouton(2));
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(12); }, 30));
+  Retour();
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(0); }, 30)) << "the multiplayer help leads to the carousel";
+  EXPECT_TRUE(log.Contains("vers aide multi"));
+}
+
+TEST_F(MenuEndToEndTest, AFreshProfilesSoloEntryOffersTheTutorialAndNoOpensTheBoard) {
+  j.store().SetInt("niveau", 0);
+  Menu();
+  j.Clique(*carrousel().Boutons[1]);
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(9); }, 30));
+  j.Clique(*menu()->Menus[9]->GetComponent<game::UiMenu9>()->Uis[game::UiMenu9::kNon]);
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(1); }, 30));
+  EXPECT_EQ(j.store().GetInt("niveau"), 1);
+  EXPECT_EQ(j.store().GetInt("level"), 1);
+  EXPECT_EQ(menu()->Menus[1]->GetComponent<game::UiMenu1>()->LevelSelect, 1);
+}
 
 TEST_F(MenuEndToEndTest, TheSoloBoardChoosesALevelAndItsGravelAndPlayStartsThatMatch) {
   j.store().SetInt("niveau", 12);

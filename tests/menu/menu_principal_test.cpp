@@ -8,8 +8,9 @@
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "menu/intro.h"
-#include "menu/page_a_venir.h"
+#include "menu/page_lecture.h"
 #include "menu/ui_menu.h"
+#include "menu/ui_menu3.h"
 #include "menu_fixture.h"
 #include "profile/traductions.h"
 
@@ -117,9 +118,11 @@ TEST_F(MenuPrincipalTest, ANewLanguageRewritesOnlyTheShownBuiltPage) {
   Ouvre();
   menu().AfficheMenu(3);
   te.Step();
+  // The back label: help's last button, the rules' back button.
   auto libelle = [&](int page) {
-    auto& p = *menu().Menus[static_cast<std::size_t>(page)]->GetComponent<game::PageAVenir>();
-    return p.Uis[game::PageAVenir::kLibelle]->GetComponent<engine::Text>()->text();
+    auto& p = *menu().Menus[static_cast<std::size_t>(page)]->GetComponent<game::UiMenu>();
+    const int slot = page == 3 ? game::UiMenu3::Libelle(4) : game::PageLecture::kLibelleRetour;
+    return p.Uis[static_cast<std::size_t>(slot)]->GetComponent<engine::Text>()->text();
   };
   EXPECT_EQ(libelle(3), "Retour");
   menu().AfficheMenu(6);
