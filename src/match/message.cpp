@@ -1,26 +1,27 @@
 // Message: the messages, their answer buttons, the victory's stars and the
-// close of the computer's messages.
+// close of the computer's messages. The shared panel is instantiated here
+// for the solo match.
 #include "match/message.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "match/camera_cible.h"
 #include "match/piece.h"
 #include "match/principal.h"
+#include "play/panneau_base_impl.h"
 #include "play/play_main.h"
-#include "play/table_panneau.h"
-#include "play/widgets.h"
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
 #include "profile/traductions.h"
 
 namespace game {
+
+template class PanneauBase<Principal>;
 
 using engine::Log;
 
@@ -28,47 +29,6 @@ namespace {
 const std::string& T(int index) { return Traductions::Texte(index); }
 bool Etoile(const std::string& code, std::size_t i) { return code.size() > i && code[i] == '1'; }
 }  // namespace
-
-engine::SceneObject* Message::Widget(int index) const {
-  return index >= 0 && index < static_cast<int>(UIMessage.size()) ? UIMessage[static_cast<std::size_t>(index)].get()
-                                                                   : nullptr;
-}
-
-engine::Text* Message::Texte(int index) const {
-  engine::SceneObject* w = Widget(index);
-  return w ? w->GetComponent<engine::Text>() : nullptr;
-}
-
-engine::Text* Message::Label(int index) const {
-  engine::SceneObject* w = Widget(index);
-  if (!w || w->transform().childCount() == 0) return nullptr;
-  return w->transform().GetChild(0)->object().GetComponent<engine::Text>();
-}
-
-void Message::SetTexte(int index, const std::string& text) {
-  if (engine::Text* t = Texte(index)) t->SetText(text);
-}
-
-void Message::SetLabel(int index, const std::string& text) {
-  if (engine::Text* t = Label(index)) t->SetText(text);
-}
-
-void Message::Position(int index, engine::Vec2 position) {
-  if (engine::SceneObject* w = Widget(index)) engine::RectTransform::Of(*w).SetAnchoredPosition(position);
-}
-
-void Message::Dimensionne(int index, engine::Vec2 taille, engine::Vec2 position) {
-  game::Place(Widget(index), taille, position);
-}
-
-void Message::Utilise(std::initializer_list<int> indices) {
-  for (int i : indices)
-    if (engine::SceneObject* w = Widget(i)) UiUtilisee.emplace_back(w);
-}
-
-void Message::Click() {
-  if (SonsManageur* sons = Principal::SonsActifs()) sons->PlayClick();
-}
 
 void Message::GyroVersCamera(bool useGyro) {
   if (!GyroGO) return;
@@ -83,21 +43,14 @@ void Message::Ferme() {
 void Message::Affiche(const std::string& type) {
   if (type == "Victoire" && OneVictoire) return;
   Log::Info("Affiche ", type);
-  for (const auto& w : UiUtilisee)
-    if (w) w->SetActive(false);
-  UiUtilisee.clear();
+  Vide();
   const float H = engine().screen().size().y;
   if (engine::Text* corps = Texte(12)) corps->SetAlignment(engine::TextAnchor::MiddleCenter);
   Dimensionne(12, {0.26f * H, 0.1f * H}, {0, -0.065f * H});
   Position(8, {0, -0.08f * H});
   Position(9, {0, -0.15f * H});
 
-  if (const RangeePanneau* r = Rangee(Table(), type)) {
-    Affichage = r->affichage;
-    for (int w : r->widgets) Utilise({w});
-    for (const auto& [w, t] : r->textes) SetTexte(w, T(t));
-    for (const auto& [w, t] : r->labels) SetLabel(w, T(t));
-  }
+  OuvreRangee(Table(), type);
 
   if (type == "pause") {
     SetTexte(16, T(Progression::UseGyro ? 49 : 48));
@@ -159,8 +112,7 @@ void Message::Affiche(const std::string& type) {
     Affichage = 0;
     GyroVersCamera(Progression::UseGyro);
   }
-  for (const auto& w : UiUtilisee)
-    if (w) w->SetActive(true);
+  Montre();
 }
 
 void Message::RetourOui() {

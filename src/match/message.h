@@ -3,7 +3,8 @@
 // of the match with the level's stars, the stability report, replay or next
 // level, quitting) and the pause menu with its control-mode choice and
 // gyroscope test. `Affichage` holds the message shown; the answer buttons
-// act on it. Every button first plays the click sound.
+// act on it. Every button first plays the click sound. The shared panel
+// shows the messages of the solo table; Affiche adds what is decided then.
 //
 // Widgets come from the scene (UIMessage, indexed 0 to 43, empty entries
 // allowed); the panel lays them out in fractions of the screen when it
@@ -16,39 +17,33 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/vec.h"
-#include "play/machine_test_gyro.h"
-#include "play/table_panneau.h"
+#include "match/principal.h"
+#include "play/panneau_base.h"
 
 namespace engine {
-class RectTransform;
 class SceneObject;
-class Text;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
 
-class Message final : public MachineTestGyro {
+class Message final : public PanneauBase<Principal> {
  public:
   static constexpr int kWidgets = 44;
+
+  Message() : PanneauBase(kWidgets) {}
 
   static inline bool Pause = false;
   static inline bool TestGyro = false;
 
   // Scene values.
-  std::vector<engine::Ref<engine::SceneObject>> UIMessage = std::vector<engine::Ref<engine::SceneObject>>(kWidgets);
   std::shared_ptr<const engine::Sprite> CheckOn, CheckOff;
   engine::Ref<engine::SceneObject> Can;
   engine::Ref<engine::SceneObject> CamPlan;
   engine::Ref<engine::SceneObject> GyroGO;
 
   // Run-time state.
-  int Affichage = 0;
-  std::vector<engine::Ref<engine::SceneObject>> UiUtilisee;
-  std::vector<engine::Ref<engine::RectTransform>> rtUIMessage;
   bool OneVictoire = false;
   engine::Ref<engine::SceneObject> etoile1, etoile2, etoile3;
   std::vector<engine::Ref<engine::SceneObject>> etoiles;
@@ -83,15 +78,6 @@ class Message final : public MachineTestGyro {
  private:
   void Place();
   void PlaceOption(int index, float y);
-  void Click();
-  engine::SceneObject* Widget(int index) const;
-  engine::Text* Texte(int index) const;  // the widget's own text
-  engine::Text* Label(int index) const;  // the text of its child 0
-  void SetTexte(int index, const std::string& text);
-  void SetLabel(int index, const std::string& text);
-  void Position(int index, engine::Vec2 position);
-  void Dimensionne(int index, engine::Vec2 taille, engine::Vec2 position);
-  void Utilise(std::initializer_list<int> indices);
   void SetCheck(engine::SceneObject* image, bool on) override;
   void MontreResultat(Resultat r) override;
   void ChecksMode();

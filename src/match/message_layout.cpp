@@ -20,9 +20,7 @@ using engine::Vec2;
 
 void Message::Start() {
   Progression::Load();
-  rtUIMessage.assign(UIMessage.size(), nullptr);
-  for (std::size_t i = 0; i < UIMessage.size(); ++i)
-    if (UIMessage[i]) rtUIMessage[i] = &engine::RectTransform::Of(*UIMessage[i]);
+  Rassemble();
   Place();
   Retrouve();
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "play/boule_base_impl.h"
 #include "play/carreau_base_impl.h"
+#include "support/play/controleur_essai.h"
 #include "support/test_engine.h"
 
 // The test mode's types are named outside an anonymous namespace: their
@@ -21,29 +22,6 @@ namespace game_test {
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vec3;
-
-constexpr game::ReglesMode ReglesEssai() {
-  game::ReglesMode r;
-  r.horsJeuZ = 3;
-  r.seuilCarreau = 0.5f;
-  return r;
-}
-
-struct ControleurEssai : engine::Component {
-  static inline Ref<SceneObject> bec, mainCam;
-  static inline bool Lancer = false, Effet = false, Fin = false;
-  static constexpr game::ReglesMode kRegles = ReglesEssai();
-  static game::SonsManageur* SonsActifs() { return nullptr; }
-  static bool Pointe(bool) { return false; }
-  static bool AuTour(bool) { return true; }
-  static bool LanceurPointe() { return false; }
-  static float Resistance(bool) { return 1.5f; }
-  static float Rebond(bool) { return 0.5f; }
-  static bool EnMouvement() { return false; }
-
-  std::vector<Vec3> traces;
-  void Trace(Vec3 p) { traces.push_back(p); }
-};
 
 class CarreauEssai final : public game::CarreauBase<ControleurEssai> {};
 
