@@ -165,6 +165,44 @@ TEST(Physics, ChildTriggerOfABodyReportsToTheBodyToo) {
   EXPECT_EQ(detector.GetComponent<SphereCollider>()->attachedRigidbody(), resting.GetComponent<Rigidbody>());
 }
 
+// A ball spawned where a trigger already is (a carreau detector over a
+// resting ball, a thrown ball's sensor at its release) enters it at the next
+// step, once, however it got there, and leaves it when it goes.
+TEST(Physics, ABodyThatStartsInsideATriggerEntersItOnce) {
+  struct Case {
+    const char* name;
+    int framesBefore;  // frames run before the ball is made
+    bool zoneAfter;    // the trigger is made after the ball
+  };
+  const Case cases[] = {
+      {"made with the scene", 0, false},
+      {"made during play", 10, false},
+      {"trigger made around it", 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    std::vector<std::string> log;
+    const auto zone = [&] {
+      SceneObject& z = t->CreateObject("zone");
+      z.transform().SetPosition({0, 1, 0});
+      z.AddComponent<BoxCollider>().SetTrigger(true);
+      z.AddComponent<Recorder>(&log);
+    };
+    if (!c.zoneAfter) zone();
+    t.Step(c.framesBefore);
+    SceneObject& ball = Ball(t.engine(), "ball", {0, 1, 0});
+    Rigidbody& rb = *ball.GetComponent<Rigidbody>();
+    rb.SetUseGravity(false);
+    if (c.zoneAfter) zone();
+    t.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter zone ball"}));
+    rb.SetVelocity({0, 0, 4});
+    t.RunSeconds(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter zone ball", "exit zone ball"}));
+  }
+}
+
 TEST(Physics, CollisionCallbacksCarryTheRelativeVelocityFromEachSide) {
   TestEngine t;
   std::vector<std::string> log;
