@@ -21,7 +21,7 @@
 #include "match/cam_plan.h"
 #include "match/choix_boules.h"
 #include "match/message.h"
-#include "match/modeles_solo.h"
+#include "play/finitions_boules.h"
 #include "match/monte_path.h"
 #include "match/physique_boules.h"
 #include "match/sortie.h"
@@ -213,7 +213,7 @@ void Arrivees(engine::Engine& e, MontePath& monte, SceneObject& camera, Vec2 ecr
   monte.UIN = &point("UIN", 0.11f * h);
   SceneObject& vol = e.CreateObject("BouleMonte");
   vol.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Sphere(PhysiqueBoules::kRayonBoule, 24, 12),
-                                         ModelesSolo::AcierClair())
+                                         FinitionsBoules::AcierClair())
       .castShadows = false;
   vol.SetActive(false);
   monte.BouleMonte = &vol;

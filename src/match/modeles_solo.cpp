@@ -1,7 +1,6 @@
 #include "match/modeles_solo.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
@@ -9,11 +8,10 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
-#include "engine/render/procedural_textures.h"
-#include "engine/render/renderer.h"
 #include "match/bouchon.h"
 #include "match/boule.h"
 #include "match/physique_boules.h"
+#include "play/finitions_boules.h"
 
 namespace game {
 
@@ -121,18 +119,8 @@ SceneObject& BuildBoule(engine::Engine& e, const char* name, const char* tag, st
 }
 
 SceneObject& BuildCoch(engine::Engine& e) {
-  auto bois = std::make_shared<Material>();
-  bois->color = {0.92f, 0.76f, 0.48f};
-  bois->smoothness = 0.55f;
-  if (e.GetSystem<engine::Renderer>()) {
-    engine::ProceduralTextures::WoodStyle buis;
-    buis.light = {0.92f, 0.76f, 0.48f};
-    buis.dark = {0.72f, 0.52f, 0.28f};
-    buis.rings = 6;
-    bois->color = {1, 1, 1, 1};
-    bois->mainTexture = std::make_shared<engine::Texture>(engine::ProceduralTextures::Wood(128, buis).color);
-  }
-  SceneObject& o = CorpsRond(e, "Coch", "Untagged", P::kRayonBouchon, P::kMasseLancerBouchon, P::kMatBouchon, bois);
+  SceneObject& o = CorpsRond(e, "Coch", "Untagged", P::kRayonBouchon, P::kMasseLancerBouchon, P::kMatBouchon,
+                             FinitionsBoules::Buis(e));
   Bouchon& b = o.AddComponent<Bouchon>();
   b.sc = o.GetComponent<engine::SphereCollider>();
   b.matNormal = P::kMatBouchon;
@@ -192,59 +180,13 @@ SceneObject& BuildViseurCoch(engine::Engine& e) {
 
 }  // namespace
 
-std::shared_ptr<Material> ModelesSolo::AcierClair() {
-  auto m = std::make_shared<Material>();
-  m->color = {0.8f, 0.8f, 0.82f};
-  m->metallic = 1;
-  m->smoothness = 0.85f;
-  return m;
-}
-
-std::shared_ptr<Material> ModelesSolo::AcierSombre() {
-  auto m = std::make_shared<Material>(*AcierClair());
-  m->color = {0.33f, 0.33f, 0.36f};
-  m->smoothness = 0.75f;
-  return m;
-}
-
-// Set i has i + 1 grooves around the ball (set 5 has the most).
-std::array<std::shared_ptr<engine::Texture>, 5> ModelesSolo::Stries(const engine::Engine& engine, bool occlusion) {
-  std::array<std::shared_ptr<engine::Texture>, 5> out{};
-  if (!engine.GetSystem<engine::Renderer>()) return out;
-  const int w = 64, h = 64;
-  for (int jeu = 0; jeu < 5; ++jeu) {
-    std::vector<float> hauteurs(static_cast<std::size_t>(w) * h, 1);
-    for (int y = 0; y < h; ++y) {
-      const float v = static_cast<float>(y) / h;
-      for (int g = 1; g <= jeu + 1; ++g) {
-        const float centre = static_cast<float>(g) / (jeu + 2);
-        if (std::fabs(v - centre) < 0.012f)
-          for (int x = 0; x < w; ++x) hauteurs[static_cast<std::size_t>(y) * w + x] = 0;
-      }
-    }
-    if (occlusion) {
-      engine::Image img(w, h);
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          const float a = 0.55f + 0.45f * hauteurs[static_cast<std::size_t>(y) * w + x];
-          img.SetPixel(x, y, {a, a, a, 1});
-        }
-      out[jeu] = std::make_shared<engine::Texture>(std::move(img), false);
-    } else {
-      out[jeu] = std::make_shared<engine::Texture>(
-          engine::ProceduralTextures::NormalsFromHeight(hauteurs, w, h, 2.0f), false);
-    }
-  }
-  return out;
-}
-
 void ModelesSolo::Register(engine::Engine& engine) {
   engine::Templates& t = engine.templates();
   t.Register("bouleBlanche", [](engine::Engine& e) -> SceneObject& {
-    return BuildBoule(e, "bouleBlanche", "blanche", AcierClair());
+    return BuildBoule(e, "bouleBlanche", "blanche", FinitionsBoules::AcierClair());
   });
   t.Register("bouleNoire", [](engine::Engine& e) -> SceneObject& {
-    return BuildBoule(e, "bouleNoire", "noire", AcierSombre());
+    return BuildBoule(e, "bouleNoire", "noire", FinitionsBoules::AcierSombre());
   });
   t.Register("Coch", BuildCoch);
   t.Register("ViseurPointe", BuildViseurPointe);

@@ -1,17 +1,11 @@
 // The object templates the solo match spawns: the white ball "bouleBlanche",
 // the black ball "bouleNoire", the jack "Coch", and the reticle's three marks
-// "ViseurPointe", "ViseurTir" and "ViseurCoch"; and the looks the scene
-// gives the balls (the two steel finishes and the grooves of each ball set).
+// "ViseurPointe", "ViseurTir" and "ViseurCoch".
 #pragma once
-
-#include <array>
-#include <memory>
 
 namespace engine {
 class Engine;
-class Material;
-class Texture;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -23,12 +17,6 @@ class ModelesSolo {
   static constexpr int kCoucheBoules = 13;
 
   static void Register(engine::Engine& engine);
-
-  static std::shared_ptr<engine::Material> AcierClair();
-  static std::shared_ptr<engine::Material> AcierSombre();
-  // Normal and occlusion maps of the five ball sets; empty when the engine
-  // draws nothing.
-  static std::array<std::shared_ptr<engine::Texture>, 5> Stries(const engine::Engine& engine, bool occlusion);
 };
 
 }  // namespace game

@@ -7,11 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_shapes.h"
-#include "engine/render/texture.h"
 #include "field/build_scene.h"
+#include "field/calque_traces.h"
 #include "field/terrain_scene.h"
 #include "match/cam_plan.h"
 #include "match/choix_boules_ecran.h"
@@ -29,6 +26,7 @@
 #include "match/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
+#include "play/finitions_boules.h"
 #include "profile/event_manager.h"
 
 namespace game {
@@ -45,12 +43,6 @@ struct Valeurs {
   static constexpr float kChampCamera = 45;
   static constexpr int kCouchePlan = 8;  // seen from above only: the best-ball line
   static constexpr Vec3 kViseurDepart{0, 0, 5};
-  // The ground-mark layer spans the court; its collider lies a metre down.
-  static constexpr float kTracesLargeur = 2 * BuildScene::kDemiLargeur;
-  static constexpr float kTracesLongueur = BuildScene::kZFond - BuildScene::kZLigne;
-  static constexpr float kTracesZ = (BuildScene::kZFond + BuildScene::kZLigne) / 2;
-  // A mark pixel is about the width of a ball's rolling trace.
-  static constexpr int kTracesPixels = 128;
   // The computer's outer path rays: a ball that would touch the thrown one
   // lies within a radius of one of the three rays.
   static constexpr float kLargeurRayonsIA = PhysiqueBoules::kRayonBoule;
@@ -61,39 +53,6 @@ engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
   engine::Camera& c = o.AddComponent<engine::Camera>();
   c.depth = depth;
   return c;
-}
-
-// A transparent layer over the court for the marks, and the collider under
-// the ground whose texture coordinates say where to paint.
-void Traces(engine::Engine& e, Principal& principal) {
-  using V = Valeurs;
-  auto mesh = engine::MeshShapes::Plane(V::kTracesLargeur, V::kTracesLongueur);
-  const int w = V::kTracesPixels, h = static_cast<int>(V::kTracesPixels * V::kTracesLongueur / V::kTracesLargeur);
-  principal.tex = std::make_shared<engine::Texture>(engine::Image(w, h));
-  principal.tex2 = std::make_shared<engine::Texture>(engine::Image(w, h));
-  principal.tex2->wrap = engine::TextureWrap::Clamp;
-  principal.tex2->mipmaps = false;  // single-pixel marks would fade out in the distance
-  auto material = std::make_shared<engine::Material>();
-  material->mainTexture = principal.tex2;
-  // Painted white, shown as the darker sand a rolling ball presses down.
-  material->color = {0.45f, 0.37f, 0.27f, 0.4f};
-  material->renderMode = engine::RenderMode::Transparent;
-  SceneObject& calque = e.CreateObject("Traces");
-  calque.transform().SetPosition({0, BuildScene::kHautSol + 0.001f, V::kTracesZ});
-  engine::MeshRenderer& rend = calque.AddComponent<engine::MeshRenderer>(mesh, material);
-  rend.castShadows = false;
-  principal.rend = &rend;
-
-  SceneObject& dessous = e.CreateObject("ColliderTrace");
-  dessous.SetLayer(Principal::kCoucheTraces);
-  dessous.transform().SetPosition({0, -1, V::kTracesZ});
-  auto forme = std::make_shared<engine::CollisionMesh>();
-  forme->vertices = mesh->vertices;
-  forme->uvs = mesh->uv;
-  forme->indices = mesh->triangles;
-  engine::MeshCollider& colli = dessous.AddComponent<engine::MeshCollider>();
-  colli.SetMesh(std::move(forme));
-  principal.colli = &colli;
 }
 
 }  // namespace
@@ -167,10 +126,10 @@ void SceneSolo::Build(engine::Engine& e) {
   MontePath& montePath = monte.AddComponent<MontePath>();
   SceneObject& canvas = EcranJeu::Build(e, main, camPlan, montePath, camera.object());
 
-  principal.MatBouleBlanche = ModelesSolo::AcierClair();
-  principal.MatBouleNoire = ModelesSolo::AcierSombre();
-  principal.typeBumps = ModelesSolo::Stries(e, false);
-  principal.typeOcc = ModelesSolo::Stries(e, true);
+  principal.MatBouleBlanche = FinitionsBoules::AcierClair();
+  principal.MatBouleNoire = FinitionsBoules::AcierSombre();
+  principal.typeBumps = FinitionsBoules::Stries(e, false);
+  principal.typeOcc = FinitionsBoules::Stries(e, true);
   principal.Monte3D = &monte;
   principal.CameraPlan = &plan.object();
   principal.can = &canvas;
@@ -181,7 +140,11 @@ void SceneSolo::Build(engine::Engine& e) {
   message.CamPlan = &plan.object();
   message.GyroGO = e.Find("CameraCible");
   PanneauMessage::Build(message);
-  Traces(e, principal);
+  const CalqueTraces traces = CalqueTraces::Pose(e, Principal::kCoucheTraces);
+  principal.tex = traces.tex;
+  principal.tex2 = traces.tex2;
+  principal.rend = traces.rend;
+  principal.colli = traces.colli;
   // Its start reports the level that begins.
   e.CreateObject("EventManager").AddComponent<EventManager>();
   terrain.DiffuseTrace = e.Find("Traces");
