@@ -1,40 +1,20 @@
-// A match scene of any mode on a headless engine with a fresh profile in a
-// temporary folder, and the scripted throw every mode's tests share: the
-// object in hand is put down at rest where the test says, as if it had been
-// thrown there, and the mode's own rules take over. C is the mode's scene
-// controller.
+// A match scene of any mode, and the scripted throw every mode's tests
+// share: the object in hand is put down at rest where the test says, as if
+// it had been thrown there, and the mode's own rules take over. C is the
+// mode's scene controller.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/app_data.h"
 #include "play/controleur_partie.h"
-#include "profile/device_services.h"
-#include "profile/fader.h"
-#include "profile/profile_scenes.h"
-#include "profile/sons_template.h"
-#include "support/log_capture.h"
-#include "support/temp_dir.h"
-#include "support/test_engine.h"
+#include "support/play/scene_fixture.h"
 
 namespace game_test {
 
 template <game::ControleurPartie C>
-class PartieFixture : public ::testing::Test {
+class PartieFixture : public SceneFixture {
  protected:
-  PartieFixture()
-      : device(te->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"))) {
-    game::Fader::Fading = false;
-    game::SonsTemplate::Register(eng());
-    game::ProfileScenes::Register(eng());
-  }
-
-  engine::Engine& eng() { return te.engine(); }
-  engine::SettingsStore& store() { return device.store(); }
   C& controleur() { return *eng().template FindComponent<C>(); }
 
   // Steps until an object whose name holds `part` is in hand and has started.
@@ -59,11 +39,6 @@ class PartieFixture : public ::testing::Test {
   bool Attends(int frames = 600) {
     return te.RunUntil([] { return !C::Lancer && !C::bec; }, frames);
   }
-
-  testing_support::TempDir dir;
-  testing_support::TestEngine te;
-  game::DeviceServices& device;
-  testing_support::LogCapture log;
 };
 
 }  // namespace game_test
