@@ -7,6 +7,7 @@
 #include "profile/ecoute_sons.h"
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
+#include "training/scene_entrainement.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void RegisterScenes(engine::Engine& engine) {
   game::SceneMenu::Register(engine);
   game::ProfileScenes::Register(engine);
   game::SceneSolo::Register(engine);
+  game::SceneEntrainement::Register(engine);
   game::EcouteSons::RegisterScene(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;

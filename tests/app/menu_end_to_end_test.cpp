@@ -21,6 +21,7 @@
 #include "profile/fader.h"
 #include "profile/progression.h"
 #include "support/log_capture.h"
+#include "training/e_logic.h"
 
 namespace app {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
     bool echap;
   };
   const Entree kEntrees[] = {{3, 3, -1, false}, {4, 5, -1, false}, {6, 10, -1, false}, {1, 1, -1, false},
-                             {0, -1, 9, false}, {2, -1, 6, false}, {5, -1, 4, true}};
+                             {0, -1, MenuPrincipal::kEntrainement, false}, {2, -1, 6, false}, {5, -1, 4, true}};
   Menu();
   for (const Entree& e : kEntrees) {
     SCOPED_TRACE(e.slot);
@@ -129,6 +130,14 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
       Retour();
     } else {
       ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == e.scene && !game::Fader::Fading; }, 120));
+      if (e.scene == MenuPrincipal::kEntrainement) {
+        // The training scene, left as its menu's back button leaves it.
+        game::ELogic* logic = j.eng().FindComponent<game::ELogic>();
+        ASSERT_NE(logic, nullptr);
+        logic->FadeLoad(MenuPrincipal::kMenu);
+        ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(0) && !game::Fader::Fading; }, 120));
+        continue;
+      }
       ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().Find("ButtonRetour(Clone)") != nullptr; }, 10));
       EXPECT_TRUE(log.Contains("scene " + std::to_string(e.scene) + " is not built yet"));
       if (e.echap) {
