@@ -17,6 +17,9 @@ constexpr std::array<D::Ligne, 3> kLignes2{{{"rondinDroite", {1.98f, 0.123f, 1.9
                                             {"rondinFond", {0, 0.122f, 7.88f}, {0.15f, 2.05f, 0.015f}},
                                             {"rondinGauche", {-1.98f, 0.123f, 1.928f}, {0.11f, 6, 0.015f}}}};
 constexpr std::array<D::Ligne, 3> kSansLignes{};
+constexpr std::array<D::Ligne, 3> kLignesTuto{{{"rondinDroite", {2.07f, 0.12f, 1.93f}, {0.11f, 6, 0.01f}},
+                                               {"rondinFond", {0.07f, 0.12f, 7.88f}, {0.11f, 2.05f, 0.01f}},
+                                               {"rondinGauche", {-1.98f, 0.12f, 1.928f}, {0.11f, 6, 0.01f}}}};
 
 // Play ends a ball's width past a painted line's outer edge (the ball has
 // crossed it whole), or past the timber frame's boards.
@@ -46,6 +49,14 @@ const std::array<DecorIntegre, DecorsIntegres::kNombre>& DecorsIntegres::Table()
        D::Lignes::Aucune, kSansLignes, D::Ombre::Ombres2, true, kCadreX, kCadreZ},
   }};
   return table;
+}
+
+const DecorIntegre& DecorsIntegres::Tutoriel() {
+  static const DecorIntegre tuto{true, {0.044f, 0.08f, 2.039f}, {4.05f, 0.09f, 11.62f}, -1, "mat/sol1", std::nullopt,
+                                 std::nullopt, "mat/fond1", {0, 2.76f, 27.83f}, false, kBlanc, "sky/skyTab1", 0.8f,
+                                 Octets(173, 164, 131), 0.9f, Vec3{126.338f, 106.135f, 104.243f},
+                                 D::Lignes::Primitive, kLignesTuto, D::Ombre::Cachee, false, kLigneX, kLigneZ};
+  return tuto;
 }
 
 int DecorsIntegres::PourNiveau(int level, int choix) {

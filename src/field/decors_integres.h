@@ -1,6 +1,6 @@
-// The five built-in decors as one table: what BuildScene lays out for each
-// (ground, background, light, lines, shadow overlay) and where each court's
-// play ends.
+// The five built-in decors as one table, and the tutorial's court: what the
+// court builder lays out for each (ground, background, light, lines, shadow
+// overlay) and where each court's play ends.
 #pragma once
 
 #include <array>
@@ -17,7 +17,8 @@ constexpr engine::Color Octets(int r, int g, int b, int a = 255) {
 }
 
 struct DecorIntegre {
-  enum class Lignes { Aucune, Peintes, MatLignes };  // none, "mat/lignes", the scene's MatLignes
+  // None, "mat/lignes", the scene's MatLignes, the primitive's own material.
+  enum class Lignes { Aucune, Peintes, MatLignes, Primitive };
   enum class Ombre { Cachee, Ombres, Ombres2 };      // the shadow overlay and its texture
   struct Ligne {
     const char* nom;
@@ -57,6 +58,8 @@ class DecorsIntegres {
  public:
   static constexpr int kNombre = 5;
   static const std::array<DecorIntegre, kNombre>& Table();
+  // The tutorial's one court, close to decor 0.
+  static const DecorIntegre& Tutoriel();
   // The decor for a stored level: one per five levels, the player's choice above 25.
   static int PourNiveau(int level, int choix);
 };

@@ -91,6 +91,12 @@ void Sols(Engine& engine) {
                                    MateriauxTerrain::Style({0.9f, 0.86f, 0.8f}, {0.62f, 0.56f, 0.48f}, {1, 0.97f, 0.92f}, 0.4f, 21),
                                    Valeurs::kSol, {1, 1});
   });
+  engine.resources().Register<Material>("mat/sol1", [](Engine& e) {
+    // The tutorial's court: a warm, well-trodden sand in its own tiling.
+    return MateriauxTerrain::Sable(e, {0.84f, 0.76f, 0.64f}, 0.1f,
+                                   MateriauxTerrain::Style({0.86f, 0.78f, 0.66f}, {0.6f, 0.52f, 0.42f}, {0.97f, 0.92f, 0.84f}, 0.3f, 71),
+                                   Valeurs::kSol, {4.5f, 13.5f});
+  });
   engine.resources().Register<Material>("mat/sol3", [](Engine& e) {
     // Decor 2 keeps this material's own colour and tiling.
     return MateriauxTerrain::Sable(e, {0.67f, 0.56f, 0.39f}, 0.1f,
@@ -137,6 +143,8 @@ void Lignes(Engine& engine) {
     m->smoothness = 0.2f;
     return m;
   });
+  // What a primitive shape is drawn with when given nothing else.
+  engine.resources().Register<Material>("mat/defaut", [](Engine&) { return std::make_shared<Material>(); });
   engine.resources().Register<Material>("mat/lignesBlanches", [](Engine&) {
     auto m = std::make_shared<Material>();
     m->color = {0.9f, 0.9f, 0.86f, 1};
@@ -176,11 +184,11 @@ std::vector<std::string> RessourcesDecor::DeLaScene() {
   return paths;
 }
 
-std::vector<std::string> RessourcesDecor::DuDecor(int decor) {
-  const DecorIntegre& d = DecorsIntegres::Table().at(static_cast<std::size_t>(decor));
+std::vector<std::string> RessourcesDecor::DuDecor(const DecorIntegre& d, int decor) {
   std::vector<std::string> paths{d.fond, d.ciel, Alentours(decor)};
   if (d.matSol) paths.emplace_back(d.matSol);
   if (d.lignes == DecorIntegre::Lignes::Peintes) paths.emplace_back("mat/lignes");
+  if (d.lignes == DecorIntegre::Lignes::Primitive) paths.emplace_back("mat/defaut");
   return paths;
 }
 

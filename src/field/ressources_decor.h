@@ -1,7 +1,8 @@
 // The resources the built-in decors load by path, drawn by our own code the
 // first time each is asked for and shared from then on: the backdrops
 // "mat/fond1".."5", the skies "sky/skyTab1".."5", the grounds "mat/sol2",
-// "mat/sol3" and the ground list, the line materials, the gravel of each
+// "mat/sol3", the tutorial's "mat/sol1" and the ground list, the line
+// materials (and the primitives' own "mat/defaut"), the gravel of each
 // decor, the side strip's textures and the foliage shadows. An engine that
 // draws nothing gets flat colours and one-pixel pictures.
 #pragma once
@@ -15,6 +16,8 @@ class Engine;
 
 namespace game {
 
+struct DecorIntegre;
+
 class RessourcesDecor {
  public:
   RessourcesDecor() = delete;
@@ -24,7 +27,7 @@ class RessourcesDecor {
   static void Prepare(engine::Engine& engine, const std::vector<std::string>& paths);
   // What the scene's court objects use, and what decor `decor` adds.
   static std::vector<std::string> DeLaScene();
-  static std::vector<std::string> DuDecor(int decor);
+  static std::vector<std::string> DuDecor(const DecorIntegre& d, int decor);
 
   static std::string TextureSol(int entry);   // a material of the ground list (0 to 2)
   static std::string Alentours(int decor);     // the ground around a decor's court

@@ -10,6 +10,9 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "field/build_scene.h"
+#include "field/build_scene_tuto.h"
+#include "field/e_decor.h"
+#include "field/m_decors.h"
 #include "field/decors_integres.h"
 #include "field/materiaux_terrain.h"
 #include "field/ressources_decor.h"
@@ -102,36 +105,52 @@ SceneObject& Graviers(engine::Engine& e) {
   return groupe;
 }
 
-}  // namespace
-
-void TerrainScene::Register(engine::Engine& engine) { RessourcesDecor::Register(engine); }
-
-void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) {
-  using V = Valeurs;
+void Ambiante(engine::Engine& e) {
   if (engine::Renderer* renderer = e.GetSystem<engine::Renderer>()) {
     engine::AmbientLight& ambiante = renderer->environment().ambient;
     ambiante.mode = engine::AmbientMode::Flat;
-    ambiante.intensity = V::kAmbiante;
+    ambiante.intensity = Valeurs::kAmbiante;
   }
-  RessourcesDecor::Prepare(e, RessourcesDecor::DeLaScene());
-  terrain.Soleil = &Soleil(e);
-  terrain.Boulodrome2 = &Boulodrome2(e);
-  terrain.Graviers = &Graviers(e);
-  for (int i = 0; i < 3; ++i)
-    terrain.TexturesSol.push_back(e.resources().Load<engine::Material>(e, RessourcesDecor::TextureSol(i)));
-  terrain.MatLignes = e.resources().Load<engine::Material>(e, "mat/lignesBlanches");
-  for (int d = 0; d < BuildScene::kDecors; ++d) {
-    terrain.GraviersMat[d] = e.resources().Load<engine::Material>(e, RessourcesDecor::GravierDecor(d));
-    terrain.CouleurTrace[d] = V::kTraces[d];
-  }
-  for (int g = 0; g < BuildScene::kGraviers; ++g)
-    terrain.texGrav[g] = e.resources().Load<engine::Texture>(e, RessourcesDecor::TextureBande(g));
+}
 
+void PoseGraviers(engine::Engine& e, ChampsGraviers& terrain) {
+  using V = Valeurs;
+  terrain.Graviers = &Graviers(e);
+  for (int d = 0; d < ChampsDecor::kDecors; ++d)
+    terrain.GraviersMat[d] = e.resources().Load<engine::Material>(e, RessourcesDecor::GravierDecor(d));
+  for (int g = 0; g < ChampsGraviers::kGraviers; ++g)
+    terrain.texGrav[g] = e.resources().Load<engine::Texture>(e, RessourcesDecor::TextureBande(g));
   auto bande = std::make_shared<engine::Material>(*e.resources().Load<engine::Material>(e, "mat/bande"));
   SceneObject& cote = engine::Primitives::Create(e, PrimitiveType::Plane, "GraviersCote", nullptr, bande, V::kBande,
                                                  V::kBandeTaille);
   cote.GetComponent<engine::MeshRenderer>()->castShadows = false;
   terrain.GraviersCote = &cote;
+}
+
+}  // namespace
+
+void TerrainScene::Register(engine::Engine& engine) { RessourcesDecor::Register(engine); }
+
+void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) { Pose(e, terrain, &terrain); }
+void TerrainScene::Pose(engine::Engine& e, MDecors& terrain) { Pose(e, terrain, &terrain); }
+void TerrainScene::Pose(engine::Engine& e, EDecor& terrain) { Pose(e, terrain, nullptr); }
+
+void TerrainScene::Pose(engine::Engine& e, BuildSceneTuto& terrain) {
+  Ambiante(e);
+  Soleil(e);
+  terrain.Boulodrome2 = &Boulodrome2(e);
+}
+
+void TerrainScene::Pose(engine::Engine& e, ChampsDecor& terrain, ChampsGraviers* graviers) {
+  using V = Valeurs;
+  Ambiante(e);
+  RessourcesDecor::Prepare(e, RessourcesDecor::DeLaScene());
+  terrain.Soleil = &Soleil(e);
+  terrain.Boulodrome2 = &Boulodrome2(e);
+  for (int i = 0; i < 3; ++i)
+    terrain.TexturesSol.push_back(e.resources().Load<engine::Material>(e, RessourcesDecor::TextureSol(i)));
+  terrain.MatLignes = e.resources().Load<engine::Material>(e, "mat/lignesBlanches");
+  terrain.CouleurTrace = V::kTraces;
 
   auto ombre = std::make_shared<engine::Material>();
   ombre->renderMode = engine::RenderMode::Cutout;
@@ -143,6 +162,7 @@ void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) {
   terrain.PlaneOmbre = &plan;
   terrain.ombres = e.resources().Load<engine::Texture>(e, "tex/ombres");
   terrain.ombres2 = e.resources().Load<engine::Texture>(e, "tex/ombres2");
+  if (graviers) PoseGraviers(e, *graviers);
 }
 
 }  // namespace game

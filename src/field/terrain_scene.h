@@ -1,8 +1,9 @@
-// The court objects a match scene holds for its BuildScene, and the scene
+// The court objects a match scene holds for its court builder, and the scene
 // values of its fields: the sun, the timber-frame court model "Boulodrome2",
 // the gravel group and its five patches, the side strip, the shadow overlay,
-// the ground around the court, and the materials, textures and colours the
-// decors take. Register makes the resources BuildScene loads by path.
+// and the materials, textures and colours the decors take. Each mode's scene
+// calls the Pose of its builder; Register makes the resources the builders
+// load by path.
 #pragma once
 
 namespace engine {
@@ -12,6 +13,11 @@ class Engine;
 namespace game {
 
 class BuildScene;
+class BuildSceneTuto;
+class EDecor;
+class MDecors;
+struct ChampsDecor;
+struct ChampsGraviers;
 
 class TerrainScene {
  public:
@@ -19,6 +25,13 @@ class TerrainScene {
 
   static void Register(engine::Engine& engine);
   static void Pose(engine::Engine& engine, BuildScene& terrain);
+  static void Pose(engine::Engine& engine, MDecors& terrain);
+  static void Pose(engine::Engine& engine, EDecor& terrain);
+  // The sun and the court model, which the tutorial's builder hides.
+  static void Pose(engine::Engine& engine, BuildSceneTuto& terrain);
+
+ private:
+  static void Pose(engine::Engine& engine, ChampsDecor& terrain, ChampsGraviers* graviers);
 };
 
 }  // namespace game

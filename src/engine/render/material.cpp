@@ -5,7 +5,7 @@
 namespace engine {
 
 void Material::SetColor(std::string_view name, Color value) {
-  if (name == "_BaseColor") color = value;
+  if (name == "_BaseColor" || name == "Color") color = value;
   else Log::Warning("Material: no colour property \"", name, "\"");
 }
 

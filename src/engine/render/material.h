@@ -34,7 +34,7 @@ class Material {
   // Draw order among transparent surfaces; higher draws later.
   int renderQueue = 0;
 
-  // Values by shader property name: "_BaseColor" the colour, "_Cutoff" the
+  // Values by shader property name: "_BaseColor" or "Color" the colour, "_Cutoff" the
   // alpha cut-off. Another name is ignored with a warning.
   void SetColor(std::string_view name, Color value);
   void SetFloat(std::string_view name, float value);

@@ -1,0 +1,56 @@
+// The scene values a court builder works on, shared by the components of
+// every mode: what all of them hold, and the gravel that training lacks.
+// The scene's builder (TerrainScene) fills them; empty handles are objects
+// the scene does not have.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+class Material;
+class SceneObject;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+struct ChampsDecor {
+  static constexpr int kDecors = 5;
+
+  std::shared_ptr<engine::Material> MatLignes;
+  engine::Ref<engine::SceneObject> FondCustom;
+  engine::Ref<engine::SceneObject> RefProb;
+  std::vector<std::shared_ptr<engine::Material>> TexturesSol;
+  std::vector<engine::Ref<engine::SceneObject>> Sols;
+  std::vector<engine::Ref<engine::SceneObject>> Bords;
+  engine::Ref<engine::SceneObject> DiffuseTrace;
+  engine::Ref<engine::SceneObject> Soleil;
+  int Decor = 0;
+  engine::Ref<engine::SceneObject> Boulodrome2;
+  std::shared_ptr<engine::Texture> ombres;
+  std::shared_ptr<engine::Texture> ombres2;
+  std::array<engine::Color, kDecors> CouleurTrace{};
+  engine::Ref<engine::SceneObject> PlaneOmbre;
+
+  // Called on each out-of-play volume as it is laid out, so that the mode
+  // can give it its behaviour.
+  std::function<void(engine::SceneObject&)> EquipeHorsJeu;
+};
+
+struct ChampsGraviers {
+  static constexpr int kGraviers = 5;
+
+  std::shared_ptr<engine::Material> CustomGravMat;
+  engine::Ref<engine::SceneObject> Graviers;
+  std::array<std::shared_ptr<engine::Material>, ChampsDecor::kDecors> GraviersMat;
+  std::array<std::shared_ptr<engine::Texture>, kGraviers> texGrav;
+  engine::Ref<engine::SceneObject> GraviersCote;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The multiplayer court's builder (scene 7): the court of the player's decor
+// choice with its gravel; it builds when the scene starts.
+#pragma once
+
+#include "engine/core/component.h"
+#include "field/champs_terrain.h"
+
+namespace game {
+
+class MDecors : public engine::Component, public ChampsDecor, public ChampsGraviers {
+ public:
+  void Build();
+  void SetGraviers();
+
+ protected:
+  void Start() override { Build(); }
+};
+
+}  // namespace game

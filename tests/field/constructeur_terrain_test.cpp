@@ -1,0 +1,339 @@
+// The court builders of every mode, side by side: the solo BuildScene, the
+// tutorial's BuildSceneTuto, training's EDecor and multiplayer's MDecors.
+#include "field/constructeur_terrain.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "field/build_scene.h"
+#include "field/build_scene_tuto.h"
+#include "field/decor_manager.h"
+#include "field/e_decor.h"
+#include "field/m_decors.h"
+#include "field/terrain_scene.h"
+#include "profile/device_services.h"
+#include "profile/progression.h"
+#include "support/files.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+enum class Mode { Solo, Tuto, Entrainement, Multi };
+const Mode kModes[] = {Mode::Solo, Mode::Tuto, Mode::Entrainement, Mode::Multi};
+const char* Nom(Mode m) {
+  switch (m) {
+    case Mode::Solo: return "solo";
+    case Mode::Tuto: return "tutorial";
+    case Mode::Entrainement: return "training";
+    case Mode::Multi: return "multiplayer";
+  }
+  return "";
+}
+
+Color Octets(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+// 1 when two rotations are the same.
+float Alignement(engine::Quat a, engine::Quat b) { return std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w); }
+
+const Vec3 kSoleilScene{50, -30, 0};
+const Color kTraceDepart{0.1f, 0.2f, 0.3f, 1};
+
+// One mode's court in a fresh engine, its scene laid out by TerrainScene and
+// built at the stored level with the player's decor choice and gravel.
+struct Cour {
+  struct Reglage {
+    int level = 1;
+    int choix = 0;
+    int grav = 0;
+    bool perso = false;  // a complete custom decor is stored
+    bool soleil = true;  // the scene has its "Directional Light"
+  };
+
+  Cour(Mode m, Reglage r) : mode(m) {
+    TerrainScene::Register(eng());
+    BuildScene::RegisterTemplates(eng());
+    SceneObject& main = eng().CreateObject("Main");
+    SceneObject& trace = eng().CreateObject("Traces");
+    trace.AddComponent<engine::MeshRenderer>(nullptr, std::make_shared<engine::Material>())
+        .material->color = kTraceDepart;
+    switch (m) {
+      case Mode::Solo: Prend(main.AddComponent<BuildScene>(), trace); break;
+      case Mode::Entrainement: Prend(main.AddComponent<EDecor>(), trace); break;
+      case Mode::Multi: Prend(main.AddComponent<MDecors>(), trace); break;
+      case Mode::Tuto: {
+        BuildSceneTuto& t = main.AddComponent<BuildSceneTuto>();
+        TerrainScene::Pose(eng(), t);
+        tuto = &t;
+        boulodrome = t.Boulodrome2.get();
+        build = [&t] { t.Build(); };
+      }
+    }
+    soleilObjet = eng().Find("Directional Light");
+    soleilObjet->transform().SetEulerAngles(kSoleilScene);
+    soleil().softShadows = true;  // the scene's
+    if (!r.soleil) eng().DestroyImmediate(*soleilObjet);
+    if (r.perso) {
+      DecorManager& dm = eng().CreateObject("SampleScene").AddComponent<DecorManager>();
+      DecorManager::Nouveau = dm.Defauts();
+      dm.SaveAll();
+      testing_support::WriteAll(device.appData().DataFolder() / "apercu.png", "png");
+    }
+    device.store().SetInt("level", r.level);
+    Progression::Decor = r.choix;
+    Progression::Grav = r.grav;
+    if (graviers) graviers->GraviersCote->SetActive(true);  // as the scene shows it
+    log.Clear();
+    build();
+  }
+  ~Cour() {
+    Progression::Decor = 0;
+    Progression::Grav = 0;
+  }
+
+  template <typename T>
+  void Prend(T& t, SceneObject& trace) {
+    t.DiffuseTrace = &trace;
+    TerrainScene::Pose(eng(), t);
+    champs = &t;
+    if constexpr (std::is_base_of_v<ChampsGraviers, T>) graviers = &t;
+    boulodrome = t.Boulodrome2.get();
+    build = [&t] { t.Build(); };
+  }
+
+  engine::Engine& eng() { return te.engine(); }
+  engine::Light& soleil() { return *soleilObjet->GetComponent<engine::Light>(); }
+  int Decor() const { return tuto ? tuto->Decor : champs->Decor; }
+  SceneObject* Enfant(const char* nom) {
+    for (engine::Transform* t : eng().Find("Decors")->transform().children())
+      if (t->object().name() == nom) return &t->object();
+    return nullptr;
+  }
+  const engine::Material* Matiere(SceneObject* o) {
+    return o ? o->GetComponent<engine::MeshRenderer>()->material.get() : nullptr;
+  }
+  const engine::Material& Trace() { return *Matiere(eng().Find("Traces")); }
+  SceneObject* Ombre() { return champs ? champs->PlaneOmbre.get() : nullptr; }
+
+  Mode mode;
+  testing_support::TempDir folder;
+  testing_support::TestEngine te;
+  DeviceServices& device = te->AddSystem<DeviceServices>(engine::AppData(folder.path() / "d", folder.path() / "s"));
+  engine::Renderer& renderer = te->AddSystem<engine::Renderer>(nullptr);
+  ChampsDecor* champs = nullptr;
+  ChampsGraviers* graviers = nullptr;
+  BuildSceneTuto* tuto = nullptr;
+  SceneObject* boulodrome = nullptr;
+  SceneObject* soleilObjet = nullptr;
+  std::function<void()> build;
+  testing_support::LogCapture log;
+};
+
+// Each row is built in every mode and says where the modes differ.
+TEST(CourtBuilders, EveryModeAgainstOneTableOfCases) {
+  struct Cas {
+    const char* quoi;
+    Cour::Reglage reglage;
+    std::function<void(Cour&)> verifie;
+  };
+  const Cas cases[] = {
+      {"decor choice 3 at solo level 2", {2, 3, 0},
+       [](Cour& c) {
+         const bool choix = c.mode == Mode::Entrainement || c.mode == Mode::Multi;
+         EXPECT_EQ(c.Decor(), choix ? 3 : 0);
+         EXPECT_EQ(c.log.Contains("Build decor => 3"), choix);
+         if (!c.Ombre()) return;
+         EXPECT_EQ(c.Ombre()->activeSelf(), choix);
+         if (!choix) return;
+         const engine::Material& m = *c.Matiere(c.Ombre());
+         EXPECT_EQ(m.mainTexture, c.champs->ombres);
+         EXPECT_FLOAT_EQ(m.alphaCutoff, 0.38f);
+         EXPECT_EQ(m.color, Octets(155, 161, 153));
+         EXPECT_EQ(c.Ombre()->transform().localPosition(), (Vec3{0, 1.6f, -0.07f}));
+         EXPECT_TRUE(c.soleil().softShadows);
+       }},
+      {"decor 3 in solo", {16, 0, 0},
+       [](Cour& c) {
+         if (c.mode != Mode::Solo) return;
+         EXPECT_EQ(c.Decor(), 3);
+         EXPECT_EQ(c.Matiere(c.Ombre())->color, (Color{1, 1, 1, 1}));  // no colour, the scene's cut-out
+         EXPECT_FLOAT_EQ(c.Matiere(c.Ombre())->alphaCutoff, 0.38f);
+       }},
+      {"decor 4 and the sun", {21, 4, 0},
+       [](Cour& c) {
+         EXPECT_EQ(c.Decor(), c.mode == Mode::Tuto ? 0 : 4);
+         const Vec3 attendu = c.mode == Mode::Solo  ? Vec3{126.338f, 106.135f, 103.08f}
+                              : c.mode == Mode::Tuto ? Vec3{126.338f, 106.135f, 104.243f}
+                                                     : kSoleilScene;
+         EXPECT_NEAR(Alignement(c.soleilObjet->transform().rotation(), engine::Quat::Euler(attendu)), 1, 1e-5f);
+         if (c.mode != Mode::Tuto) {
+           EXPECT_FLOAT_EQ(c.Matiere(c.Ombre())->alphaCutoff, 0.6f);
+         }
+       }},
+      {"decor 1: sun shadows before the table", {7, 1, 0},
+       [](Cour& c) {
+         // Only the solo court makes them hard; the others leave the scene's.
+         EXPECT_EQ(c.soleil().softShadows, c.mode != Mode::Solo);
+         if (c.Ombre()) {
+           EXPECT_FALSE(c.Ombre()->activeSelf());
+         }
+       }},
+      {"decor 2's lines", {12, 2, 0},
+       [](Cour& c) {
+         const bool tuto = c.mode == Mode::Tuto;
+         const float profondeur = c.mode == Mode::Solo ? 0.015f : 0.01f;
+         for (const char* nom : {"rondinDroite", "rondinFond", "rondinGauche"}) {
+           SceneObject* l = c.Enfant(nom);
+           ASSERT_TRUE(l) << nom;
+           EXPECT_FLOAT_EQ(l->transform().localScale().z, profondeur) << nom;
+           EXPECT_EQ(l->GetComponent<engine::MeshRenderer>()->castShadows, c.mode != Mode::Solo) << nom;
+           if (!tuto) {
+             EXPECT_EQ(c.Matiere(l), c.champs->MatLignes.get());
+           }
+         }
+       }},
+      {"decor 0, gravel 2: trace, patches and strip", {3, 0, 2},
+       [](Cour& c) {
+         const bool trace = c.mode == Mode::Solo || c.mode == Mode::Multi;
+         EXPECT_EQ(c.Trace().color, trace ? c.champs->CouleurTrace[0] : kTraceDepart);
+         EXPECT_EQ(c.graviers != nullptr, trace) << "training has no gravel at all";
+         EXPECT_EQ(c.log.Contains("===> SetGraviers !! => Grav: 2"), c.mode == Mode::Solo);
+         EXPECT_EQ(c.log.Contains("Set graviers 2"), c.mode == Mode::Multi);
+         if (!c.graviers) return;
+         int vus = 0;
+         for (engine::Transform* t : c.graviers->Graviers->transform().children()) {
+           vus += t->object().activeSelf();
+           EXPECT_EQ(c.Matiere(&t->object()), c.graviers->GraviersMat[0].get());
+         }
+         EXPECT_EQ(vus, 2);
+         ASSERT_TRUE(c.graviers->GraviersCote->activeSelf());
+         const engine::Material& bande = *c.Matiere(c.graviers->GraviersCote.get());
+         EXPECT_EQ(bande.mainTexture, c.graviers->texGrav[1]);
+         EXPECT_EQ(bande.color, c.mode == Mode::Solo ? Octets(188, 188, 188) : c.graviers->GraviersMat[0]->color);
+       }},
+      {"decor choice -1 without a custom decor", {30, -1, 0},
+       [](Cour& c) {
+         EXPECT_EQ(c.Decor(), 0);
+         EXPECT_EQ(c.log.Contains("no court for decor -1"), c.mode != Mode::Tuto);
+       }},
+      {"decor choice 9", {30, 9, 0},
+       [](Cour& c) {
+         EXPECT_EQ(c.Decor(), 0);
+         EXPECT_EQ(c.log.Contains("no court for decor 9"), c.mode != Mode::Tuto);
+         EXPECT_TRUE(c.Enfant("sol"));
+       }},
+  };
+  for (const Cas& cas : cases)
+    for (Mode m : kModes) {
+      SCOPED_TRACE(std::string(cas.quoi) + ", " + Nom(m));
+      Cour c(m, cas.reglage);
+      EXPECT_TRUE(c.log.Contains("Build decor " + std::to_string(c.Decor())));
+      cas.verifie(c);
+    }
+}
+
+// What the tutorial court is made of, as text to compare.
+std::string Signature(Cour& c) {
+  std::ostringstream s;
+  for (engine::Transform* t : c.eng().Find("Decors")->transform().children()) {
+    const Vec3 p = t->position(), e = t->localScale();
+    s << t->object().name() << " " << p.x << "," << p.y << "," << p.z << " " << e.x << "," << e.y << "," << e.z;
+    if (const auto* r = t->object().GetComponent<engine::MeshRenderer>())
+      s << " " << r->material.get() << " " << r->castShadows << r->reflectionProbes;
+    s << "\n";
+  }
+  const engine::Light& l = c.soleil();
+  s << l.color.r << l.color.g << l.color.b << " " << l.intensity << " " << l.softShadows << " "
+    << c.boulodrome->activeSelf() << " " << c.renderer.environment().ambient.sky.g;
+  return s.str();
+}
+
+TEST(CourtBuilders, TheTutorialCourtIsTheSameWhateverTheChoices) {
+  Cour base(Mode::Tuto, {});
+  const std::string attendu = Signature(base);
+  EXPECT_NE(attendu.find("sol "), std::string::npos);
+  EXPECT_FALSE(base.boulodrome->activeSelf());
+  for (Cour::Reglage r : {Cour::Reglage{30, 3, 5}, Cour::Reglage{12, 2, 2}, Cour::Reglage{40, -1, 1, true},
+                          Cour::Reglage{30, 9, 0}}) {
+    SCOPED_TRACE(std::to_string(r.choix) + "/" + std::to_string(r.grav));
+    Cour c(Mode::Tuto, r);
+    EXPECT_EQ(c.Decor(), 0);
+    // Materials are shared resources, so their addresses compare across builds
+    // of one engine only: compare without them.
+    auto sans = [](std::string s) {
+      std::string out;
+      std::istringstream in(s);
+      for (std::string ligne; std::getline(in, ligne);) out += ligne.substr(0, ligne.find(" 0x")) + "\n";
+      return out;
+    };
+    EXPECT_EQ(sans(Signature(c)), sans(attendu));
+  }
+}
+
+TEST(CourtBuilders, TheTutorialCourtsOwnGroundLinesAndSun) {
+  Cour c(Mode::Tuto, {});
+  SceneObject* sol = c.Enfant("sol");
+  ASSERT_TRUE(sol);
+  EXPECT_EQ(sol->layer(), BuildScene::kCoucheTerrain);
+  EXPECT_EQ(c.Matiere(sol), c.eng().resources().Load<engine::Material>(c.eng(), "mat/sol1").get());
+  // No probe or shadow settings on its ground.
+  EXPECT_TRUE(sol->GetComponent<engine::MeshRenderer>()->reflectionProbes);
+  EXPECT_TRUE(sol->GetComponent<engine::MeshRenderer>()->castShadows);
+  EXPECT_EQ(sol->GetComponents<engine::Collider>().size(), 2u);
+  EXPECT_EQ(c.Matiere(c.Enfant("fond")), c.eng().resources().Load<engine::Material>(c.eng(), "mat/fond1").get());
+  EXPECT_EQ(c.Enfant("fond")->transform().position(), (Vec3{0, 2.76f, 27.83f}));
+  struct Ligne {
+    const char* nom;
+    Vec3 position, echelle;
+  };
+  for (const Ligne& l : {Ligne{"rondinDroite", {2.07f, 0.12f, 1.93f}, {0.11f, 6, 0.01f}},
+                         Ligne{"rondinFond", {0.07f, 0.12f, 7.88f}, {0.11f, 2.05f, 0.01f}},
+                         Ligne{"rondinGauche", {-1.98f, 0.12f, 1.928f}, {0.11f, 6, 0.01f}}}) {
+    SceneObject* o = c.Enfant(l.nom);
+    ASSERT_TRUE(o) << l.nom;
+    EXPECT_EQ(o->transform().position(), l.position);
+    EXPECT_EQ(o->transform().localScale(), l.echelle);
+    EXPECT_TRUE(o->GetComponent<engine::MeshRenderer>()->castShadows);
+    EXPECT_TRUE(c.Matiere(o));
+  }
+  EXPECT_EQ(c.soleil().color, Octets(173, 164, 131));
+  EXPECT_FLOAT_EQ(c.soleil().intensity, 0.9f);
+  EXPECT_TRUE(c.soleil().softShadows);  // left as the scene has them
+  EXPECT_EQ(c.renderer.environment().ambient.sky, (Color{1, 1, 1, 1}));
+}
+
+TEST(CourtBuilders, TheTutorialWithoutItsSunStillBuildsItsCourt) {
+  Cour c(Mode::Tuto, {.soleil = false});
+  EXPECT_TRUE(c.log.Contains("no \"Directional Light\""));
+  EXPECT_TRUE(c.Enfant("sol"));
+  EXPECT_TRUE(c.Enfant("rondinFond"));
+}
+
+TEST(CourtBuilders, TrainingAndMultiplayerBuildWhenTheirSceneStarts) {
+  for (Mode m : {Mode::Entrainement, Mode::Multi}) {
+    Cour c(m, {1, 2, 0});
+    c.eng().DestroyImmediate(*c.eng().Find("Decors"));
+    c.te.Step(1);
+    EXPECT_TRUE(c.eng().Find("Decors")) << Nom(m);
+    EXPECT_EQ(c.Decor(), 2) << Nom(m);
+  }
+}
+
+}  // namespace
+}  // namespace game
