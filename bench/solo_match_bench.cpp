@@ -28,6 +28,7 @@
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
 #include "bench_folder.h"
+#include "pass_counters.h"
 #include "thread_cpu_clock.h"
 
 namespace {
@@ -172,7 +173,9 @@ void BM_WholeMatchPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMatchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_RenderedMatchFrame(benchmark::State& state) {
+// A whole match drawn frame after frame; with `passes`, each pass's time
+// (waiting for the GPU after each, so the frame itself runs a little slower).
+void RenderedMatchFrame(benchmark::State& state, bool passes) {
   engine::Window window(engine::WindowOptions::Headless(1280, 720));
   if (!window.Ok()) {
     state.SkipWithError("no headless window");
@@ -182,11 +185,19 @@ void BM_RenderedMatchFrame(benchmark::State& state) {
   m.Until([] { return Principal::bec && Principal::bec->GetComponent<game::Bouchon>(); });
   for (int i = 0; i < 3; ++i) m.engine().RunFrame(kFrame);  // shaders compiled, textures uploaded
   glFinish();
+  engine::PassTimes& times = m.engine().GetSystem<engine::Renderer>()->passTimes();
+  times.SetOn(passes);
+  int frames = 0;
   for (auto _ : state) {
     m.Frame();
     glFinish();
+    ++frames;
   }
+  PassCounters(state, times, frames);
 }
+void BM_RenderedMatchFrame(benchmark::State& state) { RenderedMatchFrame(state, false); }
+void BM_RenderedMatchFramePasses(benchmark::State& state) { RenderedMatchFrame(state, true); }
 BENCHMARK(BM_RenderedMatchFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderedMatchFramePasses)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -61,7 +61,7 @@ ForwardRenderer::~ForwardRenderer() {
 }
 
 void ForwardRenderer::CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
-                                  Vec3 position, std::uint32_t cullingMask, CubeMap* sky) {
+                                  Vec3 position, std::uint32_t cullingMask, CubeMap* sky, PassTimes* times) {
   const int size = target.size();
   if (captureContext_ != Window::ContextId()) captureFbo_ = captureDepth_ = 0;
   GLint previous = 0;
@@ -94,6 +94,7 @@ void ForwardRenderer::CaptureCube(const std::vector<DrawItem>& items, const Scen
     setup.cullingMask = cullingMask;
     setup.faceViewProjection = setup.view.ProjectionMatrix() * CubeMap::FaceView(face, position);
     RenderView(items, lighting, setup, setup.view.viewport);
+    if (times) times->End("probe face " + std::to_string(face));
   }
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   target.FacesDrawn();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/draw_item.h"
+#include "engine/render/pass_times.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/shader.h"
 #include "engine/render/shadow_map.h"
@@ -37,9 +38,10 @@ class ForwardRenderer {
   }
 
   // Draws the scene around `position` into the six faces of `target`
-  // (made with CubeMap(size)), after RenderShadows for this frame.
+  // (made with CubeMap(size)), after RenderShadows for this frame; each
+  // face is a pass of `times`.
   void CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
-                   Vec3 position, std::uint32_t cullingMask, CubeMap* sky);
+                   Vec3 position, std::uint32_t cullingMask, CubeMap* sky, PassTimes* times = nullptr);
 
  private:
   struct Queued {

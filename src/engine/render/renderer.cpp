@@ -177,6 +177,7 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
 
 void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   if (!gl_) return;
+  passTimes_.Begin();
   std::vector<Camera*> cameras;
   for (Camera* c : engine().FindComponents<Camera>())
     if (Shows(*c)) cameras.push_back(c);
@@ -188,7 +189,9 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   Vec3 centre;
   float radius = 0;
   SceneLighting lighting = CollectLighting(cameras, centre, radius);
+  passTimes_.End("collect");
   gl_->RenderShadows(items_, lighting, centre, radius);
+  passTimes_.End("shadow map");
   ReflectionProbe* probe = nullptr;
   for (ReflectionProbe* p : engine().FindComponents<ReflectionProbe>())
     if (Shows(*p)) {
@@ -201,7 +204,7 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
         probe->cubemap = std::make_shared<CubeMap>(probe->resolution);
       // The capture reflects the plain sky, never the cube it is drawing.
       gl_->CaptureCube(items_, lighting, *probe->cubemap, probe->transform().position(), probe->cullingMask,
-                       environment_.sky.get());
+                       environment_.sky.get(), &passTimes_);
       probe->CaptureDone();
     }
     if (probe->cubemap) {
@@ -217,12 +220,14 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  passTimes_.End("clear");
   for (Camera* camera : cameras) {
     ViewSetup setup = SetupFor(*camera, environment_.sky.get());
     if (camera->targetTexture) {
       camera->targetTexture->Bind();
       gl_->RenderView(items_, lighting, setup, setup.view.viewport);
       frame_.Begin(w, h, renderScale_);
+      passTimes_.End("camera " + camera->object().name());
     } else {
       Rect r = setup.view.viewport;
       float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
@@ -232,11 +237,14 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
       Rect target = frame_.ToTarget(r);
       Rect clip = frame_.ToTarget({x0, y0, x1 - x0, y1 - y0});
       gl_->RenderView(items_, lighting, setup, target, clip);
+      passTimes_.End("camera " + camera->object().name());
     }
   }
   frame_.Present();
+  passTimes_.End("present");
   if (beforeUi) *beforeUi = FrameCapture::Read(0, 0, w, h);
   if (overlay_) overlay_->DrawOverlay(w, h);
+  passTimes_.End("ui");
   if (afterUi) *afterUi = FrameCapture::Read(0, 0, w, h);
 }
 

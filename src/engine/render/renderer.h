@@ -26,6 +26,7 @@
 #include "engine/render/font.h"
 #include "engine/render/forward_renderer.h"
 #include "engine/render/frame_target.h"
+#include "engine/render/pass_times.h"
 #include "engine/render/render_environment.h"
 #include "engine/render/ui_overlay.h"
 #include "engine/render/window.h"
@@ -68,6 +69,8 @@ class Renderer : public EngineSystem {
   void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
   // The offscreen target the 3D went into last frame (its size follows the render scale).
   const FrameTarget& frameTarget() const { return frame_; }
+  // Per-pass drawing times, for benchmarks; see PassTimes.
+  PassTimes& passTimes() { return passTimes_; }
 
  private:
   void FollowWindow();
@@ -84,6 +87,7 @@ class Renderer : public EngineSystem {
   float renderScale_ = 1;
   bool drawEveryFrame_ = true;
   std::vector<DrawItem> items_;
+  PassTimes passTimes_;
 };
 
 }  // namespace engine
