@@ -253,14 +253,16 @@ void ForwardRenderer::BindEnvironment(const Reflection& reflection) {
 }
 
 void ForwardRenderer::BindMaterial(const Material& m) {
-  surface_.Set("uColor", m.color);
+  // Linear once per draw rather than once per pixel.
+  const Vec3 linear = ToLinear(m.color);
+  surface_.Set("uColor", Vec4{linear.x, linear.y, linear.z, m.color.a});
   surface_.Set("uMainST", MainST(m));
   surface_.Set("uHasNormalMap", m.normalMap ? 1 : 0);
   surface_.Set("uNormalScale", m.normalScale);
   surface_.Set("uOcclusionStrength", m.occlusionMap ? m.occlusionStrength : 0.0f);
   surface_.Set("uMetallic", m.metallic);
   surface_.Set("uSmoothness", m.smoothness);
-  surface_.Set("uEmission", Vec3{m.emission.r, m.emission.g, m.emission.b});
+  surface_.Set("uEmission", ToLinear(m.emission));
   surface_.Set("uCutout", m.renderMode == RenderMode::Cutout ? 1 : 0);
   surface_.Set("uCutoff", m.alphaCutoff);
   surface_.Set("uLit", m.lit ? 1 : 0);

@@ -36,7 +36,7 @@ in vec3 vNormal;
 in vec4 vTangent;
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 uColor;
+uniform vec4 uColor;  // rgb linear
 uniform sampler2D uMainTex;
 uniform sampler2D uNormalMap;
 uniform sampler2D uOcclusionMap;
@@ -45,7 +45,7 @@ uniform float uNormalScale;
 uniform float uOcclusionStrength;
 uniform float uMetallic;
 uniform float uSmoothness;
-uniform vec3 uEmission;
+uniform vec3 uEmission;  // linear
 uniform int uCutout;
 uniform float uCutoff;
 uniform int uLit;
@@ -82,6 +82,8 @@ float Shadow(vec3 world, vec3 n) {
   vec4 p = uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0);
   p.xyz /= p.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Hard shadows: every tap of the disk falls on the same point.
+  if (uShadowRadius <= 0.0) return texture(uShadowMap, p.xyz);
   // Poisson disk turned per pixel so the soft edge shows noise, not bands.
   float a = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;
   mat2 turn = mat2(cos(a), sin(a), -sin(a), cos(a));
@@ -104,10 +106,10 @@ vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
 
 void main() {
   vec4 tex = texture(uMainTex, vUv);
-  vec4 base = vec4(toLinear(uColor.rgb) * toLinear(vColor.rgb), uColor.a * vColor.a) * tex;
+  vec4 base = vec4(uColor.rgb * toLinear(vColor.rgb), uColor.a * vColor.a) * tex;
   if (uCutout == 1 && base.a < uCutoff) discard;
   if (uLit == 0) {
-    fragColor = vec4(toDisplay(base.rgb + toLinear(uEmission)), base.a);
+    fragColor = vec4(toDisplay(base.rgb + uEmission), base.a);
     return;
   }
   vec3 n = normalize(vNormal);
@@ -155,7 +157,7 @@ void main() {
   // reflection is nearly diffuse, much less.
   float reflectionShadow = mix(mix(0.8, 0.25, roughness), 1.0, shadow);
   color += environment * EnvironmentBrdf(f0, roughness, nv) * occlusion * reflectionShadow;
-  color += toLinear(uEmission);
+  color += uEmission;
   // A soft shoulder keeps highlights from clipping hard.
   color = color / (1.0 + max(color - 0.8, 0.0) * 0.6);
   fragColor = vec4(toDisplay(color), base.a);
