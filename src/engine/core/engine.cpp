@@ -85,6 +85,8 @@ SceneObject* Engine::Spawn(std::string_view path, Vec3 position, Quat rotation, 
 void Engine::Register(Component& c) {
   c.createdFrame_ = time_.frameCount;
   components_.push_back(&c);
+  for (auto& [type, list] : typeLists_)
+    if (list.matches(&c)) list.members.push_back(&c);
   unstarted_.push_back(&c);
   if (building_ > 0) {
     c.awakePending_ = true;
@@ -235,6 +237,7 @@ void Engine::Compact() {
   if (needsCompact_) {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
+    for (auto& [type, list] : typeLists_) std::erase_if(list.members, [](Component* c) { return c->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     needsCompact_ = false;

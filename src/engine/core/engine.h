@@ -121,6 +121,15 @@ class Engine {
   void Collect(SceneObject& root, std::vector<SceneObject*>& out);
   void Retire(SceneObject& object);
   void Compact();
+  // The live components that are a T, in creation order (inactive ones
+  // included), kept up to date from the first lookup of T on.
+  template <typename T>
+  const std::vector<Component*>& ComponentsOfType() const;
+
+  struct TypeList {
+    bool (*matches)(const Component*);
+    std::vector<Component*> members;
+  };
 
   Time time_;
   RoutineScheduler routines_{time_};
@@ -147,22 +156,34 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool needsCompact_ = false;
+  // Lookups by type read these lists instead of casting every component.
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_;
 };
 
 template <typename T>
+const std::vector<Component*>& Engine::ComponentsOfType() const {
+  auto [it, added] = typeLists_.try_emplace(std::type_index(typeid(T)));
+  TypeList& list = it->second;
+  if (added) {
+    list.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    for (Component* c : components_)
+      if (!c->destroyed() && list.matches(c)) list.members.push_back(c);
+  }
+  return list.members;
+}
+
+template <typename T>
 T* Engine::FindComponent() const {
-  for (Component* c : components_)
-    if (!c->destroyed() && c->object().activeInHierarchy())
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+  for (Component* c : ComponentsOfType<T>())
+    if (!c->destroyed() && c->object().activeInHierarchy()) return dynamic_cast<T*>(c);
   return nullptr;
 }
 
 template <typename T>
 std::vector<T*> Engine::FindComponents() const {
   std::vector<T*> out;
-  for (Component* c : components_)
-    if (!c->destroyed() && c->object().activeInHierarchy())
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  for (Component* c : ComponentsOfType<T>())
+    if (!c->destroyed() && c->object().activeInHierarchy()) out.push_back(dynamic_cast<T*>(c));
   return out;
 }
 
