@@ -28,33 +28,6 @@ constexpr int kLargeurDrapeau = 60, kHauteurDrapeau = 30;
 constexpr Color kBleu{0, 0.14f, 0.5f, 1}, kBlanc{1, 1, 1, 1}, kRouge{0.8f, 0.1f, 0.15f, 1},
     kJaune{1, 0.77f, 0, 1};
 
-// The four flags, in the order of the text table's languages.
-std::shared_ptr<const engine::Sprite> Drapeau(int langue) {
-  constexpr float W = kLargeurDrapeau, H = kHauteurDrapeau;
-  return EnSprite(Peins(kLargeurDrapeau, kHauteurDrapeau, [langue](Vec2 p) {
-    const float u = p.x / W, v = p.y / H;
-    switch (langue) {
-      case 0:
-        return u < 1 / 3.0f ? kBleu : u < 2 / 3.0f ? kBlanc : kRouge;
-      case 1: {
-        const float diagonale = std::min(std::abs(H * p.x - W * p.y), std::abs(H * p.x - W * (H - p.y))) /
-                                std::sqrt(W * W + H * H);
-        const float croix = std::min(std::abs(p.x - W / 2), std::abs(p.y - H / 2));
-        if (croix < 3) return kRouge;
-        if (croix < 5) return kBlanc;
-        if (diagonale < 1.2f) return kRouge;
-        return diagonale < 3 ? kBlanc : kBleu;
-      }
-      case 2: {
-        const float d = std::abs(v - 0.5f);
-        return d < 1 / 6.0f ? kBleu : d < 1 / 3.0f ? kBlanc : kRouge;
-      }
-      default:
-        return std::abs(v - 0.5f) < 0.25f ? kJaune : kRouge;
-    }
-  }));
-}
-
 // A picture of the given size at the left of its parent, `x` from its edge.
 engine::UiImage& ImageAGauche(engine::SceneObject& parent, const char* nom, Vec2 taille, float x) {
   engine::RectTransform& r = engine::UiBuilder::Rect(parent, nom, taille);
@@ -90,6 +63,34 @@ engine::SceneObject& Detache(engine::SceneObject& support, engine::SceneObject& 
 }
 
 }  // namespace
+
+std::shared_ptr<const engine::Sprite> ModelesLangue::Drapeau(int langue) {
+  constexpr float W = kLargeurDrapeau, H = kHauteurDrapeau;
+  auto sprite = std::make_shared<engine::Sprite>(*EnSprite(Peins(kLargeurDrapeau, kHauteurDrapeau, [langue](Vec2 p) {
+    const float u = p.x / W, v = p.y / H;
+    switch (langue) {
+      case 0:
+        return u < 1 / 3.0f ? kBleu : u < 2 / 3.0f ? kBlanc : kRouge;
+      case 1: {
+        const float diagonale = std::min(std::abs(H * p.x - W * p.y), std::abs(H * p.x - W * (H - p.y))) /
+                                std::sqrt(W * W + H * H);
+        const float croix = std::min(std::abs(p.x - W / 2), std::abs(p.y - H / 2));
+        if (croix < 3) return kRouge;
+        if (croix < 5) return kBlanc;
+        if (diagonale < 1.2f) return kRouge;
+        return diagonale < 3 ? kBlanc : kBleu;
+      }
+      case 2: {
+        const float d = std::abs(v - 0.5f);
+        return d < 1 / 6.0f ? kBleu : d < 1 / 3.0f ? kBlanc : kRouge;
+      }
+      default:
+        return std::abs(v - 0.5f) < 0.25f ? kJaune : kRouge;
+    }
+  })));
+  sprite->name = langue >= 0 && langue < 4 ? kNoms[langue] : "";
+  return sprite;
+}
 
 engine::SceneObject& ModelesLangue::DropLangues(engine::Engine& e) {
   engine::SceneObject& support = e.CreateObject("support");
