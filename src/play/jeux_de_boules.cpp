@@ -17,6 +17,16 @@ bool JeuxDeBoules::JaugesDuJeu(int index, bool joueur, float jaugePointe, float 
   }
 }
 
+bool JeuxDeBoules::JaugesDuProfil(int jeu, JaugesProfil& out) {
+  switch (jeu) {
+    case 1: out = {0.2f, 0.2f}; return true;
+    case 2: out = {0.2f, 0.6f}; return true;
+    case 3: out = {0.6f, 0.2f}; return true;
+    case 4: out = {0.8f, 0.8f}; return true;
+    default: return false;
+  }
+}
+
 JeuxDeBoules::Parametres JeuxDeBoules::Calcule(Jauges jauges, float decalage) {
   const float j = jauges.pointe;
   Parametres p;

@@ -28,6 +28,15 @@ class JeuxDeBoules {
   // set 5 is fixed. False for any other index.
   static bool JaugesDuJeu(int index, bool joueur, float jaugePointe, float jaugeTir, Jauges& out);
 
+  // The profile's shooting and pointing gauges that set 1 to 4 stands for,
+  // shown and stored by the settings page when the set is chosen. False for
+  // set 5, whose gauges the player tunes, and for any other number.
+  struct JaugesProfil {
+    float tir = 0;
+    float pointe = 0;
+  };
+  static bool JaugesDuProfil(int jeu, JaugesProfil& out);
+
   // The parameters of a side from its gauges, `decalage` being the scene's
   // gauge offset factor.
   static Parametres Calcule(Jauges jauges, float decalage);

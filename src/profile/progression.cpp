@@ -285,6 +285,8 @@ void Progression::SetJaugeCigale(float value) { Keep(JaugeCigale, "JaugeCigale",
 
 void Progression::SetRenderScale(float value) { Keep(RenderScale, "rs", value); }
 
+float Progression::RenderScaleRendu(float stored) { return stored > 0 ? std::min(std::max(stored, 0.1f), 1.0f) : 1.0f; }
+
 void Progression::SetCartonTime(int value) {
   Keep(CartonTime, "carton", value);
   Log::Error("CartonTime => ", value);

@@ -105,6 +105,9 @@ class Progression {
   static void SetCouleurBoules(int value);
   static void SetJaugeCigale(float value);
   static void SetRenderScale(float value);
+  // The scale the renderer takes for a stored one: within [0.1, 1], and 1
+  // for 0, a negative value or NaN.
+  static float RenderScaleRendu(float stored);
   static void SetCartonTime(int value);
   static void SetTempCartonTime(int value);
   static void SetSonClient(bool on);

@@ -104,9 +104,8 @@ void SonsManageur::Awake() {
   CommentaireBonIndex = engine::Random::Range(0, 7);
 
   Progression::Load();
-  // A stored 0, a negative value or NaN means the full size.
-  const float scale = Progression::RenderScale;
-  if (auto* renderer = engine().GetSystem<engine::Renderer>()) renderer->SetRenderScale(scale > 0 ? std::min(std::max(scale, 0.1f), 1.0f) : 1.0f);
+  if (auto* renderer = engine().GetSystem<engine::Renderer>())
+    renderer->SetRenderScale(Progression::RenderScaleRendu(Progression::RenderScale));
 }
 
 SourceAudio* SonsManageur::Source(std::string_view objet) const {
