@@ -20,7 +20,9 @@
 #include "menu/art_menu.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_langue.h"
+#include "menu/modeles_reglages.h"
 #include "menu/page_a_venir.h"
+#include "menu/pieces_menu.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
 #include "menu/icones_aide.h"
@@ -81,22 +83,11 @@ struct Dessins {
   }
 };
 
-engine::UiImage& Image(SceneObject& parent, const char* nom, const Sprite& sprite, Color couleur) {
-  SceneObject& o = parent.engine().CreateObject(nom, &parent);
-  engine::RectTransform::Of(o);
-  engine::UiImage& image = o.AddComponent<engine::UiImage>();
-  image.SetSprite(sprite);
-  image.SetColor(couleur);
-  image.SetRaycastTarget(false);
-  if (sprite && (sprite->border.x > 0 || sprite->border.z > 0)) image.SetType(engine::UiImage::Type::Sliced);
-  return image;
-}
-
-engine::Text& Texte(SceneObject& parent, const char* nom, Color couleur) {
-  engine::Text& t = engine::UiBuilder().Label(parent, nom, "", {100, 40});
-  t.SetColor(couleur);
-  return t;
-}
+// The parts every template is made of.
+constexpr auto* Image = &PiecesMenu::Image;
+constexpr auto* Texte = &PiecesMenu::Texte;
+constexpr auto* BoutonImage = &PiecesMenu::Bouton;
+constexpr auto* SansParent = &PiecesMenu::SansParent;
 
 SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
   SceneObject& o = e.CreateObject("menu" + std::to_string(numero));
@@ -185,13 +176,6 @@ SceneObject& Bouton1(engine::Engine& e, Dessins& d) {
   Image(bouton, "Icone", nullptr, {1, 1, 1, 1});
   Texte(bouton, "Text", {1, 1, 1, 1});
   return o;
-}
-
-// The builder makes its widgets under a parent; a template's root has none.
-SceneObject& SansParent(SceneObject& porteur, SceneObject& widget) {
-  widget.transform().SetParent(nullptr, false);
-  porteur.engine().DestroyImmediate(porteur);
-  return widget;
 }
 
 // A vertical scroll view over a long text: child 0 the scrolled part, whose
@@ -284,17 +268,6 @@ SceneObject& ScrollMenuModele(engine::Engine& e, Dessins& d) {
 }
 
 
-SceneObject& BoutonImage(engine::Engine& e, const char* nom, const Sprite& sprite, Color couleur) {
-  SceneObject& o = e.CreateObject(nom);
-  engine::RectTransform::Of(o);
-  engine::UiImage& fond = o.AddComponent<engine::UiImage>();
-  fond.SetSprite(sprite);
-  fond.SetColor(couleur);
-  if (sprite && (sprite->border.x > 0 || sprite->border.z > 0)) fond.SetType(engine::UiImage::Type::Sliced);
-  o.AddComponent<engine::Button>().SetTargetGraphic(&fond);
-  return o;
-}
-
 // Body, then its six children: number, gravel bar, gravel dots, three stars.
 SceneObject& ButtonNiveau(engine::Engine& e, Dessins& d) {
   d.Prepare();
@@ -375,8 +348,10 @@ SceneObject& ButtonCustom(engine::Engine& e, Dessins& d) {
 
 void ModelesMenu::Register(engine::Engine& engine) {
   auto dessins = std::make_shared<Dessins>();
+  // Page 5 and its widgets are the settings page's own templates.
+  ModelesReglages::Register(engine);
   for (int n = 0; n < MenuPrincipal::kPages; ++n)
-    if (MenuPrincipal::EstPage(n))
+    if (MenuPrincipal::EstPage(n) && n != 5)
       engine.templates().Register("menu" + std::to_string(n),
                                   [n, dessins](engine::Engine& e) -> SceneObject& { return Page(e, n, *dessins); });
   engine.templates().Register(kScrollMenu,

@@ -1,0 +1,70 @@
+// The settings page drawn on a headless window in the four languages,
+// landscape and portrait, as it opens and with the performance panel open:
+// written beside the test executable as "menu5_<width>x<height>_<language>_
+// <view>.png" to be looked at, and checked for the ball previews drawn
+// where the page put them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "compte_pixels.h"
+#include "engine/core/engine.h"
+#include "engine/platform/png_file.h"
+#include "engine/ui/rect_transform.h"
+#include "joueur_solo.h"
+#include "menu/menu_principal.h"
+#include "menu/ui_menu5.h"
+#include "profile/fader.h"
+
+namespace app {
+namespace {
+
+using game::UiMenu5;
+using Vue = std::tuple<int, int, int, bool>;  // width, height, language, performance panel
+constexpr const char* kLangues[] = {"fr", "en", "th", "es"};
+
+class Menu5PictureTest : public ::testing::TestWithParam<Vue> {};
+
+TEST_P(Menu5PictureTest, ThePageIsDrawnWithItsBallPreviews) {
+  const auto [w, h, langue, perf] = GetParam();
+  JoueurSolo j(w, h, true);
+  ASSERT_TRUE(j.drawing());
+  j.store().SetInt("lang", langue);
+  j.store().SetString("PlayerName", "Fanny");
+  game::MenuPrincipal::FinIntro = false;
+  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
+  ASSERT_TRUE(j.te.RunUntil([] { return game::MenuPrincipal::FinIntro && !game::Fader::Fading; }, 600));
+  j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->AfficheMenu(5);
+  j.te.RunSeconds(0.5);
+  auto* page = j.eng().FindComponent<UiMenu5>();
+  ASSERT_NE(page, nullptr);
+  if (perf) page->RetourPerformances();
+  j.te.Step(3);
+  const engine::Image img = j.Capture();
+  const std::string nom = "menu5_" + std::to_string(w) + "x" + std::to_string(h) + "_" + kLangues[langue] + "_" +
+                          (perf ? "perf" : "page") + ".png";
+  EXPECT_TRUE(engine::PngFile::Write(nom, img));
+  if (perf) return;
+  // The steel ball is light: most of a preview's square is bright.
+  const engine::Rect boule = engine::RectTransform::Of(*page->Slot(UiMenu5::kApercu1 + 2)).worldRect();
+  auto clair = [](engine::Color p) { return p.r + p.g + p.b > 1.5f; };
+  EXPECT_GT(Compte(img, boule, clair), boule.width * boule.height / 4);
+}
+
+std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
+  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) +
+         kLangues[std::get<2>(v.param)] + (std::get<3>(v.param) ? "Perf" : "Page");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, Menu5PictureTest,
+                         ::testing::Combine(::testing::Values(1280), ::testing::Values(720), ::testing::Range(0, 4),
+                                            ::testing::Bool()),
+                         NomDeVue);
+INSTANTIATE_TEST_SUITE_P(Portrait, Menu5PictureTest,
+                         ::testing::Combine(::testing::Values(720), ::testing::Values(1280), ::testing::Range(0, 4),
+                                            ::testing::Bool()),
+                         NomDeVue);
+
+}  // namespace
+}  // namespace app
