@@ -43,7 +43,7 @@ T* De(engine::SceneObject* o) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
-void Taille(engine::SceneObject* o, Vec2 taille) {
+void Dimensionne(engine::SceneObject* o, Vec2 taille) {
   if (o) engine::RectTransform::Of(*o).SetSizeDelta(taille);
 }
 
@@ -194,9 +194,7 @@ void UiMenu5::Place() {
   const Vec2 e = Ecran();
   const float W = e.x, H = e.y, L = W - 0.11f * H;
   const float dL = decalageLangues * H, dO = decalageOptions * H, dB = decalageBoules * H;
-  Taille(Slot(kCadre), {W - 0.05f * H, 0.95f * H});
-  Taille(Slot(kMilieu), {W - 0.07f * H, 0.93f * H});
-  Taille(Slot(kInterieur), {W - 0.09f * H, 0.91f * H});
+  PlaceCadre(false);
   game::Place(Slot(kRetour), {0.5f * W, 0.06f * H}, {0, -0.4f * H});
   game::Place(Slot(kBandeTitre), {L, 0.04f * H}, {0, 0.42f * H});
   game::Place(Slot(kTitre), {0.5f * W - 0.06f * H, 0.04f * H}, {0, 0.42f * H});
@@ -212,7 +210,7 @@ void UiMenu5::Place() {
     game::Place(Enfant(langues, k), {r, r / 2}, {k * r + r / 2 + k * 0.0125f * H, 0});
   for (int k = 0; k <= 3; ++k) {
     engine::SceneObject* drapeau = k == 0 ? Enfant(langues, 0) : Enfant(Enfant(langues, k), 0);
-    Taille(drapeau, {r - 0.01f * H, r / 2 - 0.01f * H});
+    Dimensionne(drapeau, {r - 0.01f * H, r / 2 - 0.01f * H});
   }
   game::Place(Slot(kBoutonPerf), {L - r - 0.02f * H, 0.08f * H}, {0.5f * L, Position(langues).y});
   Pivot(Slot(kBoutonPerf), {1, 0.5f});
@@ -220,7 +218,7 @@ void UiMenu5::Place() {
 
   game::Place(Slot(kCigales), {0.5f * W, 0.04f * H}, {0, dO - 0.09f * H});
   game::Place(Slot(kVoix), {0.5f * W, 0.04f * H}, {0, dO - 0.17f * H});
-  for (const int i : {kCigales, kVoix}) Taille(Poignee(Slot(i), 2), {0.04f * H, 0});
+  for (const int i : {kCigales, kVoix}) Dimensionne(Poignee(Slot(i), 2), {0.04f * H, 0});
   game::Place(Slot(kVibrations), {0.06f * H, 0.06f * H}, {-0.25f * W - 0.02f * H, dO - 0.23f * H});
   Pivot(Slot(kVibrations), {0, 0.5f});
   game::Place(Slot(kCigalesTitre), {0.5f * W - 0.04f * H, 0.03f * H}, {0, dO - 0.05f * H});
@@ -230,7 +228,7 @@ void UiMenu5::Place() {
   for (const int i : {kCigalesTitre, kVoixTitre, kVibrationsTitre}) Aligne(Slot(i), engine::TextAnchor::MiddleCenter);
 
   game::Place(Slot(kMode), {L, 0.08f * H}, {0, 0.26f * H});
-  Taille(Enfant(Slot(kMode), 0), {L - 0.05f * H, 0.03f * H});
+  Dimensionne(Enfant(Slot(kMode), 0), {L - 0.05f * H, 0.03f * H});
   Contour(kMode);
 
   // The mode panel's two choices.
@@ -340,7 +338,7 @@ void UiMenu5::AfficheSliders(bool special) {
   engine::SceneObject* couleur = Slot(kCouleur);
   game::Place(couleur, {0.03f * H, 0.04f * H}, {-x9 - 0.03f * H, 0.365f * H + dB});
   Pivot(couleur, {1, 0.5f});
-  Taille(Poignee(couleur, 3), {0.04f * H, 0});
+  Dimensionne(Poignee(couleur, 3), {0.04f * H, 0});
   game::Place(Enfant(couleur, 4), {0.04f * H, 0.04f * H}, {-0.05f * H, 0});
   game::Place(Enfant(couleur, 5), {0.04f * H, 0.04f * H}, {0.05f * H, 0});
   for (const int k : {4, 5}) MetSprite(Enfant(couleur, k), Apercus.empty() ? nullptr : Apercus[0]);
@@ -352,7 +350,7 @@ void UiMenu5::AfficheSliders(bool special) {
 
   for (const int i : {kTir, kPointe}) {
     engine::SceneObject* zone = Enfant(Slot(i), 2);
-    Taille(zone, {0.5f * W, 0.04f * H});
+    Dimensionne(zone, {0.5f * W, 0.04f * H});
     game::Place(Enfant(zone, 0), {0.04f * H, 0}, {0, 0});
   }
   game::Place(Slot(kTir), {0.5f * W, 0.04f * H}, {0, 0.13f * H + dB});
