@@ -11,6 +11,7 @@
 #include "engine/render/mesh_shapes.h"
 #include "field/build_scene.h"
 #include "field/calque_traces.h"
+#include "field/e_decor.h"
 #include "field/terrain_scene.h"
 #include "play/finitions_boules.h"
 #include "play/swooo.h"
@@ -84,7 +85,6 @@ void Cibles(engine::Engine& e, ELogic& logic) {
 
 void SceneEntrainement::Register(engine::Engine& engine) {
   ModelesEntrainement::Register(engine);
-  BuildScene::RegisterTemplates(engine);
   TerrainScene::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
@@ -94,7 +94,7 @@ void SceneEntrainement::Build(engine::Engine& e) {
   engine::Physics::IgnoreLayerCollision(e, V::kCoucheTraces, ModelesEntrainement::kCoucheBoules);
 
   SceneObject& main = e.CreateObject("Main");
-  BuildScene& terrain = main.AddComponent<BuildScene>();
+  EDecor& terrain = main.AddComponent<EDecor>();
   TerrainScene::Pose(e, terrain);
 
   engine::Camera& camera = Camera(e, "Main Camera", 0);
@@ -129,7 +129,6 @@ void SceneEntrainement::Build(engine::Engine& e) {
   logic.tex2 = traces.tex2;
   logic.rend = traces.rend;
   logic.colli = traces.colli;
-  terrain.Build();
 }
 
 }  // namespace game
