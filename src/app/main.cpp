@@ -46,7 +46,9 @@ void RunLoop(engine::Engine& engine, engine::Window& window, std::optional<doubl
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.RunFrame(delta);
-    window.Swap();
+    // A frame that looks like the last one is neither drawn nor shown again.
+    const engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
+    if (!renderer || renderer->presented()) window.Swap();
     auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate(engine)));
     std::this_thread::sleep_until(next);
   }

@@ -20,6 +20,7 @@ class Curve {
   void AddKey(float time, float value);
   // Value at `time`; 1 for a curve without keys.
   float Evaluate(float time) const;
+  const std::vector<Key>& keys() const { return keys_; }
 
  private:
   std::vector<Key> keys_;

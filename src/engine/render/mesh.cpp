@@ -28,7 +28,7 @@ void Mesh::Clear() {
   tangents.clear();
   colors.clear();
   triangles.clear();
-  changed_ = true;
+  MarkChanged();
 }
 
 void Mesh::RecalculateNormals() {
@@ -41,7 +41,7 @@ void Mesh::RecalculateNormals() {
     normals[c] += n;
   }
   for (Vec3& n : normals) n = n.Normalized();
-  changed_ = true;
+  MarkChanged();
 }
 
 void Mesh::RecalculateTangents() {
@@ -70,7 +70,7 @@ void Mesh::RecalculateTangents() {
     float w = Vec3::Dot(Vec3::Cross(n, t), bitan[v]) < 0 ? -1.0f : 1.0f;
     tangents[v] = Vec4(t, w);
   }
-  changed_ = true;
+  MarkChanged();
 }
 
 int Mesh::Bind() {

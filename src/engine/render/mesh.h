@@ -27,7 +27,12 @@ class Mesh {
   std::vector<Color> colors;
   std::vector<std::uint32_t> triangles;
 
-  void MarkChanged() { changed_ = true; }
+  void MarkChanged() {
+    changed_ = true;
+    ++changes_;
+  }
+  // How many times the arrays were marked changed.
+  std::uint64_t changes() const { return changes_; }
   void Clear();
   // Smooth normals from the triangles (area weighted).
   void RecalculateNormals();
@@ -43,6 +48,7 @@ class Mesh {
   void Release();
 
   bool changed_ = true;
+  std::uint64_t changes_ = 0;
   unsigned contextId_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   int indexCount_ = 0;

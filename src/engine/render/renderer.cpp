@@ -48,6 +48,80 @@ void ShadowSphere(const CameraView& v, float distance, Vec3& centre, float& radi
 
 bool Shows(const Component& c) { return c.isActiveAndEnabled(); }
 
+void AddTexture(FrameFingerprint& f, const std::shared_ptr<Texture>& t) {
+  f.Add(t);
+  if (!t) return;
+  f.Add(t->changes());
+  f.Add(t->wrap == TextureWrap::Repeat);
+  f.Add(t->mipmaps);
+  f.Add(t->filter);
+  f.Add(t->anisotropy);
+}
+
+void AddMaterial(FrameFingerprint& f, const std::shared_ptr<Material>& m) {
+  f.Add(m);
+  f.Add(m->color);
+  AddTexture(f, m->mainTexture);
+  f.Add(m->mainTextureScale);
+  f.Add(m->mainTextureOffset);
+  AddTexture(f, m->normalMap);
+  f.Add(m->normalScale);
+  AddTexture(f, m->occlusionMap);
+  f.Add(m->occlusionStrength);
+  f.Add(m->metallic);
+  f.Add(m->smoothness);
+  f.Add(m->emission);
+  f.Add(static_cast<int>(m->renderMode));
+  f.Add(m->alphaCutoff);
+  f.Add(static_cast<int>(m->cull));
+  f.Add(m->lit);
+  f.Add(m->receiveShadows);
+  f.Add(m->renderQueue);
+}
+
+void AddMesh(FrameFingerprint& f, const Mesh& mesh) {
+  f.AddAddress(&mesh);
+  f.Add(mesh.changes());
+  f.Add(static_cast<std::uint64_t>(mesh.vertices.size()));
+  f.Add(static_cast<std::uint64_t>(mesh.triangles.size()));
+}
+
+void AddView(FrameFingerprint& f, const ViewSetup& s) {
+  const CameraView& v = s.view;
+  f.Add(v.position);
+  f.Add(v.rotation);
+  f.Add(v.orthographic);
+  f.Add(v.fieldOfView);
+  f.Add(v.orthographicSize);
+  f.Add(v.nearClip);
+  f.Add(v.farClip);
+  f.Add(v.viewport);
+  f.Add(static_cast<int>(s.clear));
+  f.Add(s.clearColor);
+  f.Add(static_cast<std::uint64_t>(s.cullingMask));
+}
+
+void AddLighting(FrameFingerprint& f, const SceneLighting& l, Vec3 shadowCentre, float shadowRadius) {
+  f.Add(l.lightOn);
+  f.Add(l.lightDirection);
+  f.Add(l.lightColor);
+  f.Add(l.lightIntensity);
+  f.Add(l.shadows);
+  f.Add(l.shadowStrength);
+  f.Add(l.shadowSoftness);
+  f.Add(static_cast<int>(l.ambient.mode));
+  f.Add(l.ambient.sky);
+  f.Add(l.ambient.equator);
+  f.Add(l.ambient.ground);
+  f.Add(l.ambient.intensity);
+  f.AddAddress(l.environment);
+  f.Add(l.reflectionIntensity);
+  f.AddAddress(l.sky);
+  f.Add(l.skyIntensity);
+  f.Add(shadowCentre);
+  f.Add(shadowRadius);
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window* window) : EngineSystem(engine), window_(window) {
@@ -86,7 +160,16 @@ bool Renderer::Draws(const Engine& engine) {
 
 void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.1f, 1.0f); }
 
-void Renderer::SceneUnloading() { environment_ = RenderEnvironment{}; }
+void Renderer::SceneUnloading() {
+  environment_ = RenderEnvironment{};
+  SceneChanged();
+}
+
+void Renderer::SceneChanged() {
+  shownScene_.Clear();
+  shownUi_.Clear();
+  sceneShown_ = uiShown_ = false;
+}
 
 const std::shared_ptr<Font>& Renderer::defaultFont() {
   if (!defaultFont_) defaultFont_ = std::make_shared<PlaceholderFont>();
@@ -103,7 +186,7 @@ Image Renderer::RenderAndCapture(bool withUi) {
   return image;
 }
 
-void Renderer::CollectItems() {
+void Renderer::CollectItems(FrameFingerprint& f) {
   items_.clear();
   for (MeshRenderer* r : engine().FindComponents<MeshRenderer>()) {
     if (!Shows(*r) || !r->mesh || !r->material) continue;
@@ -116,6 +199,14 @@ void Renderer::CollectItems() {
     d.shadowsOnly = r->shadowsOnly;
     d.reflectionProbes = r->reflectionProbes;
     items_.push_back(d);
+    f.Add(r->mesh);
+    AddMesh(f, *r->mesh);
+    AddMaterial(f, r->material);
+    f.Add(d.model);
+    f.Add(d.layer);
+    f.Add(d.castShadows);
+    f.Add(d.shadowsOnly);
+    f.Add(d.reflectionProbes);
   }
   for (LineRenderer* l : engine().FindComponents<LineRenderer>()) {
     if (!Shows(*l) || !l->material || l->positionCount() < 2) continue;
@@ -125,6 +216,15 @@ void Renderer::CollectItems() {
     d.layer = l->object().layer();
     d.castShadows = false;
     items_.push_back(d);
+    const LineStrip& strip = l->strip();
+    f.AddAddress(&strip);
+    AddMaterial(f, l->material);
+    f.Add(d.layer);
+    for (Vec3 p : strip.points) f.Add(p);
+    for (const Curve::Key& k : strip.widthCurve.keys()) f.Add(Vec2{k.time, k.value});
+    f.Add(strip.widthMultiplier);
+    f.Add(strip.startColor);
+    f.Add(strip.endColor);
   }
   for (TextMesh* t : engine().FindComponents<TextMesh>()) {
     if (!Shows(*t) || t->text.empty()) continue;
@@ -135,6 +235,11 @@ void Renderer::CollectItems() {
     d.layer = t->object().layer();
     d.castShadows = false;
     items_.push_back(d);
+    f.Add(t->text);
+    AddMesh(f, *d.mesh);
+    AddMaterial(f, t->sharedMaterial());
+    f.Add(d.model);
+    f.Add(d.layer);
   }
 }
 
@@ -178,6 +283,12 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
 void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   if (!gl_) return;
   passTimes_.Begin();
+  const Vec2 screen = engine().screen().size();
+  const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+  FrameFingerprint scene;
+  scene.Add(w);
+  scene.Add(h);
+  scene.Add(renderScale_);
   std::vector<Camera*> cameras;
   for (Camera* c : engine().FindComponents<Camera>())
     if (Shows(*c)) cameras.push_back(c);
@@ -185,19 +296,60 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
     if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
     return a->depth < b->depth;
   });
-  CollectItems();
+  CollectItems(scene);
   Vec3 centre;
   float radius = 0;
   SceneLighting lighting = CollectLighting(cameras, centre, radius);
-  passTimes_.End("collect");
-  gl_->RenderShadows(items_, lighting, centre, radius);
-  passTimes_.End("shadow map");
   ReflectionProbe* probe = nullptr;
   for (ReflectionProbe* p : engine().FindComponents<ReflectionProbe>())
     if (Shows(*p)) {
       probe = p;
       break;
     }
+  scene.Add(environment_.sky);
+  if (environment_.sky) scene.Add(environment_.sky->rendered());
+  if (probe) {
+    scene.Add(probe->cubemap);
+    scene.Add(probe->captureScene && probe->captureRequested());
+    scene.Add(probe->intensity);
+  }
+  std::vector<ViewSetup> setups;
+  for (Camera* camera : cameras) {
+    setups.push_back(SetupFor(*camera, environment_.sky.get()));
+    AddView(scene, setups.back());
+    scene.Add(std::shared_ptr<const void>(camera->targetTexture));
+  }
+  AddLighting(scene, lighting, centre, radius);
+  FrameFingerprint ui;
+  const bool uiKnown = !overlay_ || overlay_->Fingerprint(w, h, ui);
+  const bool capture = beforeUi || afterUi;
+  const bool sceneKept = !capture && sceneShown_ && scene == shownScene_;
+  presented_ = !sceneKept || !uiKnown || !uiShown_ || !(ui == shownUi_);
+  passTimes_.End("collect");
+  if (!presented_) return;
+
+  if (!sceneKept) DrawScene(cameras, setups, lighting, centre, radius, probe, w, h);
+  frame_.Present();
+  passTimes_.End("present");
+  if (beforeUi) *beforeUi = FrameCapture::Read(0, 0, w, h);
+  if (overlay_) overlay_->DrawOverlay(w, h);
+  passTimes_.End("ui");
+  if (afterUi) *afterUi = FrameCapture::Read(0, 0, w, h);
+  if (capture) {
+    // What the window shows was drawn before the capture.
+    SceneChanged();
+    return;
+  }
+  shownScene_ = std::move(scene);
+  shownUi_ = std::move(ui);
+  sceneShown_ = true;
+  uiShown_ = uiKnown;
+}
+
+void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<ViewSetup>& setups,
+                         SceneLighting& lighting, Vec3 centre, float radius, ReflectionProbe* probe, int w, int h) {
+  gl_->RenderShadows(items_, lighting, centre, radius);
+  passTimes_.End("shadow map");
   if (probe) {
     if (probe->captureScene && probe->captureRequested()) {
       if (!probe->cubemap || !probe->cubemap->rendered() || probe->cubemap->size() != probe->resolution)
@@ -213,16 +365,15 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
     }
   }
 
-  const Vec2 screen = engine().screen().size();
-  const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
   frame_.Begin(w, h, renderScale_);
   // Screen areas no camera covers stay black.
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   passTimes_.End("clear");
-  for (Camera* camera : cameras) {
-    ViewSetup setup = SetupFor(*camera, environment_.sky.get());
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
+    const ViewSetup& setup = setups[i];
     if (camera->targetTexture) {
       camera->targetTexture->Bind();
       gl_->RenderView(items_, lighting, setup, setup.view.viewport);
@@ -240,12 +391,6 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
       passTimes_.End("camera " + camera->object().name());
     }
   }
-  frame_.Present();
-  passTimes_.End("present");
-  if (beforeUi) *beforeUi = FrameCapture::Read(0, 0, w, h);
-  if (overlay_) overlay_->DrawOverlay(w, h);
-  passTimes_.End("ui");
-  if (afterUi) *afterUi = FrameCapture::Read(0, 0, w, h);
 }
 
 }  // namespace engine

@@ -9,7 +9,10 @@
 // The Renderer system draws at step 9 of the frame: the shadow map of the
 // first Light, then every enabled camera by depth (render-texture cameras
 // first) into an offscreen target at the render scale, stretched over the
-// window, then the UI overlay at full size. Frames can be captured into an
+// window, then the UI overlay at full size. A frame that would look like the
+// last one is not drawn (presented() tells the loop not to swap), and one
+// where only the UI changed draws the UI over the 3D kept from before.
+// Frames can be captured into an
 // engine::Image with or without the UI. Without a window it draws nothing
 // but still answers the screen size, so game logic runs in plain tests.
 //
@@ -25,6 +28,7 @@
 #include "engine/render/draw_item.h"
 #include "engine/render/font.h"
 #include "engine/render/forward_renderer.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/frame_target.h"
 #include "engine/render/pass_times.h"
 #include "engine/render/render_environment.h"
@@ -34,6 +38,7 @@
 namespace engine {
 
 class Camera;
+class ReflectionProbe;
 
 class Renderer : public EngineSystem {
  public:
@@ -61,6 +66,8 @@ class Renderer : public EngineSystem {
   // UI overlay. Empty without a window.
   Image RenderAndCapture(bool withUi);
   bool drawing() const { return gl_ != nullptr; }
+  // Whether the last frame put a new picture in the window's back buffer.
+  bool presented() const { return presented_; }
   // Whether that engine has a renderer that draws: what is only seen
   // (textures drawn in code) can be skipped otherwise.
   static bool Draws(const Engine& engine);
@@ -75,8 +82,12 @@ class Renderer : public EngineSystem {
  private:
   void FollowWindow();
   void DrawFrame(Image* beforeUi, Image* afterUi);
-  void CollectItems();
+  void CollectItems(FrameFingerprint& f);
   SceneLighting CollectLighting(const std::vector<Camera*>& cameras, Vec3& shadowCentre, float& shadowRadius);
+  // Forgets the kept frame, so the next one is drawn whole.
+  void SceneChanged();
+  void DrawScene(const std::vector<Camera*>& cameras, const std::vector<ViewSetup>& setups, SceneLighting& lighting,
+                 Vec3 centre, float radius, ReflectionProbe* probe, int w, int h);
 
   Window* window_;
   std::unique_ptr<ForwardRenderer> gl_;
@@ -86,6 +97,10 @@ class Renderer : public EngineSystem {
   std::shared_ptr<Font> defaultFont_;
   float renderScale_ = 1;
   bool drawEveryFrame_ = true;
+  bool presented_ = false;
+  // What the kept frame shows: its 3D and its UI (empty: nothing kept).
+  FrameFingerprint shownScene_, shownUi_;
+  bool sceneShown_ = false, uiShown_ = false;
   std::vector<DrawItem> items_;
   PassTimes passTimes_;
 };

@@ -43,6 +43,7 @@ void Texture::SetPixels(int x, int y, const Image& block) {
 }
 
 void Texture::Touch(int x0, int y0, int x1, int y1) {
+  ++changes_;
   if (dirtyX0_ >= dirtyX1_) {
     dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
     return;

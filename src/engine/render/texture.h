@@ -40,6 +40,9 @@ class Texture {
   // Writes `block` with its top-left corner at (x, y), clipped to the texture.
   void SetPixels(int x, int y, const Image& block);
 
+  // How many times pixels were written.
+  std::uint64_t changes() const { return changes_; }
+
   // GL texture name, uploading what changed. Needs a current context.
   unsigned Handle();
 
@@ -55,6 +58,7 @@ class Texture {
   bool renderTarget_ = false;
   // Dirty rows and columns [x0, x1) x [y0, y1) in image coordinates; empty when x0 >= x1.
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  std::uint64_t changes_ = 0;
   bool allocated_ = false;
   unsigned handle_ = 0;
   unsigned contextId_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/window.h"
 #include "engine/ui/text_rasterizer.h"
 #include "engine/ui/ui_system.h"
@@ -108,6 +109,7 @@ bool UiRenderer::Bind(const UiTexture& t) {
   if (t.text) {
     TextTexture& entry = texts_[t.text.get()];
     if (!entry.texture || entry.bitmap.lock() != t.text) {
+      if (entry.bitmap.lock() != t.text) entry.hash.reset();
       entry.bitmap = t.text;
       entry.texture = std::make_shared<Texture>(t.text->image, false);
       entry.texture->mipmaps = false;
@@ -125,9 +127,53 @@ bool UiRenderer::Bind(const UiTexture& t) {
   return true;
 }
 
+bool UiRenderer::Fingerprint(int width, int height, FrameFingerprint& f) {
+  list_.Build(ui_);
+  listBuilt_ = true;
+  f.Add(width);
+  f.Add(height);
+  for (const UiDrawVertex& v : list_.vertices()) {
+    f.Add(v.position);
+    f.Add(v.uv);
+    f.Add(v.color);
+  }
+  for (const UiDrawBatch& b : list_.batches()) {
+    // A text picture by what it shows (one text can come back as another
+    // picture of the same pixels); a texture by its writes.
+    if (b.texture.text) f.Add(TextHash(b.texture.text));
+    f.Add(b.texture.texture);
+    if (const Texture* t = b.texture.texture.get()) {
+      f.Add(t->changes());
+      f.Add(t->wrap == TextureWrap::Repeat);
+      f.Add(t->filter);
+      f.Add(t->mipmaps);
+    }
+    f.Add(b.clipped);
+    f.Add(b.clip);
+    f.Add(static_cast<std::uint64_t>(b.firstVertex));
+    f.Add(static_cast<std::uint64_t>(b.vertexCount));
+  }
+  return true;
+}
+
+std::uint64_t UiRenderer::TextHash(const std::shared_ptr<const TextBitmap>& bitmap) {
+  TextTexture& entry = texts_[bitmap.get()];
+  if (entry.bitmap.lock() != bitmap) entry = TextTexture{bitmap, nullptr, std::nullopt};
+  if (!entry.hash) {
+    FrameFingerprint f;
+    f.Add(bitmap->image.width);
+    f.Add(bitmap->image.height);
+    f.Add(bitmap->top);
+    f.Add(std::string_view(reinterpret_cast<const char*>(bitmap->image.rgba.data()), bitmap->image.rgba.size()));
+    entry.hash = f.value();
+  }
+  return *entry.hash;
+}
+
 void UiRenderer::DrawOverlay(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  list_.Build(ui_);
+  if (!listBuilt_) list_.Build(ui_);
+  listBuilt_ = false;
   // Pictures of texts no longer drawn anywhere go.
   for (auto it = texts_.begin(); it != texts_.end();)
     it = it->second.bitmap.expired() ? texts_.erase(it) : std::next(it);

@@ -4,7 +4,9 @@
 // they are drawn and are let go with them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/shader.h"
@@ -24,17 +26,20 @@ class UiRenderer : public UiOverlay {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   void DrawOverlay(int width, int height) override;
+  bool Fingerprint(int width, int height, FrameFingerprint& f) override;
 
  private:
   struct TextTexture {
     std::weak_ptr<const TextBitmap> bitmap;
     std::shared_ptr<Texture> texture;
+    std::optional<std::uint64_t> hash;  // of the picture, once asked for
   };
   bool Prepare();
   // Binds a batch's texture on the active unit; true when it samples
   // display colours as stored.
   bool Bind(const UiTexture& t);
   void Upload(std::size_t quads);
+  std::uint64_t TextHash(const std::shared_ptr<const TextBitmap>& bitmap);
 
   UiSystem& ui_;
   UiDrawList list_;
@@ -44,6 +49,7 @@ class UiRenderer : public UiOverlay {
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, contextId_ = 0;
   std::size_t indexedQuads_ = 0;
   bool failed_ = false;
+  bool listBuilt_ = false;  // by Fingerprint, for the next DrawOverlay
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/frame_capture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas_group.h"
@@ -111,6 +114,31 @@ TEST_F(UiRendererTest, TextIsDrawnInItsColourAndThaiMarksStandAboveTheLine) {
   EXPECT_TRUE(yellow);
   EXPECT_GT(letterInk, 100);
   EXPECT_GT(markInk, 30) << "the vowel and tone mark are drawn above the consonant";
+}
+
+// A still screen is not drawn again; a score that turns from "1 / 13" to
+// "2 / 13" (a new text picture of the same size) is, over the kept 3D.
+TEST_F(UiRendererTest, OnlyAChangedUiIsDrawnAgainOverTheKept3D) {
+  Text& score = build.Label(canvas, "score", "1 / 13", {200, 60});
+  score.SetFontSize(40);
+  UiImage& panel = build.Panel(canvas, "panel", {40, 40}, {1, 0, 0, 1});
+  RectTransform::Of(panel.object()).SetAnchoredPosition({-120, -80});
+  t.Step(3);  // new widgets settle
+  t.Step();
+  EXPECT_FALSE(renderer_->presented());
+  const auto shown = [&] { return FrameCapture::Read(0, 0, window_->width(), window_->height()); };
+  const Image one = shown();
+  for (const auto& change : std::initializer_list<std::function<void()>>{
+           [&] { score.SetText("2 / 13"); }, [&] { panel.SetColor({0, 1, 0, 1}); },
+           [&] { RectTransform::Of(panel.object()).SetAnchoredPosition({-100, -80}); }}) {
+    change();
+    t.Step();
+    EXPECT_TRUE(renderer_->presented());
+    const Image now = shown();
+    EXPECT_EQ(now.rgba, renderer_->RenderAndCapture(true).rgba);
+    EXPECT_NE(now.rgba, one.rgba);
+    t.Step(3);
+  }
 }
 
 TEST_F(UiRendererTest, AnOpenDropdownListIsDrawnOverTheWidgetsAfterIt) {
