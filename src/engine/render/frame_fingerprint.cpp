@@ -36,26 +36,11 @@ void FrameFingerprint::Add(Vec4 v) {
   Add(v.w);
 }
 
-void FrameFingerprint::Add(Quat q) {
-  Add(q.x);
-  Add(q.y);
-  Add(q.z);
-  Add(q.w);
-}
+void FrameFingerprint::Add(Quat q) { Add(Vec4{q.x, q.y, q.z, q.w}); }
 
-void FrameFingerprint::Add(Color c) {
-  Add(c.r);
-  Add(c.g);
-  Add(c.b);
-  Add(c.a);
-}
+void FrameFingerprint::Add(Color c) { Add(Vec4{c.r, c.g, c.b, c.a}); }
 
-void FrameFingerprint::Add(Rect r) {
-  Add(r.x);
-  Add(r.y);
-  Add(r.width);
-  Add(r.height);
-}
+void FrameFingerprint::Add(Rect r) { Add(Vec4{r.x, r.y, r.width, r.height}); }
 
 void FrameFingerprint::Add(const Mat4& m) {
   for (const auto& row : m.m)
