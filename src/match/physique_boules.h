@@ -13,8 +13,15 @@ namespace game {
 
 struct PhysiqueBoules {
   static constexpr float kRayonBoule = 0.0375f;
-  static constexpr float kMasseBoule = 1.03f;
-  static constexpr engine::PhysicsMaterial kMatBoule{0.4f, 0.4f, 0.1f, engine::PhysicsCombine::Average,
+  // Pointed with the reticle's error removed, the ball rests on its circle
+  // (within 8 cm of its centre, mostly 4) up to 5.5 m, every set and
+  // direction alike. The throw formulas fly short at long aims (2 cm at
+  // 2.5 m, 20 cm at 7 m at the former mass of 1.03) and a steeper landing
+  // loses more speed to friction; this mass, the grip and a little bounce
+  // balance the two. Rest points move by centimetres with any of these:
+  // measure with the table test again.
+  static constexpr float kMasseBoule = 1.0235f;
+  static constexpr engine::PhysicsMaterial kMatBoule{0.3f, 0.3f, 0.15f, engine::PhysicsCombine::Average,
                                                      engine::PhysicsCombine::Average};
   // Given to every ranked ball: a ball knocked later rolls less far.
   static constexpr engine::PhysicsMaterial kMatFinLancer{0.6f, 0.6f, 0.05f, engine::PhysicsCombine::Average,

@@ -43,21 +43,22 @@ class BouleTest : public SoloFixture {
   // touched the ground, where it came to rest.
   Trajet Pointe(Vec3 cible) {
     Trajet t;
-    SceneObject& b = *Principal::bec;
-    auto* rb = b.GetComponent<engine::Rigidbody>();
+    const engine::Ref<SceneObject> b = Principal::bec;
+    const engine::Ref<engine::Rigidbody> rb = b->GetComponent<engine::Rigidbody>();
     Lance(cible);
     t.vis = eng().Find("vis")->transform().position();
     t.cercle = game::Viseur::Cible->transform().GetChild(0)->position();
     bool touche = false;
-    for (int i = 0; i < 600 && Principal::Lancer; ++i) {
+    for (int i = 0; i < 600 && Principal::Lancer && b; ++i) {
       te.Step(1);
-      if (!touche && rb->drag() > 0) {
+      if (!touche && rb && rb->drag() > 0) {
         touche = true;
-        t.sol = b.transform().position();
+        t.sol = b->transform().position();
         t.drag = rb->drag();
       }
     }
-    t.repos = b.transform().position();
+    // A ball that left play rests nowhere near its circle.
+    t.repos = b ? b->transform().position() : Vec3{0, 0, 100};
     return t;
   }
 };
@@ -74,7 +75,7 @@ TEST_F(BouleTest, PointedBallsLandOnTheMarkAndRollToTheCircle) {
       Prochaine(c.blanc ? "b" : "n");
       ASSERT_TRUE(AttendsEnMain("oule"));
       Jeu(c.jeu, c.blanc);
-      const Trajet t = Pointe({-0.4f, 0, z});
+      const Trajet t = Pointe({-0.4f, game::BuildScene::kHautSol, z});  // on the court top, as the player aims
       const std::string cas = "set " + std::to_string(c.jeu + 1) + (c.blanc ? " white" : " black") + " at z " +
                               std::to_string(z);
       EXPECT_NEAR(t.sol.z, t.vis.z, 0.15f) << cas;
@@ -91,6 +92,35 @@ TEST_F(BouleTest, PointedBallsLandOnTheMarkAndRollToTheCircle) {
   EXPECT_GT(roule[2], roule[1]);
   EXPECT_GT(roule[1], roule[3]);
 }
+
+// With the error removed, a pointed ball comes to rest on the circle the
+// pointing mark draws (the ball overlaps it), for each ball set of either
+// side, from the nearest aim to 5.5 m and across the court.
+class CerclePointe : public BouleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CerclePointe, EveryPointedBallRestsOnItsCircle) {
+  constexpr float kSurLeCercle = 0.06f + kRayon;  // the circle's radius and the ball's
+  const int jeu = GetParam();
+  Prepare();
+  for (const bool blanc : {true, false}) {
+    if (!blanc && jeu != game::JeuxDeBoules::kJeuReglable) continue;  // the computer's sets 1-4 are white's
+    for (const float z : {2.5f, 4.0f, 5.5f}) {
+      for (const float x : {-0.6f, 0.0f, 0.6f}) {
+        Prochaine(blanc ? "b" : "n");
+        ASSERT_TRUE(AttendsEnMain("oule"));
+        Jeu(jeu, blanc);
+        const Trajet t = Pointe({x, game::BuildScene::kHautSol, z});
+        const float ecart = std::hypot(t.repos.x - t.cercle.x, t.repos.z - t.cercle.z);
+        EXPECT_LT(ecart, kSurLeCercle) << "set " << jeu + 1 << (blanc ? " white" : " black") << " aimed at (" << x
+                                       << ", " << z << "): rests " << t.repos.z - t.cercle.z << " long, "
+                                       << t.repos.x - t.cercle.x << " across";
+        ASSERT_TRUE(Attends());
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, CerclePointe, ::testing::Range(0, game::JeuxDeBoules::kJeux));
 
 TEST_F(BouleTest, AShotAtARestingBallHitsItAndMakesACarreau) {
   Prepare();
