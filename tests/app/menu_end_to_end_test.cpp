@@ -7,9 +7,13 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/image.h"
 #include "engine/input/input_frame.h"
+#include "engine/platform/png_file.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "field/build_scene.h"
+#include "field/decor_manager.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scene_menu.h"
@@ -239,6 +243,53 @@ TEST_F(MenuEndToEndTest, TheSoloBoardChoosesALevelAndItsGravelAndPlayStartsThatM
   // The court is the decor of the board shown: level 8's.
   EXPECT_TRUE(j.te.RunUntil([&] { return log.Contains("Build decor"); }, 120));
   EXPECT_TRUE(log.Contains("Build decor 1"));
+}
+
+TEST_F(MenuEndToEndTest, TheCustomDecorButtonAndTheGravelBoxChooseTheCourtPlayOpens) {
+  // A custom decor saved in the editor, with its preview, chosen last time.
+  {
+    auto& dm = j.eng().CreateObject("SampleScene").AddComponent<game::DecorManager>();
+    game::DecorManager::Nouveau = dm.Defauts();
+    dm.SaveAll();
+    j.eng().DestroyImmediate(dm.object());
+  }
+  ASSERT_TRUE(engine::PngFile::Write(j.device.appData().DataFolder() / "apercu.png", engine::Image(16, 8)));
+  game::Fader::ApercuCarre.reset();
+  j.store().SetInt("niveau", 12);
+  j.store().SetInt("Grav", 0);
+  j.store().SetInt("decorSolo", -1);
+  Menu();
+  Centre(1);
+  j.Clique(*carrousel().Boutons[1]);
+  ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(1); }, 30));
+  auto& board = *menu()->Menus[1]->GetComponent<game::UiMenu1>();
+  ASSERT_TRUE(j.te.RunUntil([&] { return board.TerrainTrouve && board.afficheCustom; }, 200));
+  auto slot = [&](int i) -> engine::SceneObject& { return *board.Uis[static_cast<std::size_t>(i)]; };
+  // Each press of the custom button switches between the custom decor and
+  // the decor of the board shown (level 12's).
+  for (const int decor : {2, -1, 2}) {
+    j.Clique(slot(game::UiMenu1::kCustom));
+    j.te.Step(2);
+    EXPECT_EQ(j.store().GetInt("decorSolo"), decor);
+    EXPECT_EQ(board.afficheCustom, decor == -1);
+  }
+  j.Clique(slot(game::UiMenu1::kCheck));
+  j.te.Step(2);
+  const int grav = game::Progression::Grav;
+  EXPECT_GT(grav, 0);
+  j.Clique(slot(game::UiMenu1::kJouer));
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kJeuSolo; }, 120));
+  ASSERT_TRUE(j.te.RunUntil([&] { return log.Contains("Build decor"); }, 120));
+  const game::BuildScene* court = j.eng().FindComponent<game::BuildScene>();
+  ASSERT_NE(court, nullptr);
+  EXPECT_EQ(court->Decor, 2);
+  EXPECT_TRUE(log.Contains("Build decor 2"));
+  // The court lays out as many gravel patches as the board chose.
+  int patches = 0;
+  for (int i = 0; i < court->Graviers->transform().childCount(); ++i)
+    patches += court->Graviers->transform().GetChild(i)->object().activeSelf();
+  EXPECT_EQ(patches, grav);
+  game::Fader::ApercuCarre.reset();
 }
 
 }  // namespace

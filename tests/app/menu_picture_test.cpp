@@ -8,10 +8,12 @@
 #include <tuple>
 
 #include "engine/core/engine.h"
+#include "engine/core/image.h"
 #include "engine/platform/png_file.h"
 #include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
 #include "compte_pixels.h"
+#include "field/decor_manager.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
@@ -64,15 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Vues, MenuPictureTest,
                          NomDeVue);
 
 
-// The solo level board mid-career (board 1, levels 9 and 10 locked, stars on
-// 6 and 7) and the expert board, written as "board_<width>x<height>_<level>.png";
-// every widget shown lies on the screen and a pressable level's number reads.
-using Planche = std::tuple<int, int, int>;  // width, height, highest level
+// The solo level board of a fresh profile, mid-career (board 1, levels 9 and
+// 10 locked, stars on 6 and 7), with a custom decor shown and the expert
+// board, written as "board_<width>x<height>_<level>[_custom].png"; every
+// widget shown lies on the screen and a pressable level's number reads.
+using Planche = std::tuple<int, int, int, bool>;  // width, height, highest level, custom decor shown
 
 class BoardPictureTest : public ::testing::TestWithParam<Planche> {};
 
 TEST_P(BoardPictureTest, TheBoardLiesOnTheScreenAndItsNumbersRead) {
-  const auto [w, h, niveau] = GetParam();
+  const auto [w, h, niveau, custom] = GetParam();
   JoueurSolo j(w, h, true);
   ASSERT_TRUE(j.drawing());
   j.store().SetString("PlayerName", "Marius");
@@ -80,15 +83,33 @@ TEST_P(BoardPictureTest, TheBoardLiesOnTheScreenAndItsNumbersRead) {
   j.store().SetInt("Grav", 2);
   j.store().SetString("6", "111");
   j.store().SetString("7", "101");
+  game::Fader::ApercuCarre.reset();
+  if (custom) {
+    // A decor saved in the editor, with its preview: a sky over a green court.
+    auto& dm = j.eng().CreateObject("SampleScene").AddComponent<game::DecorManager>();
+    game::DecorManager::Nouveau = dm.Defauts();
+    dm.SaveAll();
+    j.eng().DestroyImmediate(dm.object());
+    engine::Image apercu(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        apercu.SetPixel(x, y, y < 32 ? engine::Color{0.55f, 0.75f, 0.95f, 1} : engine::Color{0.3f, 0.6f, 0.25f, 1});
+    ASSERT_TRUE(engine::PngFile::Write(j.device.appData().DataFolder() / "apercu.png", apercu));
+    j.store().SetInt("decorSolo", -1);
+  }
   game::MenuPrincipal::FinIntro = false;
   j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
   ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().FindComponent<game::ScrollMenu>() && !game::Fader::Fading; }, 120));
   j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->Boutons("menu0", 1);
   j.te.Step(3);
-  const engine::Image img = j.Capture();
-  EXPECT_TRUE(engine::PngFile::Write(
-      "board_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(niveau) + ".png", img));
   auto& board = *j.eng().FindComponent<game::UiMenu1>();
+  if (custom) {
+    ASSERT_TRUE(j.te.RunUntil([&] { return board.afficheCustom; }, 200));
+  }
+  const engine::Image img = j.Capture();
+  EXPECT_TRUE(engine::PngFile::Write("board_" + std::to_string(w) + "x" + std::to_string(h) + "_" +
+                                         std::to_string(niveau) + (custom ? "_custom" : "") + ".png",
+                                     img));
   for (std::size_t i = 0; i < board.Uis.size(); ++i) {
     engine::SceneObject* o = board.Uis[i].get();
     if (!o || !o->activeInHierarchy()) continue;
@@ -111,12 +132,14 @@ TEST_P(BoardPictureTest, TheBoardLiesOnTheScreenAndItsNumbersRead) {
 
 std::string NomDePlanche(const ::testing::TestParamInfo<Planche>& v) {
   return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) + "Niveau" +
-         std::to_string(std::get<2>(v.param));
+         std::to_string(std::get<2>(v.param)) + (std::get<3>(v.param) ? "Custom" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, BoardPictureTest,
-                         ::testing::Values(Planche{1280, 720, 8}, Planche{720, 1280, 8}, Planche{1280, 720, 30},
-                                           Planche{720, 1280, 30}, Planche{1280, 720, 1}),
+                         ::testing::Values(Planche{1280, 720, 8, false}, Planche{720, 1280, 8, false},
+                                           Planche{1280, 720, 30, false}, Planche{720, 1280, 30, false},
+                                           Planche{1280, 720, 1, false}, Planche{720, 1280, 1, false},
+                                           Planche{1280, 720, 12, true}, Planche{720, 1280, 12, true}),
                          NomDePlanche);
 
 }  // namespace
