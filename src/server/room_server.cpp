@@ -204,9 +204,9 @@ void RoomServer::OnReceive(Client& c, std::uint8_t channel, const std::uint8_t* 
     c.rateWindowMs = now;
     c.rateCount = 0;
   }
-  if (++c.rateCount > kMaxMessagesPerSecond)
+  if (++c.rateCount > config_.maxMessagesPerSecond)
     return Drop(c, DisconnectCause::TooManyMessages,
-                "more than " + std::to_string(kMaxMessagesPerSecond) + " messages in a second");
+                "more than " + std::to_string(config_.maxMessagesPerSecond) + " messages in a second");
   if (channel != rt::kReliableChannel) {
     Log::Warning("server: ", Who(c), ": message on channel ", int{channel}, " dropped (reserved)");
     return;
@@ -247,12 +247,20 @@ void RoomServer::Send(Client& c, const rt::Message& message) {
   if (enet_peer_send(c.peer, rt::kReliableChannel, packet) != 0) enet_packet_destroy(packet);
 }
 
+// Encoded once; ENet counts the peers holding the packet and frees it after the last.
 void RoomServer::SendToRoom(Room& room, const rt::Message& message, std::int32_t except) {
+  ENetPacket* packet = nullptr;
   for (const Member& m : room.members()) {
     if (m.inactive || m.actor == except) continue;
     auto it = clients_.find(m.client);
-    if (it != clients_.end()) Send(it->second, message);
+    if (it == clients_.end()) continue;
+    if (!packet) {
+      rt::Bytes bytes = rt::MessageCodec::Encode(message);
+      packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    }
+    enet_peer_send(it->second.peer, rt::kReliableChannel, packet);
   }
+  if (packet && packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
 void RoomServer::SendToMaster(Room& room, const rt::Message& message) {

@@ -15,8 +15,13 @@ static_assert(std::variant_size_v<Value> == kValueTagCount);
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(ValueTag::Player), Value>, PlayerRef>);
 
 namespace {
+// ASCII, most of what travels, needs no sequence check.
 bool IsUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     std::size_t n = Utf8::SequenceLength(text, i);
     if (n == 0) return false;
     i += n;
