@@ -29,6 +29,7 @@ struct ServerConfig {
   std::filesystem::path dataDir;  // holds identities.db
   std::int64_t clockOffsetMs = 0;  // moves the server clock (tests take it across the wrap)
   std::size_t maxClients = kMaxClients;
+  int maxMessagesPerSecond = kMaxMessagesPerSecond;  // the benchmarks lift it
 };
 
 class RoomServer {
