@@ -8,60 +8,12 @@
 
 #include "server_fixture.h"
 #include "support/files.h"
+#include "support/realtime/server_process.h"
 
 namespace game::server {
 namespace {
 
-// petanque-server as a child process, stopped by its process id.
-class ServerProcess {
- public:
-  ServerProcess(const std::filesystem::path& folder, std::vector<std::string> extra = {}) {
-    portFile_ = folder / "port";
-    std::vector<std::string> args = {PETANQUE_SERVER_PATH, "--listen", "127.0.0.1:0", "--port-file",
-                                     portFile_.string(), "--data", (folder / "data").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    pid_ = fork();
-    if (pid_ == 0) {
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The port it listens on, once it has written it.
-  std::uint16_t Port() {
-    for (int i = 0; i < 500; ++i) {
-      std::string text = testing_support::ReadAll(portFile_);
-      if (!text.empty()) return static_cast<std::uint16_t>(std::stoi(text));
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return 0;
-  }
-  void Terminate() { kill(pid_, SIGTERM); }
-  // Its exit status, or -1 when it has not exited within the time.
-  int Wait(int timeoutMs = 5000) {
-    for (int i = 0; i < timeoutMs / 10; ++i) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
-  }
-
- private:
-  std::filesystem::path portFile_;
-  pid_t pid_ = -1;
-};
+using testing_support::ServerProcess;
 
 TEST(ServerProcessTest, WritesItsPortAndStopsCleanlyOnSigterm) {
   testing_support::TempDir dir;
