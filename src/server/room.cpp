@@ -44,8 +44,14 @@ std::int32_t Room::NextMaster() const {
   return 0;
 }
 
-bool Room::RemoveExpired(std::int64_t nowMs) {
-  return std::erase_if(members_, [&](const Member& m) { return m.inactive && nowMs >= m.removeAtMs; }) > 0;
+std::vector<std::int32_t> Room::RemoveExpired(std::int64_t nowMs) {
+  std::vector<std::int32_t> removed;
+  std::erase_if(members_, [&](const Member& m) {
+    if (!m.inactive || nowMs < m.removeAtMs) return false;
+    removed.push_back(m.actor);
+    return true;
+  });
+  return removed;
 }
 
 rt::PlayerInfo Room::Info(const Member& member) const {

@@ -41,8 +41,8 @@ class Room {
   // The active member with the lowest actor, or 0.
   std::int32_t NextMaster() const;
   void SetMaster(std::int32_t actor) { master_ = actor; }
-  // Inactive members whose time is up are removed; true when any were.
-  bool RemoveExpired(std::int64_t nowMs);
+  // Inactive members whose time is up are removed; their actors.
+  std::vector<std::int32_t> RemoveExpired(std::int64_t nowMs);
 
   engine::realtime::PlayerInfo Info(const Member& member) const;
   engine::realtime::RoomListEntry Listing() const;

@@ -498,7 +498,10 @@ void RoomServer::EndRoomIfEmpty(Room& room) {
 void RoomServer::ExpireMembers() {
   std::int64_t now = SteadyMs();
   for (Room* room : rooms_->All()) {
-    if (!room->RemoveExpired(now)) continue;
+    const std::vector<std::int32_t> gone = room->RemoveExpired(now);
+    if (gone.empty()) continue;
+    // Told "left" once more, now for good: the members drop them from the room.
+    for (std::int32_t actor : gone) SendToRoom(*room, rt::PlayerLeft{.actor = actor, .inactive = false});
     ListChanged(*room);
     EndRoomIfEmpty(*room);
   }

@@ -236,6 +236,24 @@ TEST_F(RoomServerTest, ADroppedMemberTurnsInactiveAtOnceAndKeepsItsActorOnARejoi
   EXPECT_EQ(again->ownActor, 3);
 }
 
+TEST_F(RoomServerTest, TheOthersAreToldWhenAnInactiveMemberHasGoneForGood) {
+  auto m = Members(3, Options(4, 600));
+  m[2]->DropNow();
+  auto droppedAt = Clock::now();
+  for (RawClient* c : {m[0], m[1]}) {
+    auto inactive = c->Wait<rt::PlayerLeft>();
+    ASSERT_TRUE(inactive);
+    EXPECT_TRUE(inactive->inactive);
+  }
+  for (RawClient* c : {m[0], m[1]}) {
+    auto gone = c->Wait<rt::PlayerLeft>(3000);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->actor, 3);
+    EXPECT_FALSE(gone->inactive);
+  }
+  EXPECT_GE(Clock::now() - droppedAt, std::chrono::milliseconds(550));
+}
+
 TEST_F(RoomServerTest, ASilentConnectionIsTakenAsDroppedAfterAboutTenSeconds) {
   auto m = Members(2);
   m[1]->GoSilent();
