@@ -8,11 +8,13 @@
 #include "menu/intro.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_menu.h"
+#include "menu/scene_titre.h"
 
 namespace game {
 
 void SceneMenu::Register(engine::Engine& engine) {
   ModelesMenu::Register(engine);
+  SceneTitre::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
 
@@ -27,11 +29,12 @@ engine::SceneObject& SceneMenu::Toile(engine::Engine& engine) {
 }
 
 void SceneMenu::Build(engine::Engine& engine) {
-  engine::SceneObject& canvas = Toile(engine);
+  // The pages stand over the title scene.
+  engine::SceneObject& canvas = engine::UiBuilder::Canvas(engine);
   engine::SceneObject& main = engine.CreateObject(MenuPrincipal::kObjet);
   MenuPrincipal& menu = main.AddComponent<MenuPrincipal>();
   menu.can = &canvas;
-  main.AddComponent<Intro>();
+  SceneTitre::Build(engine, main.AddComponent<Intro>());
 }
 
 }  // namespace game

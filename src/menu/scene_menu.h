@@ -1,4 +1,4 @@
-// Scene 2, "menu": the menu canvas over a backdrop, and "Main" with the
+// Scene 2, "menu": the menu canvas over the title scene, and "Main" with the
 // scene's controller and the title intro. Registers the menu's templates.
 #pragma once
 
@@ -18,7 +18,7 @@ class SceneMenu {
 
   static void Register(engine::Engine& engine);
   static void Build(engine::Engine& engine);
-  // The menu's canvas over its backdrop; the notices of other scenes share it.
+  // A canvas over the menu's painted backdrop, for the notices of other scenes.
   static engine::SceneObject& Toile(engine::Engine& engine);
 };
 

@@ -24,7 +24,7 @@ class MenuPrincipalTest : public MenuFixture {
   bool IntroJouee() { return eng().Find("Main")->GetComponent<game::Intro>()->Apparition; }
   // Until the start routine has run to its end.
   void Fin() {
-    ASSERT_TRUE(te.RunUntil([] { return MenuPrincipal::FinIntro; }, 90));
+    ASSERT_TRUE(te.RunUntil([] { return MenuPrincipal::FinIntro; }, 300));
     te.Step(3);
   }
 };
