@@ -52,7 +52,10 @@ inline engine::Color Sur(engine::Color dessous, engine::Color dessus, float a = 
 
 inline float Segment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
   const engine::Vec2 ab = b - a;
-  const float t = std::clamp(engine::Vec2::Dot(p - a, ab) / engine::Vec2::Dot(ab, ab), 0.0f, 1.0f);
+  const float longueur = engine::Vec2::Dot(ab, ab);
+  // A segment of no length is its point (dividing by 0 would paint NaN).
+  if (longueur == 0) return engine::Vec2::Distance(p, a);
+  const float t = std::clamp(engine::Vec2::Dot(p - a, ab) / longueur, 0.0f, 1.0f);
   return engine::Vec2::Distance(p, a + ab * t);
 }
 
