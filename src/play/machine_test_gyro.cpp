@@ -14,10 +14,11 @@ namespace game {
 using engine::Log;
 
 namespace {
-constexpr float kGain = 1.5f;       // screen heights per degree of reading
-constexpr float kLissage = 0.07f;   // times the physics step, per frame
-constexpr float kCourse = 0.07f;    // screen heights either side
-constexpr float kEgalite = 1e-10f;  // squared distance under which two readings are equal
+constexpr float kLissage = 0.07f;  // times the physics step, per frame
+constexpr float kCourse = 0.07f;   // screen heights either side
+// Squared distance under which two readings are equal: readings 0.00001
+// degree apart differ.
+constexpr float kEgalite = 9.9999994e-11f;
 }  // namespace
 
 void MachineTestGyro::RoutineTest() {
@@ -71,18 +72,25 @@ void MachineTestGyro::UpdateTest(engine::Vec2 testPos) {
     StartTest = testPos;
     return;
   }
-  if ((testPos - StartTest).SqrLength() >= kEgalite) Test = false;
+  if ((testPos - StartTest).SqrLength() >= kEgalite && Test) {
+    Test = false;
+    Log::Info("TEST OK");
+  }
   if (!ImageCible || !ImagePointeur) return;
   const float H = engine().screen().size().y;
   const engine::Vec2 cible = engine::RectTransform::Of(*ImageCible).anchoredPosition();
-  const engine::Vec2 visee = cible + engine::Vec2{testPos.y * kGain * H, testPos.x * kGain * H};
   engine::RectTransform& pointeur = engine::RectTransform::Of(*ImagePointeur);
   const float k = std::clamp(time().fixedDeltaTime * kLissage, 0.0f, 1.0f);
-  engine::Vec2 p = pointeur.anchoredPosition();
-  p = p + (visee - p) * k;
+  engine::Vec2 p = Deplace(pointeur.anchoredPosition(), cible, testPos, k, H);
   p.x = std::clamp(p.x, -kCourse * H, kCourse * H);
   p.y = std::clamp(p.y, cible.y - kCourse * H, cible.y + kCourse * H);
   pointeur.SetAnchoredPosition(p);
+}
+
+engine::Vec2 MachineTestGyro::Deplace(engine::Vec2 pointeur, engine::Vec2 cible, engine::Vec2 lecture, float k,
+                                      float H) const {
+  const engine::Vec2 visee = cible + engine::Vec2{lecture.y * kGain * H, lecture.x * kGain * H};
+  return pointeur + (visee - pointeur) * k;
 }
 
 }  // namespace game

@@ -41,6 +41,15 @@ class MachineTestGyro : public engine::Component, public EcranTestGyro {
   virtual void SetCheck(engine::SceneObject* image, bool on) = 0;
   virtual void MontreResultat(Resultat r) = 0;
 
+  // Where the pointer goes for a reading (pitch x, yaw y, in degrees), k
+  // being the fraction of this frame's step: by default it eases toward the
+  // target shifted by the reading. The result is kept within the square
+  // around the target.
+  virtual engine::Vec2 Deplace(engine::Vec2 pointeur, engine::Vec2 cible, engine::Vec2 lecture, float k,
+                               float H) const;
+
+  static constexpr float kGain = 1.5f;  // screen heights per degree of reading
+
   double dureeTest = 3;   // seconds of the wait
   bool tempsReel = true;  // real time, else game time
 

@@ -22,7 +22,8 @@ class Gyroscope {
 
   bool supported() const { return sensor_ != nullptr || simulated_ || scripted_; }
   bool enabled() const { return enabled_ && supported(); }
-  void SetEnabled(bool on) { enabled_ = on; }
+  // A scripted gyroscope set to stay off cannot be switched on.
+  void SetEnabled(bool on) { enabled_ = on && !(scripted_ && scriptedOff_); }
   Quat attitude() const { return attitude_; }
 
   // Looks for an SDL gyro sensor (the sensor subsystem must be up).
@@ -34,6 +35,8 @@ class Gyroscope {
   // Simulated turns: pitch about the device's x axis, yaw about the vertical.
   void Simulate(float pitchDegrees, float yawDegrees);
   void SetScripted(Quat attitude);
+  // The scripted device's gyroscope is switched off by its user.
+  void SetScriptedOff(bool off) { scriptedOff_ = off; }
   _SDL_Sensor* sensor() const { return sensor_; }
 
   static Quat Upright();
@@ -43,6 +46,7 @@ class Gyroscope {
   bool enabled_ = false;
   bool simulated_ = false;
   bool scripted_ = false;
+  bool scriptedOff_ = false;
   float simPitch_ = 0, simYaw_ = 0;
   Quat attitude_ = Upright();
 };
