@@ -16,6 +16,7 @@
 #include "menu/modeles_langue.h"
 #include "menu/pieces_menu.h"
 #include "menu/prefs_menu.h"
+#include "menu/test_gyro_menu.h"
 #include "menu/ui_menu5.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
@@ -178,6 +179,7 @@ SceneObject& Page(engine::Engine& e, Dessins& d) {
   page.decalageBoules = ModelesReglages::kDecalageBoules;
   page.decalageLangues = ModelesReglages::kDecalageLangues;
   page.decalageOptions = ModelesReglages::kDecalageOptions;
+  o.AddComponent<TestGyroMenu>();
   o.AddComponent<Gyro>();
   PlayMain& demo = o.AddComponent<PlayMain>();
   demo.ips = kImagesParSeconde;

@@ -16,6 +16,7 @@
 #include "menu/modeles_menu.h"
 #include "menu/modeles_reglages.h"
 #include "menu/prefs_menu.h"
+#include "menu/test_gyro_menu.h"
 #include "play/jeux_de_boules.h"
 #include "play/play_main.h"
 #include "play/widgets.h"
@@ -548,8 +549,11 @@ void UiMenu5::SelectTactile() {
 }
 
 void UiMenu5::SelectGyro() {
-  // Only a passed gyroscope test lets the gyroscope steer.
-  if (!Progression::TestGyroOk) return;
+  // Until the test has passed on this device, its outcome decides.
+  if (!Progression::TestGyroOk) {
+    if (auto* test = GetComponent<TestGyroMenu>()) test->AfficheTest(true);
+    return;
+  }
   Progression::SetUseGyro(true);
   RetourMode(false);
   SetMode();

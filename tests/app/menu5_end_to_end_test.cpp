@@ -1,11 +1,15 @@
 // The settings page played with the mouse: every control is clicked or
 // dragged and shows its change; the menu started again shows what was
-// stored.
+// stored. The gyroscope chosen on a desktop with the simulated one, tilted
+// with the arrow keys until the test passes, then touch chosen again.
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_frame.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/ui_image.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
+#include "menu/test_gyro_menu.h"
 #include "menu/ui_menu5.h"
 #include "play/widgets.h"
 #include "profile/fader.h"
@@ -120,6 +125,38 @@ TEST_F(Menu5EndToEndTest, EveryControlShowsItsChangeAndTheNextStartShowsWhatWasS
             vibrations ? q.CheckOff : q.CheckOn);
   q.RetourPerformances();
   EXPECT_FLOAT_EQ(Valeur(game::Enfant(q.Slot(UiMenu5::kPerf), 0)) * 0.1f, echelle);
+}
+
+TEST_F(Menu5EndToEndTest, TheSimulatedGyroscopeTiltedWithTheArrowKeysPassesTheTest) {
+  j.store().SetString("PlayerName", "Fanny");
+  j.eng().GetSystem<engine::Input>()->gyro().SetSimulated(true);
+  UiMenu5& p = Ouvre();
+  j.Clique(*p.Slot(UiMenu5::kMode));
+  ASSERT_TRUE(p.Slot(UiMenu5::kGyro)->activeSelf());
+  j.Clique(*p.Slot(UiMenu5::kGyro));
+  auto& test = *p.object().GetComponent<game::TestGyroMenu>();
+  ASSERT_TRUE(test.ImagePointeur);
+  const engine::Vec2 depart = engine::RectTransform::Of(*test.ImagePointeur).anchoredPosition();
+  engine::InputFrame f;
+  f.mousePosition = {10, 10};
+  f.keys = {SDLK_LEFT, SDLK_UP};
+  j.script->Hold(f, 20);
+  j.te.Step(20);
+  ASSERT_TRUE(test.ImagePointeur);
+  const engine::Vec2 arrivee = engine::RectTransform::Of(*test.ImagePointeur).anchoredPosition();
+  EXPECT_NE(arrivee.x, depart.x) << "the yaw moves the pointer across";
+  EXPECT_NE(arrivee.y, depart.y) << "the pitch moves it up or down";
+  EXPECT_TRUE(log.Contains("TEST OK"));
+  f.keys.clear();
+  j.script->Hold(f, 1);
+  j.te.RunSeconds(5.5);
+  EXPECT_EQ(j.store().GetInt("testGyro"), 1);
+  EXPECT_EQ(Texte(game::Enfant(p.Slot(UiMenu5::kMode), 0)), "Mode gyroscope");
+
+  j.Clique(*p.Slot(UiMenu5::kMode));
+  j.Clique(*p.Slot(UiMenu5::kTactile));
+  EXPECT_EQ(j.store().GetInt("useGyro"), 0);
+  EXPECT_EQ(Texte(game::Enfant(p.Slot(UiMenu5::kMode), 0)), "Mode tactile");
 }
 
 }  // namespace

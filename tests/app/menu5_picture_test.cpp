@@ -1,8 +1,10 @@
 // The settings page drawn on a headless window in the four languages,
-// landscape and portrait, as it opens and with the performance panel open:
+// landscape and portrait, as it opens and with the performance panel open,
+// then its mode panel, the running gyroscope test and each of its results:
 // written beside the test executable as "menu5_<width>x<height>_<language>_
-// <view>.png" to be looked at, and checked for the ball previews drawn
-// where the page put them.
+// <view>.png" to be looked at, and checked for the ball previews, or the
+// test's target, drawn where the page put them.
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +12,13 @@
 
 #include "compte_pixels.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_frame.h"
 #include "engine/platform/png_file.h"
 #include "engine/ui/rect_transform.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
+#include "menu/test_gyro_menu.h"
 #include "menu/ui_menu5.h"
 #include "profile/fader.h"
 
@@ -65,6 +70,68 @@ INSTANTIATE_TEST_SUITE_P(Portrait, Menu5PictureTest,
                          ::testing::Combine(::testing::Values(720), ::testing::Values(1280), ::testing::Range(0, 4),
                                             ::testing::Bool()),
                          NomDeVue);
+
+// The mode panel, the test while it waits, and the four results.
+enum Etat { kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk };
+constexpr const char* kEtats[] = {"mode", "attente", "indisponible", "eteint", "fixe", "ok"};
+using VueTest = std::tuple<int, int, Etat>;
+
+class Menu5TestPictureTest : public ::testing::TestWithParam<VueTest> {};
+
+TEST_P(Menu5TestPictureTest, TheModePanelAndTheTestAreDrawn) {
+  const auto [w, h, etat] = GetParam();
+  JoueurSolo j(w, h, true);
+  ASSERT_TRUE(j.drawing());
+  engine::Gyroscope& gyro = j.eng().GetSystem<engine::Input>()->gyro();
+  if (etat == kEteint) {
+    gyro.SetScripted(engine::Gyroscope::Upright());
+    gyro.SetScriptedOff(true);
+  } else if (etat != kIndisponible) {
+    gyro.SetSimulated(true);
+  }
+  j.store().SetString("PlayerName", "Fanny");
+  game::MenuPrincipal::FinIntro = false;
+  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
+  ASSERT_TRUE(j.te.RunUntil([] { return game::MenuPrincipal::FinIntro && !game::Fader::Fading; }, 600));
+  j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->AfficheMenu(5);
+  j.te.RunSeconds(0.5);
+  auto* page = j.eng().FindComponent<UiMenu5>();
+  ASSERT_NE(page, nullptr);
+  page->RetourMode(true);
+  if (etat != kPanneau) page->SelectGyro();
+  if (etat == kAttente || etat == kOk) {
+    engine::InputFrame f;
+    f.keys = {SDLK_LEFT, SDLK_UP};
+    j.script->Hold(f, 8);
+    j.te.Step(8);
+  }
+  if (etat == kFixe || etat == kOk) j.te.RunSeconds(3.1);
+  j.te.Step(3);
+  const engine::Image img = j.Capture();
+  const std::string nom =
+      "menu5_" + std::to_string(w) + "x" + std::to_string(h) + "_fr_" + kEtats[etat] + ".png";
+  EXPECT_TRUE(engine::PngFile::Write(nom, img));
+  if (etat != kAttente) return;
+  const auto& test = *page->object().GetComponent<game::TestGyroMenu>();
+  ASSERT_TRUE(test.ImageCible);
+  const engine::Rect cible = engine::RectTransform::Of(*test.ImageCible).worldRect();
+  auto clair = [](engine::Color p) { return p.r + p.g + p.b > 1.5f; };
+  EXPECT_GT(Compte(img, cible, clair), 100);
+}
+
+std::string NomDeVueTest(const ::testing::TestParamInfo<VueTest>& v) {
+  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) +
+         kEtats[std::get<2>(v.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, Menu5TestPictureTest,
+                         ::testing::Combine(::testing::Values(1280), ::testing::Values(720),
+                                            ::testing::Values(kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk)),
+                         NomDeVueTest);
+INSTANTIATE_TEST_SUITE_P(Portrait, Menu5TestPictureTest,
+                         ::testing::Combine(::testing::Values(720), ::testing::Values(1280),
+                                            ::testing::Values(kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk)),
+                         NomDeVueTest);
 
 }  // namespace
 }  // namespace app
