@@ -30,6 +30,7 @@ struct TextBlock {
   int descent = 0;
   float pitch = 0;  // baseline to baseline, line spacing applied
   bool drawable = true;  // false when no font could draw the text
+  bool brokeWord = false;  // a word longer than a line was broken between letters
 
   int width() const {
     int w = 0;

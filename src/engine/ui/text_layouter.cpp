@@ -77,6 +77,7 @@ void TextLayouter::LayoutParagraph(std::u32string_view p, const TextSettings& s,
     std::size_t end = lastFit;
     if (end == start) {
       // Not even one word fits: break it between clusters, at least one per line.
+      block.brokeWord = true;
       const std::size_t wordEnd = *next;
       end = start + 1;
       while (end < wordEnd && IsMark(p[end])) ++end;
@@ -129,7 +130,9 @@ TextBlock TextLayouter::Layout(std::string_view utf8, const TextSettings& settin
 }
 
 bool TextLayouter::Fits(const TextBlock& block, float width, float height) {
-  return static_cast<float>(block.fitWidth()) <= width + kFitSlack && block.height() <= height + kFitSlack;
+  // A word cut in two does not fit: best fit shrinks it onto one line instead.
+  return !block.brokeWord && static_cast<float>(block.fitWidth()) <= width + kFitSlack &&
+         block.height() <= height + kFitSlack;
 }
 
 int TextLayouter::BestFitSize(std::string_view utf8, const TextSettings& settings, float boxWidth, float boxHeight,

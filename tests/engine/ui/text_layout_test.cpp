@@ -130,6 +130,8 @@ TEST_F(TextLayoutTest, BestFitStaysInTheBoxAndUnderItsMaximum) {
       {"ที่นี่มีน้ำใสๆ ไหม ภาษาไทยเป็นภาษาที่สวยงาม", 200, 80, 60},
       {"Votre surnom\nYour surname\n¿Su apodo?", 120, 90, 50},
       {"A very long sentence that must shrink a lot to fit inside a small label", 100, 20, 40},
+      // One word in a box tall enough for two lines shrinks onto one.
+      {"Français", 70, 60, 40},
   };
   for (const Case& c : cases) {
     TextSettings s{0, 1, c.w};
@@ -138,6 +140,7 @@ TEST_F(TextLayoutTest, BestFitStaysInTheBoxAndUnderItsMaximum) {
     EXPECT_GE(size, 1) << c.text;
     TextBlock b = layouter.Layout(c.text, {size, 1, c.w});
     EXPECT_TRUE(TextLayouter::Fits(b, c.w, c.h)) << c.text << " at " << size;
+    EXPECT_FALSE(b.brokeWord) << c.text << " at " << size;
     if (size < c.max) {
       EXPECT_FALSE(TextLayouter::Fits(layouter.Layout(c.text, {size + 1, 1, c.w}), c.w, c.h)) << c.text;
     }
