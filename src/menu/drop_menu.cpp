@@ -1,10 +1,13 @@
 #include "menu/drop_menu.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "menu/ui_menu.h"
+#include "menu/ui_menu5.h"
 #include "menu/ui_menu7.h"
 
 namespace game {
@@ -63,9 +66,13 @@ engine::Routine DropMenu::wait() {
   Cache(false);
 }
 
-// The settings page has no covered widgets of its own yet.
 void DropMenu::Cache(bool masque) const {
-  if (UiMenu7* page = Menu ? Menu->GetComponent<UiMenu7>() : nullptr) page->Cache(masque);
+  if (!Menu) return;
+  if (Menu->name().find('5') != std::string::npos) {
+    if (UiMenu5* page = Menu->GetComponent<UiMenu5>()) page->Cache(masque);
+  } else if (UiMenu7* page = Menu->GetComponent<UiMenu7>()) {
+    page->Cache(masque);
+  }
 }
 
 }  // namespace game

@@ -39,12 +39,13 @@ engine::UiImage& ImageAGauche(engine::SceneObject& parent, const char* nom, Vec2
   return image;
 }
 
-// Moves the left edge of a stretched text right by `d`.
-void Retrait(engine::SceneObject* o, float d) {
+// Moves the left edge of a stretched text right by `gauche` and its right
+// edge left by `droite`.
+void Retrait(engine::SceneObject* o, float gauche, float droite = 0) {
   if (!o) return;
   engine::RectTransform& r = engine::RectTransform::Of(*o);
-  r.SetSizeDelta({r.sizeDelta().x - d, r.sizeDelta().y});
-  r.SetAnchoredPosition({r.anchoredPosition().x + d / 2, r.anchoredPosition().y});
+  r.SetSizeDelta({r.sizeDelta().x - gauche - droite, r.sizeDelta().y});
+  r.SetAnchoredPosition({r.anchoredPosition().x + (gauche - droite) / 2, r.anchoredPosition().y});
 }
 
 engine::UiBuilder Construction() {
@@ -110,7 +111,10 @@ engine::SceneObject& ModelesLangue::DropLangues(engine::Engine& e) {
   // dropdown keeps its three children.
   const float H = e.screen().size().y;
   engine::SceneObject* libelle = m.Label.get();
-  Retrait(libelle, 0.065f * H);
+  // DropMenu moves the caption right by 0.03 H and the arrow left by
+  // 0.01 H: the caption's box ends that much earlier, so a long language
+  // name shrinks to fit before the arrow.
+  Retrait(libelle, 0.065f * H, 0.04f * H);
   engine::UiImage& drapeau = ImageAGauche(*libelle, "Drapeau", {0.06f * H, 0.03f * H}, -0.01f * H);
   engine::RectTransform::Of(drapeau.object()).SetPivot({1, 0.5f});
   m.Drapeau = &drapeau.object();

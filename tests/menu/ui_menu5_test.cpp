@@ -13,6 +13,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/dropdown.h"
+#include "menu/drop_menu.h"
+#include "menu/modeles_langue.h"
 #include "menu/prefs_menu.h"
 #include "menu/ui_menu5.h"
 #include "menu_fixture.h"
@@ -284,6 +287,28 @@ TEST_F(UiMenu5Test, OpeningThePageTwiceShowsOneSetOfWidgets) {
   EXPECT_EQ(menu().Menus[5]->transform().childCount(), enfants);
   page().Construit();
   EXPECT_EQ(menu().Menus[5]->transform().childCount(), enfants);
+}
+
+TEST_F(UiMenu5Test, ALanguageListOnThePageHidesItsGroupsUntilTheListIsGone) {
+  UiMenu5& p = Page();
+  SceneObject* liste = eng().Spawn(game::ModelesLangue::kDropLangues, &p.object());
+  te.Step();
+  auto& drop = *liste->GetComponent<game::DropMenu>();
+  EXPECT_EQ(drop.Menu.get(), &p.object());
+  auto montres = [&](bool attendu) {
+    for (int i = 7; i <= 30; ++i)
+      if (SceneObject* o = Slot(i); o && i != UiMenu5::kLangues && i != UiMenu5::kPerf) {
+        EXPECT_EQ(o->activeSelf(), attendu) << i;
+      }
+  };
+  liste->GetComponent<engine::Dropdown>()->Show();
+  drop.Opened();
+  montres(false);
+  EXPECT_TRUE(Slot(UiMenu5::kLangues)->activeSelf()) << "the language button stays";
+  EXPECT_TRUE(log.Contains("masque True"));
+  liste->GetComponent<engine::Dropdown>()->Hide();
+  te.Step(3);
+  montres(true);
 }
 
 TEST(PrefsMenu, ThePictureShowsTheCentreOfItsTextureAtTheRectanglesShape) {

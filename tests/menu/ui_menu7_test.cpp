@@ -11,6 +11,7 @@
 #include "menu/drop_menu.h"
 #include "menu/ui_menu7.h"
 #include "menu_fixture.h"
+#include "play/widgets.h"
 #include "profile/traductions.h"
 
 namespace game_test {
@@ -156,6 +157,20 @@ TEST_F(DropMenuPortraitTest, TheCaptionAndListAreSizedToTheScreen) {
   auto& langues = De<engine::Dropdown>(p, UiMenu7::kLangues);
   EXPECT_EQ(langues.captionText()->fontSize(), 48);
   EXPECT_FLOAT_EQ(langues.listTemplate()->sizeDelta().y, 576);
+}
+
+class DropMenuTelephoneTest : public UiMenu7Test {
+ protected:
+  DropMenuTelephoneTest() : UiMenu7Test(720, 1280) {}
+};
+
+TEST_F(DropMenuTelephoneTest, TheCaptionEndsBeforeTheArrow) {
+  UiMenu7& p = Page();
+  te.Step();
+  auto& langues = De<engine::Dropdown>(p, UiMenu7::kLangues);
+  const engine::Rect libelle = langues.captionText()->rectTransform().worldRect();
+  const engine::Rect fleche = engine::RectTransform::Of(*game::Enfant(p.Uis[UiMenu7::kLangues], 1)).worldRect();
+  EXPECT_LT(libelle.x + libelle.width, fleche.x);
 }
 
 }  // namespace
