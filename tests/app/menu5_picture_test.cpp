@@ -29,6 +29,17 @@ using game::UiMenu5;
 using Vue = std::tuple<int, int, int, bool>;  // width, height, language, performance panel
 constexpr const char* kLangues[] = {"fr", "en", "th", "es"};
 
+// The menu of a player with a nickname, on the settings page.
+UiMenu5* Ouvre(JoueurSolo& j) {
+  j.store().SetString("PlayerName", "Fanny");
+  game::MenuPrincipal::FinIntro = false;
+  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
+  if (!j.te.RunUntil([] { return game::MenuPrincipal::FinIntro && !game::Fader::Fading; }, 600)) return nullptr;
+  j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->AfficheMenu(5);
+  j.te.RunSeconds(0.5);
+  return j.eng().FindComponent<UiMenu5>();
+}
+
 class Menu5PictureTest : public ::testing::TestWithParam<Vue> {};
 
 TEST_P(Menu5PictureTest, ThePageIsDrawnWithItsBallPreviews) {
@@ -36,13 +47,7 @@ TEST_P(Menu5PictureTest, ThePageIsDrawnWithItsBallPreviews) {
   JoueurSolo j(w, h, true);
   ASSERT_TRUE(j.drawing());
   j.store().SetInt("lang", langue);
-  j.store().SetString("PlayerName", "Fanny");
-  game::MenuPrincipal::FinIntro = false;
-  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
-  ASSERT_TRUE(j.te.RunUntil([] { return game::MenuPrincipal::FinIntro && !game::Fader::Fading; }, 600));
-  j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->AfficheMenu(5);
-  j.te.RunSeconds(0.5);
-  auto* page = j.eng().FindComponent<UiMenu5>();
+  UiMenu5* page = Ouvre(j);
   ASSERT_NE(page, nullptr);
   if (perf) page->RetourPerformances();
   j.te.Step(3);
@@ -89,13 +94,7 @@ TEST_P(Menu5TestPictureTest, TheModePanelAndTheTestAreDrawn) {
   } else if (etat != kIndisponible) {
     gyro.SetSimulated(true);
   }
-  j.store().SetString("PlayerName", "Fanny");
-  game::MenuPrincipal::FinIntro = false;
-  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
-  ASSERT_TRUE(j.te.RunUntil([] { return game::MenuPrincipal::FinIntro && !game::Fader::Fading; }, 600));
-  j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->AfficheMenu(5);
-  j.te.RunSeconds(0.5);
-  auto* page = j.eng().FindComponent<UiMenu5>();
+  UiMenu5* page = Ouvre(j);
   ASSERT_NE(page, nullptr);
   page->RetourMode(true);
   if (etat != kPanneau) page->SelectGyro();
