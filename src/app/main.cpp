@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
   engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
   // Headless runs keep time with the silent output.
   engine.AddSystem<engine::AudioSystem>(options.headless ? engine::AudioDevice::Silent()
-                                                         : engine::AudioDevice());
+                                                         : engine::AudioDevice())
+      .PrepareBank();
   // Nothing goes online until a connect; the system is here so the address is
   // known and what was sent is flushed when the game ends.
   engine.AddSystem<engine::realtime::RealtimeClient>(engine::realtime::RealtimeConfig{

@@ -10,7 +10,9 @@ AudioChannel::AudioChannel(std::unique_ptr<AudioVoice> voice) : voice_(std::move
 }
 
 void AudioChannel::SetClip(ClipRef clip) {
-  voice_->SetClip(clip);
+  // A clip still being made reaches the voice when it is first played.
+  voicePending_ = clip && !clip->ready();
+  voice_->SetClip(voicePending_ ? nullptr : clip);
   clip_ = std::move(clip);
   startAt_ = 0.0f;
 }
@@ -39,7 +41,13 @@ void AudioChannel::SetPosition(float seconds) {
 }
 
 void AudioChannel::Play() {
-  if (!clip_ || clip_->frames() == 0) return;
+  if (!clip_) return;
+  if (!clip_->ready()) return clip_->NotReadyWarning();
+  if (voicePending_) {
+    voice_->SetClip(clip_);
+    voicePending_ = false;
+  }
+  if (clip_->frames() == 0) return;
   voice_->Start(playing() ? 0.0f : startAt_);
   startAt_ = 0.0f;
 }

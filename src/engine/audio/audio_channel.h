@@ -29,7 +29,8 @@ class AudioChannel {
   void SetPosition(float seconds);
   bool playing() const { return voice_->playing(); }
 
-  // Does nothing without a clip or with an empty one.
+  // Does nothing without a clip or with an empty one; a clip not made yet
+  // plays nothing and says so once.
   void Play();
   void Stop();
 
@@ -40,6 +41,7 @@ class AudioChannel {
   bool loop_ = false;
   // Where the next Play() starts while stopped.
   float startAt_ = 0.0f;
+  bool voicePending_ = false;  // the clip was not ready when set
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels,
@@ -24,8 +26,39 @@ AudioClip AudioClip::FromFloat(std::string name, int sampleRate, int channels,
   return AudioClip(std::move(name), sampleRate, channels, std::move(pcm));
 }
 
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_),
+      sampleRate_(other.sampleRate_),
+      channels_(other.channels_),
+      samples_(other.samples()),
+      ready_(other.ready()) {}
+
+std::shared_ptr<AudioClip> AudioClip::Pending(std::string name) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), 1, 1, std::vector<std::int16_t>{});
+  clip->ready_ = false;
+  return clip;
+}
+
+void AudioClip::Fill(const AudioClip& made) {
+  sampleRate_ = made.sampleRate_;
+  channels_ = made.channels_;
+  samples_ = made.samples_;
+  ready_.store(true, std::memory_order_release);
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+  static const std::vector<std::int16_t> kNone;
+  return ready() ? samples_ : kNone;
+}
+
+void AudioClip::NotReadyWarning() const {
+  if (warned_) return;
+  warned_ = true;
+  Log::Warning("Sound \"", name_, "\" is not ready yet: not played");
+}
+
 float AudioClip::length() const {
-  return static_cast<float>(static_cast<double>(frames()) / sampleRate_);
+  return static_cast<float>(static_cast<double>(frames()) / sampleRate());
 }
 
 }  // namespace engine

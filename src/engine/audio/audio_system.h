@@ -28,8 +28,12 @@ class AudioSystem final : public EngineSystem {
   AudioChannel CreateChannel() { return device_.CreateChannel(); }
   bool silent() const { return device_.silent(); }
 
-  // Builds every clip on the first call (the start-up cost), the commentary
-  // from `lines`; later calls only speak it again if the language changed.
+  // Starts making the bank's effects on a thread, so that start-up does not
+  // wait for them; LoadBank then takes them as far as they are made.
+  void PrepareBank();
+  // Builds every clip on the first call (the start-up cost, without
+  // PrepareBank), the commentary from `lines`; later calls only speak it
+  // again if the language changed.
   const SoundBank& LoadBank(std::string_view language, const CommentaryLines& lines);
   // Null until LoadBank.
   const SoundBank* bank() const { return bank_.get(); }
@@ -38,6 +42,7 @@ class AudioSystem final : public EngineSystem {
 
  private:
   AudioDevice device_;
+  std::shared_ptr<SoundEffects> effects_;  // from PrepareBank
   std::unique_ptr<SoundBank> bank_;
 };
 

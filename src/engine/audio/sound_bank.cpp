@@ -3,13 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/audio/bell_sounds.h"
-#include "engine/audio/cicada_sounds.h"
-#include "engine/audio/crowd_sounds.h"
-#include "engine/audio/gravel_sounds.h"
-#include "engine/audio/impact_sounds.h"
-#include "engine/audio/interface_sounds.h"
-#include "engine/audio/signal_sounds.h"
 #include "engine/audio/speech_synth.h"
 #include "engine/core/log.h"
 
@@ -17,39 +10,14 @@ namespace engine {
 
 namespace {
 
-constexpr int kClangs = 4;
-constexpr int kCarreaux = 4;
-constexpr int kRolls = 4;
 // Clip names of the spoken lists, in the order of Commentary.
 constexpr std::array<const char*, 4> kSpokenNames = {"good", "bad", "victory", "defeat"};
 
-template <typename Make>
-std::vector<ClipRef> Variants(int count, Make make) {
-  std::vector<ClipRef> clips;
-  for (int v = 0; v < count; ++v) clips.push_back(make(v));
-  return clips;
-}
-
 }  // namespace
 
-SoundBank::SoundBank(std::string_view language, CommentaryLines lines)
+SoundBank::SoundBank(std::string_view language, CommentaryLines lines, std::shared_ptr<SoundEffects> effects)
     : lines_(std::move(lines)),
-      click_(InterfaceSounds::Click()),
-      cling_(BellSounds::Cling()),
-      swoosh_(InterfaceSounds::Swoosh()),
-      introRoll_(GravelSounds::IntroRoll()),
-      zoomIn_(InterfaceSounds::ZoomIn()),
-      zoomOut_(InterfaceSounds::ZoomOut()),
-      coin_(BellSounds::Coin()),
-      whistle_(SignalSounds::Whistle()),
-      horn_(SignalSounds::Horn()),
-      dingDong_(BellSounds::DingDong()),
-      newRoom_(BellSounds::NewRoom()),
-      cicadas_(CicadaSounds::Cicadas()),
-      commentary_(CrowdSounds::Commentary()),
-      clang_(Variants(kClangs, ImpactSounds::Clang)),
-      carreau_(Variants(kCarreaux, ImpactSounds::Carreau)),
-      roll_(Variants(kRolls, GravelSounds::Roll)) {
+      effects_(effects ? std::move(effects) : std::make_shared<SoundEffects>(SoundEffects::Making::Now)) {
   SetLanguage(language);
 }
 
@@ -79,9 +47,9 @@ int SoundBank::CheckLists() const {
   };
   // Rolls rotate over three at least; the end-of-match lines are drawn
   // from the first five.
-  const std::array<Need, 7> needs = {{{"clang", &clang_, 1},
-                                      {"carreau", &carreau_, 1},
-                                      {"roll", &roll_, 3},
+  const std::array<Need, 7> needs = {{{"clang", &clang(), 1},
+                                      {"carreau", &carreau(), 1},
+                                      {"roll", &roll(), 3},
                                       {"good commentary", &spoken(Commentary::Good), 1},
                                       {"bad commentary", &spoken(Commentary::Bad), 1},
                                       {"victory commentary", &spoken(Commentary::Victory), 5},

@@ -5,19 +5,22 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/commentary_lines.h"
+#include "engine/audio/sound_effects.h"
 
 namespace engine {
 
 class SoundBank {
  public:
-  // `language` is a speech voice name: "fr", "en", "th" or "es".
-  SoundBank(std::string_view language, CommentaryLines lines);
+  // `language` is a speech voice name: "fr", "en", "th" or "es". The
+  // effects are made here unless given (perhaps still being made).
+  SoundBank(std::string_view language, CommentaryLines lines, std::shared_ptr<SoundEffects> effects = nullptr);
 
   // Speaks the commentary again in another language.
   void SetLanguage(std::string_view language);
@@ -26,32 +29,30 @@ class SoundBank {
   // Logs an error for every list shorter than the game needs; returns how many.
   int CheckLists() const;
 
-  const ClipRef& click() const { return click_; }
-  const ClipRef& cling() const { return cling_; }
-  const ClipRef& swoosh() const { return swoosh_; }
-  const ClipRef& introRoll() const { return introRoll_; }
-  const ClipRef& zoomIn() const { return zoomIn_; }
-  const ClipRef& zoomOut() const { return zoomOut_; }
-  const ClipRef& coin() const { return coin_; }
-  const ClipRef& whistle() const { return whistle_; }
-  const ClipRef& horn() const { return horn_; }
-  const ClipRef& dingDong() const { return dingDong_; }
-  const ClipRef& newRoom() const { return newRoom_; }
-  const ClipRef& cicadas() const { return cicadas_; }
+  const ClipRef& click() const { return effects_->click; }
+  const ClipRef& cling() const { return effects_->cling; }
+  const ClipRef& swoosh() const { return effects_->swoosh; }
+  const ClipRef& introRoll() const { return effects_->introRoll; }
+  const ClipRef& zoomIn() const { return effects_->zoomIn; }
+  const ClipRef& zoomOut() const { return effects_->zoomOut; }
+  const ClipRef& coin() const { return effects_->coin; }
+  const ClipRef& whistle() const { return effects_->whistle; }
+  const ClipRef& horn() const { return effects_->horn; }
+  const ClipRef& dingDong() const { return effects_->dingDong; }
+  const ClipRef& newRoom() const { return effects_->newRoom; }
+  const ClipRef& cicadas() const { return effects_->cicadas; }
   // The background commentary, longer than 50 s.
-  const ClipRef& commentary() const { return commentary_; }
+  const ClipRef& commentary() const { return effects_->commentary; }
 
-  const std::vector<ClipRef>& clang() const { return clang_; }
-  const std::vector<ClipRef>& carreau() const { return carreau_; }
-  const std::vector<ClipRef>& roll() const { return roll_; }
+  const std::vector<ClipRef>& clang() const { return effects_->clang; }
+  const std::vector<ClipRef>& carreau() const { return effects_->carreau; }
+  const std::vector<ClipRef>& roll() const { return effects_->roll; }
   const std::vector<ClipRef>& spoken(Commentary kind) const;
 
  private:
   std::string language_;
   CommentaryLines lines_;
-  ClipRef click_, cling_, swoosh_, introRoll_, zoomIn_, zoomOut_, coin_, whistle_, horn_, dingDong_,
-      newRoom_, cicadas_, commentary_;
-  std::vector<ClipRef> clang_, carreau_, roll_;
+  std::shared_ptr<SoundEffects> effects_;
   // By Commentary: good, bad, victory, defeat.
   std::array<std::vector<ClipRef>, 4> spoken_;
 };
