@@ -64,6 +64,8 @@ void BulletWorld::CombineMaterials() {
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
     if (!o0->hasContactResponse() || !o1->hasContactResponse()) continue;
+    // The solver leaves a pair alone while both of its sides sleep.
+    if (!o0->isActive() && !o1->isActive()) continue;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       btManifoldPoint& p = m->getContactPoint(j);
       const PhysicsCollider* c0 = PhysicsCollider::FromObject(o0, p.m_index0);
