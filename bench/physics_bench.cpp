@@ -4,13 +4,19 @@
 // such throws (median and 99th percentile). The throw's figure is CPU time
 // of the stepping thread. As in a match, the court has
 // its ground trigger and each resting ball carries a carreau detector.
+// Beside them, the same court written as a plain Bullet program (its own
+// friction and restitution per body, Bullet's damping, no detectors): what
+// our layer costs over Bullet itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <vector>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/physics_scene.h"
 #include "field/materiaux_terrain.h"
@@ -158,5 +164,118 @@ void BM_CourtStep(benchmark::State& state) {
   state.counters["bodies"] = bodies;
 }
 BENCHMARK(BM_CourtStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The court as a plain Bullet user writes it.
+class PlainCourt {
+ public:
+  PlainCourt() {
+    gDeactivationTime = 0.3f;  // Bullet's sleep time is one for the whole program
+    world_.setGravity({0, -9.81f, 0});
+    world_.getSolverInfo().m_numIterations = 10;
+    AddBox({0, -0.5f, 4.5f}, {2.5f, 0.5f, 8});
+    for (float x : {-2.05f, 2.05f}) AddBox({x, 0.05f, 4.5f}, {0.05f, 0.05f, 8});
+    for (float z : {-3.55f, 12.55f}) AddBox({0, 0.05f, z}, {2.1f, 0.05f, 0.05f});
+    btCollisionObject& ground = *objects_.emplace_back(std::make_unique<btCollisionObject>());
+    ground.setCollisionShape(Shape(std::make_unique<btBoxShape>(btVector3(2.5f * 1.05f, 0.5f * 1.05f, 8 * 1.05f))));
+    ground.getWorldTransform().setOrigin({0, -0.5f, 4.5f});
+    ground.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world_.addCollisionObject(&ground);
+    for (int i = 0; i < 12; ++i) {
+      float x = -0.25f + 0.16f * static_cast<float>(i % 4) + 0.013f * static_cast<float>(i % 3);
+      float z = 5.6f + 0.17f * static_cast<float>(i / 4) + 0.011f * static_cast<float>(i % 5);
+      AddBall({x, PB::kRayonBoule, z}, PB::kRayonBoule, PB::kMasseBoule, PB::kMatBoule, 0, 30);
+    }
+    AddBall({0.04f, PB::kRayonBouchon, 6.3f}, PB::kRayonBouchon, PB::kMasseBouchon, PB::kMatBouchon, 0, 50);
+    for (int i = 0; i < kMaxSteps && !AllAsleep(); ++i) Step();
+  }
+  ~PlainCourt() {
+    for (auto& o : objects_) world_.removeCollisionObject(o.get());
+  }
+
+  void Release() {
+    btRigidBody& shot = AddBall({0.02f, 0.25f, 0}, PB::kRayonBoule, PB::kMasseBoule, PB::kMatBoule, 1, 10);
+    shot.setLinearVelocity(btVector3(0, 0.6f, 13).normalized() * 13);
+  }
+  bool AllAsleep() const {
+    return std::all_of(balls_.begin(), balls_.end(), [](const btRigidBody* b) { return !b->isActive(); });
+  }
+  void Step() { world_.stepSimulation(kStep, 2, kStep / 2); }
+
+ private:
+  btCollisionShape* Shape(std::unique_ptr<btCollisionShape> s) { return shapes_.emplace_back(std::move(s)).get(); }
+  // Our drag takes v * (1 - drag * step) each step; Bullet's damping d takes v * (1 - d)^t.
+  static float Damping(float drag) { return 1 - std::pow(std::max(0.0f, 1 - drag * kStep), 1 / kStep); }
+  void AddBox(btVector3 at, btVector3 half) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, Shape(std::make_unique<btBoxShape>(half)));
+    info.m_startWorldTransform.setOrigin(at);
+    info.m_friction = kSol.dynamicFriction;
+    info.m_restitution = kSol.bounciness;
+    auto& body = objects_.emplace_back(std::make_unique<btRigidBody>(info));
+    world_.addRigidBody(static_cast<btRigidBody*>(body.get()));
+  }
+  btRigidBody& AddBall(btVector3 at, float radius, float mass, const PhysicsMaterial& m, float drag, float angularDrag) {
+    btCollisionShape* sphere = Shape(std::make_unique<btSphereShape>(radius));
+    btVector3 inertia;
+    sphere->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, sphere, inertia);
+    info.m_startWorldTransform.setOrigin(at);
+    info.m_friction = m.dynamicFriction;
+    info.m_restitution = m.bounciness;
+    info.m_linearDamping = Damping(drag);
+    info.m_angularDamping = Damping(angularDrag);
+    info.m_linearSleepingThreshold = 0.02f;
+    info.m_angularSleepingThreshold = 0.5f;
+    auto& body = objects_.emplace_back(std::make_unique<btRigidBody>(info));
+    auto* rb = static_cast<btRigidBody*>(body.get());
+    rb->setCcdMotionThreshold(radius);
+    rb->setCcdSweptSphereRadius(radius * 0.9f);
+    world_.addRigidBody(rb);
+    balls_.push_back(rb);
+    return *rb;
+  }
+
+  btDefaultCollisionConfiguration config_;
+  btCollisionDispatcher dispatcher_{&config_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  std::vector<btRigidBody*> balls_;
+};
+
+void BM_PlainBulletThrow(benchmark::State& state) {
+  int steps = 0, throws = 0;
+  for (auto _ : state) {
+    PlainCourt court;
+    court.Release();
+    const double t0 = ThreadCpuSeconds();
+    int n = 0;
+    do {
+      court.Step();
+      ++n;
+    } while (!court.AllAsleep() && n < kMaxSteps);
+    state.SetIterationTime(ThreadCpuSeconds() - t0);
+    steps += n;
+    ++throws;
+  }
+  state.counters["steps_to_rest"] = static_cast<double>(steps) / throws;
+}
+BENCHMARK(BM_PlainBulletThrow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlainBulletStep(benchmark::State& state) {
+  auto court = std::make_unique<PlainCourt>();
+  court->Release();
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    court->Step();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    if (court->AllAsleep()) {
+      court = std::make_unique<PlainCourt>();
+      court->Release();
+    }
+  }
+}
+BENCHMARK(BM_PlainBulletStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
