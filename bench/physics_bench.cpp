@@ -119,10 +119,13 @@ double Percentile(std::vector<double> v, double p) {
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-void BM_WholeThrow(benchmark::State& state) {
-  int steps = 0, throws = 0, displaced = 0;
+// Throws on fresh courts, each timed from its release until every body
+// sleeps; `each` sees the court at rest. Returns the steps a throw took.
+template <typename C, typename Each>
+double TimeThrows(benchmark::State& state, Each each) {
+  int steps = 0, throws = 0;
   for (auto _ : state) {
-    Court court;
+    C court;
     court.Release();
     const double t0 = ThreadCpuSeconds();
     int n = 0;
@@ -133,12 +136,21 @@ void BM_WholeThrow(benchmark::State& state) {
     state.SetIterationTime(ThreadCpuSeconds() - t0);
     if (n >= kMaxSteps) state.SkipWithError("the throw never came to rest");
     steps += n;
+    ++throws;
+    each(court);
+  }
+  return throws ? static_cast<double>(steps) / throws : 0;
+}
+
+void BM_WholeThrow(benchmark::State& state) {
+  int throws = 0, displaced = 0;
+  const double steps = TimeThrows<Court>(state, [&](const Court& court) {
     displaced += court.Displaced();
     ++throws;
-  }
-  state.counters["pack_moved"] = static_cast<double>(displaced) / throws;
-  state.counters["steps_to_rest"] = static_cast<double>(steps) / throws;
-  state.counters["sim_s"] = kStep * static_cast<double>(steps) / throws;
+  });
+  state.counters["pack_moved"] = static_cast<double>(displaced) / std::max(throws, 1);
+  state.counters["steps_to_rest"] = steps;
+  state.counters["sim_s"] = kStep * steps;
 }
 BENCHMARK(BM_WholeThrow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -245,21 +257,7 @@ class PlainCourt {
 };
 
 void BM_PlainBulletThrow(benchmark::State& state) {
-  int steps = 0, throws = 0;
-  for (auto _ : state) {
-    PlainCourt court;
-    court.Release();
-    const double t0 = ThreadCpuSeconds();
-    int n = 0;
-    do {
-      court.Step();
-      ++n;
-    } while (!court.AllAsleep() && n < kMaxSteps);
-    state.SetIterationTime(ThreadCpuSeconds() - t0);
-    steps += n;
-    ++throws;
-  }
-  state.counters["steps_to_rest"] = static_cast<double>(steps) / throws;
+  state.counters["steps_to_rest"] = TimeThrows<PlainCourt>(state, [](const PlainCourt&) {});
 }
 BENCHMARK(BM_PlainBulletThrow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
