@@ -135,12 +135,8 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
     } else {
       ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == e.scene && !game::Fader::Fading; }, 120));
       if (e.scene == MenuPrincipal::kEntrainement) {
-        // The training scene, left as its menu's back button leaves it.
-        game::ELogic* logic = j.eng().FindComponent<game::ELogic>();
-        ASSERT_NE(logic, nullptr);
-        logic->FadeLoad(MenuPrincipal::kMenu);
-        ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(0) && !game::Fader::Fading; }, 120));
-        continue;
+        // The training court, with the notice's way back until its screen exists.
+        EXPECT_NE(j.eng().FindComponent<game::ELogic>(), nullptr);
       }
       ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().Find("ButtonRetour(Clone)") != nullptr; }, 10));
       EXPECT_TRUE(log.Contains("scene " + std::to_string(e.scene) + " is not built yet"));
