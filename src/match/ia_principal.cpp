@@ -42,8 +42,10 @@ float IAPrincipal::CalculPrecision(int level) { return std::clamp(level * 0.033f
 // style (0.25, 0.35, 0.35, 0.45, 0.6) left the mean resting distance to the
 // jack at 0.236, 0.470 and 0.462 m at levels 1, 10 and 25 (60 seeded pointed
 // balls per level on an empty court, IAPrecisionTest): the strongest levels
-// pointed worst. With this lead: 0.181, 0.143 and 0.119 m. A change of the
-// ball calibration (mass, friction, drag, kMetresParFleche) measures it again.
+// pointed worst. With this lead: 0.181, 0.143 and 0.119 m; measured again
+// with the lighter, less gripping ball that rests on its circle: 0.183, 0.134
+// and 0.113 m. A change of the ball calibration (mass, friction, bounce,
+// drag, kMetresParFleche) measures it again.
 float IAPrincipal::AvancePointe(int type) { return type >= 0 && type <= 4 ? PhysiqueBoules::kMetresParFleche : 0.0f; }
 
 const char* IAPrincipal::NomStyle(int type) {
