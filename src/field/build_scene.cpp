@@ -36,6 +36,12 @@ void BuildScene::RegisterTemplates(engine::Engine& engine) { engine.templates().
 
 void BuildScene::Build() { ConstructeurTerrain(engine(), *this, this, ReglesTerrain::Solo()).Build(); }
 
+void BuildScene::BuildCustom() { ConstructeurTerrain(engine(), *this, this, ReglesTerrain::Solo()).BuildCustom(); }
+
+std::shared_ptr<engine::Texture> BuildScene::LoadPhoto() {
+  return ConstructeurTerrain(engine(), *this, this, ReglesTerrain::Solo()).LoadPhoto();
+}
+
 void BuildScene::SetGraviers() { ConstructeurTerrain(engine(), *this, this, ReglesTerrain::Solo()).SetGraviers(); }
 
 }  // namespace game

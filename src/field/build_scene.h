@@ -14,11 +14,14 @@
 // z -1.8; balls are thrown from (0, 1, -1.83).
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "field/champs_terrain.h"
 
 namespace engine {
 class Engine;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -36,6 +39,8 @@ class BuildScene : public engine::Component, public ChampsDecor, public ChampsGr
   static constexpr float kZFond = 8.1f;
 
   void Build();
+  void BuildCustom();
+  std::shared_ptr<engine::Texture> LoadPhoto();
   void SetGraviers();
 
   // The jack-throw borders ("Bordures", tag "bordure"): laths that show the

@@ -11,6 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "engine/render/vegetation_kind.h"
 
 namespace engine {
 class Material;
@@ -23,7 +24,11 @@ namespace game {
 struct ChampsDecor {
   static constexpr int kDecors = 5;
 
+  std::vector<std::shared_ptr<engine::Texture>> FondsClassiques;
   std::shared_ptr<engine::Material> MatLignes;
+  std::vector<engine::VegetationKind> _detailPrototypes;  // working copy of a terrain's kinds
+  std::vector<engine::Ref<engine::SceneObject>> _Terrains;  // border types 0 to 3, with their VegetationLayers
+  std::vector<std::shared_ptr<engine::Texture>> ombre;
   engine::Ref<engine::SceneObject> FondCustom;
   engine::Ref<engine::SceneObject> RefProb;
   std::vector<std::shared_ptr<engine::Material>> TexturesSol;
@@ -37,6 +42,7 @@ struct ChampsDecor {
   std::shared_ptr<engine::Texture> ombres2;
   std::array<engine::Color, kDecors> CouleurTrace{};
   engine::Ref<engine::SceneObject> PlaneOmbre;
+  float ratio = 1;  // height / width of the custom decor's photo
 
   // Called on each out-of-play volume as it is laid out, so that the mode
   // can give it its behaviour.

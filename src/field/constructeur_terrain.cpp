@@ -98,8 +98,18 @@ void ConstructeurTerrain::Build() {
   for (const auto& o : c_.Bords) Montre(o, false);
   Montre(c_.FondCustom, false);
   Montre(c_.RefProb, false);
-  if (r_.choix != ReglesTerrain::Choix::Tutoriel && Progression::Decor == -1 && DecorManager::TrouveUnTerrain(e_))
-    engine::Log::Info("Build decor: the custom court is not built yet; the level's decor instead");
+  if (r_.choix != ReglesTerrain::Choix::Tutoriel && Progression::Decor == -1 && DecorManager::TrouveUnTerrain(e_)) {
+    Montre(c_.Boulodrome2, false);
+    // The custom court's play ends as decor 0's; its surroundings are ours.
+    if (SceneObject* ancien = e_.Find("Decors")) e_.DestroyImmediate(*ancien);
+    SceneObject& decors = e_.CreateObject("Decors");
+    Alentours(decors, 0);
+    HorsJeu(DecorsIntegres::Table()[0], decors);
+    if (engine::Renderer* renderer = e_.GetSystem<engine::Renderer>())
+      renderer->environment().sky = e_.resources().Load<engine::CubeMap>(e_, DecorsIntegres::Table()[0].ciel);
+    BuildCustom();
+    return;
+  }
   c_.Decor = ChoisitDecor();
 
   if (SceneObject* ancien = e_.Find("Decors")) e_.DestroyImmediate(*ancien);
@@ -127,14 +137,7 @@ void ConstructeurTerrain::Build() {
 void ConstructeurTerrain::Pose(const DecorIntegre& d, SceneObject& decors) {
   using V = Valeurs;
   PoseSol(d, decors);
-  // The ground around the court, which aiming rays find past its edges.
-  SceneObject& alentours = engine::Primitives::Create(
-      e_, engine::PrimitiveType::Plane, "Alentours", &decors,
-      e_.resources().Load<engine::Material>(e_, RessourcesDecor::Alentours(c_.Decor)),
-      {0, BuildScene::kHautSol - 0.01f, 5}, {30, 1, 30});
-  alentours.SetLayer(BuildScene::kCoucheBords);
-  Boite(alentours, {10, 1, 10}, false, MateriauxTerrain::kSol).SetCenter({0, -0.5f, 0});
-  alentours.GetComponent<engine::MeshRenderer>()->castShadows = false;
+  Alentours(decors, c_.Decor);
 
   SceneObject& fond = engine::Primitives::Create(e_, engine::PrimitiveType::Plane, "fond", &decors,
                                                  e_.resources().Load<engine::Material>(e_, d.fond), d.fondPosition,
@@ -157,6 +160,17 @@ void ConstructeurTerrain::Pose(const DecorIntegre& d, SceneObject& decors) {
   if (engine::Light* soleil = Lampe(c_.Soleil); soleil && (d.ombresDouces || r_.ombresDures))
     soleil->softShadows = d.ombresDouces;
   HorsJeu(d, decors);
+}
+
+void ConstructeurTerrain::Alentours(SceneObject& decors, int decor) {
+  // The ground around the court, which aiming rays find past its edges.
+  SceneObject& alentours = engine::Primitives::Create(
+      e_, engine::PrimitiveType::Plane, "Alentours", &decors,
+      e_.resources().Load<engine::Material>(e_, RessourcesDecor::Alentours(decor)),
+      {0, BuildScene::kHautSol - 0.01f, 5}, {30, 1, 30});
+  alentours.SetLayer(BuildScene::kCoucheBords);
+  Boite(alentours, {10, 1, 10}, false, MateriauxTerrain::kSol).SetCenter({0, -0.5f, 0});
+  alentours.GetComponent<engine::MeshRenderer>()->castShadows = false;
 }
 
 void ConstructeurTerrain::PoseSol(const DecorIntegre& d, SceneObject& decors) {
@@ -280,7 +294,11 @@ void ConstructeurTerrain::SetGraviers() {
   engine::MeshRenderer* bande = Rendu(g_->GraviersCote);
   if ((c_.Decor == 0 || c_.Decor == 2) && grav >= 1 && bande && bande->material) {
     bande->material->mainTexture = g_->texGrav[std::min(grav, n) - 1];
-    if (r_.bande == ReglesTerrain::Bande::ParDecor) {
+    const bool perso = c_.RefProb && c_.RefProb->activeInHierarchy();
+    if (perso && g_->CustomGravMat) {
+      // Every custom court shows its own gravel colour, whatever decor number it holds.
+      bande->material->color = g_->CustomGravMat->color;
+    } else if (r_.bande == ReglesTerrain::Bande::ParDecor) {
       bande->material->color = c_.Decor == 0 ? V::kGravCorvanne : V::kGravLisandre;
     } else if (SceneObject* p1 = patch(0)) {
       if (auto* r = p1->GetComponent<engine::MeshRenderer>(); r && r->material) bande->material->color = r->material->color;

@@ -1,9 +1,12 @@
 // The one court builder of every mode: lays out the built-in decor the mode's
 // rule set picks, with its ground, backdrop, reflections, light, lines and
-// shadow overlay, then the gravel its rules ask for. The modes' components
+// shadow overlay, or the player's custom decor on the scene's custom-court
+// objects (DecorPerso), then the gravel its rules ask for. The modes' components
 // (BuildScene, BuildSceneTuto, EDecor, MDecors) each run it on their own
 // scene values with their rule set.
 #pragma once
+
+#include <memory>
 
 #include "engine/core/vec.h"
 #include "field/champs_terrain.h"
@@ -12,6 +15,7 @@
 namespace engine {
 class Engine;
 class SceneObject;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -27,6 +31,11 @@ class ConstructeurTerrain {
 
   void Build();
   void SetGraviers();
+  // The player's custom decor from its stored keys and "/photo.png".
+  void BuildCustom();
+  // "/photo.png" of the app data folder; none when it is missing, does not
+  // decode or is over 8192 pixels on a side.
+  std::shared_ptr<engine::Texture> LoadPhoto();
 
  private:
   int ChoisitDecor();
@@ -36,6 +45,10 @@ class ConstructeurTerrain {
   void PoseOmbre(const DecorIntegre& d);
   void Lumiere(const DecorIntegre& d);
   void HorsJeu(const DecorIntegre& d, engine::SceneObject& decors);
+  void Alentours(engine::SceneObject& decors, int decor);
+  void PoseFondPerso(int texFond, engine::Color teinte, float tail, float rot, float hor, float ver, int quart);
+  void PoseSolPerso(int tb, int texSol, engine::Color couleur, float echelle);
+  void PoseVegetation(int tb, engine::Color couleur, float densite, float vent, float hauteur);
 
   engine::Engine& e_;
   ChampsDecor& c_;

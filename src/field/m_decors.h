@@ -2,6 +2,8 @@
 // choice with its gravel; it builds when the scene starts.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "field/champs_terrain.h"
 
@@ -10,6 +12,8 @@ namespace game {
 class MDecors : public engine::Component, public ChampsDecor, public ChampsGraviers {
  public:
   void Build();
+  void BuildCustom();
+  std::shared_ptr<engine::Texture> LoadPhoto();
   void SetGraviers();
 
  protected:

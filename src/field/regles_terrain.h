@@ -34,6 +34,17 @@ struct ReglesTerrain {
   const char* logGraviers;
   Bande bande;
 
+  // The custom court.
+  struct Pose {
+    engine::Vec3 position, rotation;
+  };
+  bool logQuart;            // "Quart " with the quarter turns
+  const char* logSol;       // before the border type and ground texture
+  std::optional<Pose> soleilPerso;  // the sun moved and turned first
+  bool taillesVegetation;   // sizes from "htveget"
+  bool reglagesSansEspeces;  // density and wind also on a terrain without kinds
+  bool logTrace;            // "SET COLOR TRACE  "
+
   static const ReglesTerrain& Solo();
   static const ReglesTerrain& Tutoriel();
   static const ReglesTerrain& Entrainement();

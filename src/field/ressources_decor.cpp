@@ -36,11 +36,15 @@ struct Valeurs {
 constexpr engine::Vec2 kTuilesSol{4.5f, 13.5f};
 
 // The ground list, pale so that a decor's colour tints it: 0 packed earth,
-// 1 pale limestone gravel, 2 fine sand.
-const std::array<Style, 3> kTexturesSol{
+// 1 pale limestone gravel, 2 fine sand, 3 fine gravel, 4 coarse gravel,
+// 5 red clay.
+const std::array<Style, 6> kTexturesSol{
     MateriauxTerrain::Style({0.86f, 0.8f, 0.72f}, {0.62f, 0.56f, 0.48f}, {0.96f, 0.93f, 0.88f}, 0.2f, 11),
     MateriauxTerrain::Style({0.78f, 0.78f, 0.78f}, {0.56f, 0.56f, 0.58f}, {0.9f, 0.9f, 0.9f}, 0.55f, 12),
-    MateriauxTerrain::Style({0.9f, 0.88f, 0.84f}, {0.66f, 0.62f, 0.56f}, {1, 0.98f, 0.95f}, 0.3f, 13)};
+    MateriauxTerrain::Style({0.9f, 0.88f, 0.84f}, {0.66f, 0.62f, 0.56f}, {1, 0.98f, 0.95f}, 0.3f, 13),
+    MateriauxTerrain::Style({0.84f, 0.83f, 0.8f}, {0.5f, 0.49f, 0.47f}, {0.97f, 0.96f, 0.94f}, 0.75f, 14),
+    MateriauxTerrain::Style({0.8f, 0.78f, 0.75f}, {0.42f, 0.4f, 0.38f}, {0.95f, 0.94f, 0.92f}, 1.0f, 15),
+    MateriauxTerrain::Style({0.86f, 0.6f, 0.46f}, {0.62f, 0.38f, 0.28f}, {0.95f, 0.74f, 0.6f}, 0.15f, 16)};
 // The ground around each court: a square's packed earth, a park's lawn, a
 // promenade's paving sand, a shaded club's dark earth, dry hill grass.
 const std::array<Style, BuildScene::kDecors> kAlentours{
@@ -82,7 +86,7 @@ void Fonds(Engine& engine) {
 }
 
 void Sols(Engine& engine) {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < static_cast<int>(kTexturesSol.size()); ++i)
     engine.resources().Register<Material>(RessourcesDecor::TextureSol(i), [i](Engine& e) {
       return MateriauxTerrain::Sable(e, kTexturesSol[i].sand, 0.1f, kTexturesSol[i], Valeurs::kSol, kTuilesSol);
     });
@@ -178,7 +182,7 @@ void RessourcesDecor::Prepare(Engine& engine, const std::vector<std::string>& pa
 
 std::vector<std::string> RessourcesDecor::DeLaScene() {
   std::vector<std::string> paths{"tex/ombres", "tex/ombres2", "mat/bande", "mat/lignesBlanches"};
-  for (int i = 0; i < 3; ++i) paths.push_back(TextureSol(i));
+  for (int i = 0; i < static_cast<int>(kTexturesSol.size()); ++i) paths.push_back(TextureSol(i));
   for (int d = 0; d < BuildScene::kDecors; ++d) paths.push_back(GravierDecor(d));
   for (int g = 0; g < BuildScene::kGraviers; ++g) paths.push_back(TextureBande(g));
   return paths;

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "field/build_scene.h"
 #include "field/build_scene_tuto.h"
+#include "field/decor_perso.h"
 #include "field/e_decor.h"
 #include "field/m_decors.h"
 #include "field/decors_integres.h"
@@ -129,7 +130,10 @@ void PoseGraviers(engine::Engine& e, ChampsGraviers& terrain) {
 
 }  // namespace
 
-void TerrainScene::Register(engine::Engine& engine) { RessourcesDecor::Register(engine); }
+void TerrainScene::Register(engine::Engine& engine) {
+  RessourcesDecor::Register(engine);
+  DecorPerso::Register(engine);
+}
 
 void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) { Pose(e, terrain, &terrain); }
 void TerrainScene::Pose(engine::Engine& e, MDecors& terrain) { Pose(e, terrain, &terrain); }
@@ -147,7 +151,7 @@ void TerrainScene::Pose(engine::Engine& e, ChampsDecor& terrain, ChampsGraviers*
   RessourcesDecor::Prepare(e, RessourcesDecor::DeLaScene());
   terrain.Soleil = &Soleil(e);
   terrain.Boulodrome2 = &Boulodrome2(e);
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < DecorPerso::kTexturesSol; ++i)
     terrain.TexturesSol.push_back(e.resources().Load<engine::Material>(e, RessourcesDecor::TextureSol(i)));
   terrain.MatLignes = e.resources().Load<engine::Material>(e, "mat/lignesBlanches");
   terrain.CouleurTrace = V::kTraces;
@@ -163,6 +167,7 @@ void TerrainScene::Pose(engine::Engine& e, ChampsDecor& terrain, ChampsGraviers*
   terrain.ombres = e.resources().Load<engine::Texture>(e, "tex/ombres");
   terrain.ombres2 = e.resources().Load<engine::Texture>(e, "tex/ombres2");
   if (graviers) PoseGraviers(e, *graviers);
+  DecorPerso::Pose(e, terrain, graviers);
 }
 
 }  // namespace game

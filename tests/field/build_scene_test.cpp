@@ -275,16 +275,23 @@ TEST_F(BuildSceneTest, TheDecorFollowsTheLevelThenThePlayersChoice) {
   Progression::Decor = 0;
 }
 
-TEST_F(BuildSceneTest, AStoredCustomDecorIsNotBuiltYetAndTheLevelsDecorIs) {
+TEST_F(BuildSceneTest, AStoredCustomDecorIsBuiltAtEveryLevel) {
   DecorManager& dm = te->CreateObject("SampleScene").AddComponent<DecorManager>();
   DecorManager::Nouveau = dm.Defauts();
   dm.SaveAll();
   testing_support::WriteAll(device.appData().DataFolder() / "apercu.png", "png");
   Progression::Decor = -1;
-  Niveau(12);
-  EXPECT_TRUE(log.Contains("==> trouve un terrain True"));
-  EXPECT_TRUE(log.Contains("Build decor: the custom court is not built yet; the level's decor instead"));
-  EXPECT_EQ(terrain.Decor, 2);
+  for (int level : {1, 12, 25, 40}) {
+    terrain.Decor = 3;
+    log.Clear();
+    Niveau(level);
+    EXPECT_TRUE(log.Contains("==> trouve un terrain True"));
+    EXPECT_FALSE(log.Contains("Build decor ")) << level;
+    EXPECT_EQ(terrain.Decor, 3) << "the custom path keeps the decor number";
+    EXPECT_FALSE(terrain.Boulodrome2->activeSelf());
+    EXPECT_TRUE(terrain.FondCustom->activeSelf());
+    EXPECT_TRUE(terrain.Sols[4]->activeSelf());  // the editor's default border: painted lines
+  }
   Progression::Decor = 0;
 }
 

@@ -10,24 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/renderer.h"
-#include "field/build_scene.h"
-#include "field/build_scene_tuto.h"
-#include "field/decor_manager.h"
-#include "field/e_decor.h"
-#include "field/m_decors.h"
-#include "field/terrain_scene.h"
-#include "profile/device_services.h"
-#include "profile/progression.h"
-#include "support/files.h"
-#include "support/log_capture.h"
-#include "support/temp_dir.h"
-#include "support/test_engine.h"
+#include "support/field/cour.h"
 
 namespace game {
 namespace {
@@ -36,114 +20,16 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec3;
 
-enum class Mode { Solo, Tuto, Entrainement, Multi };
-const Mode kModes[] = {Mode::Solo, Mode::Tuto, Mode::Entrainement, Mode::Multi};
-const char* Nom(Mode m) {
-  switch (m) {
-    case Mode::Solo: return "solo";
-    case Mode::Tuto: return "tutorial";
-    case Mode::Entrainement: return "training";
-    case Mode::Multi: return "multiplayer";
-  }
-  return "";
-}
-
 Color Octets(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 // 1 when two rotations are the same.
 float Alignement(engine::Quat a, engine::Quat b) { return std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w); }
 
-const Vec3 kSoleilScene{50, -30, 0};
-const Color kTraceDepart{0.1f, 0.2f, 0.3f, 1};
-
-// One mode's court in a fresh engine, its scene laid out by TerrainScene and
-// built at the stored level with the player's decor choice and gravel.
-struct Cour {
-  struct Reglage {
-    int level = 1;
-    int choix = 0;
-    int grav = 0;
-    bool perso = false;  // a complete custom decor is stored
-    bool soleil = true;  // the scene has its "Directional Light"
-  };
-
-  Cour(Mode m, Reglage r) : mode(m) {
-    TerrainScene::Register(eng());
-    BuildScene::RegisterTemplates(eng());
-    SceneObject& main = eng().CreateObject("Main");
-    SceneObject& trace = eng().CreateObject("Traces");
-    trace.AddComponent<engine::MeshRenderer>(nullptr, std::make_shared<engine::Material>())
-        .material->color = kTraceDepart;
-    switch (m) {
-      case Mode::Solo: Prend(main.AddComponent<BuildScene>(), trace); break;
-      case Mode::Entrainement: Prend(main.AddComponent<EDecor>(), trace); break;
-      case Mode::Multi: Prend(main.AddComponent<MDecors>(), trace); break;
-      case Mode::Tuto: {
-        BuildSceneTuto& t = main.AddComponent<BuildSceneTuto>();
-        TerrainScene::Pose(eng(), t);
-        tuto = &t;
-        boulodrome = t.Boulodrome2.get();
-        build = [&t] { t.Build(); };
-      }
-    }
-    soleilObjet = eng().Find("Directional Light");
-    soleilObjet->transform().SetEulerAngles(kSoleilScene);
-    soleil().softShadows = true;  // the scene's
-    if (!r.soleil) eng().DestroyImmediate(*soleilObjet);
-    if (r.perso) {
-      DecorManager& dm = eng().CreateObject("SampleScene").AddComponent<DecorManager>();
-      DecorManager::Nouveau = dm.Defauts();
-      dm.SaveAll();
-      testing_support::WriteAll(device.appData().DataFolder() / "apercu.png", "png");
-    }
-    device.store().SetInt("level", r.level);
-    Progression::Decor = r.choix;
-    Progression::Grav = r.grav;
-    if (graviers) graviers->GraviersCote->SetActive(true);  // as the scene shows it
-    log.Clear();
-    build();
-  }
-  ~Cour() {
-    Progression::Decor = 0;
-    Progression::Grav = 0;
-  }
-
-  template <typename T>
-  void Prend(T& t, SceneObject& trace) {
-    t.DiffuseTrace = &trace;
-    TerrainScene::Pose(eng(), t);
-    champs = &t;
-    if constexpr (std::is_base_of_v<ChampsGraviers, T>) graviers = &t;
-    boulodrome = t.Boulodrome2.get();
-    build = [&t] { t.Build(); };
-  }
-
-  engine::Engine& eng() { return te.engine(); }
-  engine::Light& soleil() { return *soleilObjet->GetComponent<engine::Light>(); }
-  int Decor() const { return tuto ? tuto->Decor : champs->Decor; }
-  SceneObject* Enfant(const char* nom) {
-    for (engine::Transform* t : eng().Find("Decors")->transform().children())
-      if (t->object().name() == nom) return &t->object();
-    return nullptr;
-  }
-  const engine::Material* Matiere(SceneObject* o) {
-    return o ? o->GetComponent<engine::MeshRenderer>()->material.get() : nullptr;
-  }
-  const engine::Material& Trace() { return *Matiere(eng().Find("Traces")); }
-  SceneObject* Ombre() { return champs ? champs->PlaneOmbre.get() : nullptr; }
-
-  Mode mode;
-  testing_support::TempDir folder;
-  testing_support::TestEngine te;
-  DeviceServices& device = te->AddSystem<DeviceServices>(engine::AppData(folder.path() / "d", folder.path() / "s"));
-  engine::Renderer& renderer = te->AddSystem<engine::Renderer>(nullptr);
-  ChampsDecor* champs = nullptr;
-  ChampsGraviers* graviers = nullptr;
-  BuildSceneTuto* tuto = nullptr;
-  SceneObject* boulodrome = nullptr;
-  SceneObject* soleilObjet = nullptr;
-  std::function<void()> build;
-  testing_support::LogCapture log;
-};
+using testing_support::Cour;
+using testing_support::kModes;
+using testing_support::kSoleilScene;
+using testing_support::kTraceDepart;
+using testing_support::Mode;
+using testing_support::Nom;
 
 // Each row is built in every mode and says where the modes differ.
 TEST(CourtBuilders, EveryModeAgainstOneTableOfCases) {

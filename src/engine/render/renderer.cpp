@@ -15,6 +15,8 @@
 #include "engine/render/placeholder_font.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/vegetation_layers.h"
+#include "engine/render/vegetation_pass.h"
 
 namespace engine {
 namespace {
@@ -122,6 +124,22 @@ void AddLighting(FrameFingerprint& f, const SceneLighting& l, Vec3 shadowCentre,
   f.Add(shadowRadius);
 }
 
+// Plants: what they are, and the time while the wind moves them.
+void AddVegetation(FrameFingerprint& f, VegetationLayers& v, float time) {
+  f.AddAddress(&v);
+  f.Add(static_cast<std::uint64_t>(v.generation()));
+  f.Add(v.transform().localToWorldMatrix());
+  f.Add(v.object().layer());
+  f.Add(v.detailDensity);
+  f.Add(Vec3{v.waveStrength, v.waveSpeed, v.waveAmount});
+  if (v.waveStrength != 0) f.Add(time);
+  for (int k = 0; k < v.kindCount(); ++k) {
+    AddTexture(f, v.kind(k).texture);
+    f.Add(v.kind(k).healthyColor);
+    f.Add(v.kind(k).dryColor);
+  }
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window* window) : EngineSystem(engine), window_(window) {
@@ -131,6 +149,8 @@ Renderer::Renderer(Engine& engine, Window* window) : EngineSystem(engine), windo
     if (!gl_->Ok()) {
       Log::Error("Renderer: the shaders do not build; nothing will be drawn");
       gl_.reset();
+    } else {
+      vegetation_ = std::make_unique<VegetationPass>();
     }
   }
 }
@@ -297,6 +317,14 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
     return a->depth < b->depth;
   });
   CollectItems(scene);
+  std::vector<VegetationLayers*> plants;
+  const float time = static_cast<float>(engine().time().time);
+  for (VegetationLayers* v : engine().FindComponents<VegetationLayers>())
+    if (Shows(*v)) {
+      plants.push_back(v);
+      AddVegetation(scene, *v, time);
+    }
+  vegetation_->SetLayers(std::move(plants), time);
   Vec3 centre;
   float radius = 0;
   SceneLighting lighting = CollectLighting(cameras, centre, radius);
@@ -377,6 +405,7 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
     if (camera->targetTexture) {
       camera->targetTexture->Bind();
       gl_->RenderView(items_, lighting, setup, setup.view.viewport);
+      vegetation_->Draw(lighting, setup);
       frame_.Begin(w, h, renderScale_);
       passTimes_.End("camera " + camera->object().name());
     } else {
@@ -388,6 +417,7 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
       Rect target = frame_.ToTarget(r);
       Rect clip = frame_.ToTarget({x0, y0, x1 - x0, y1 - y0});
       gl_->RenderView(items_, lighting, setup, target, clip);
+      vegetation_->Draw(lighting, setup);
       passTimes_.End("camera " + camera->object().name());
     }
   }

@@ -38,6 +38,7 @@
 namespace engine {
 
 class Camera;
+class VegetationPass;
 class ReflectionProbe;
 
 class Renderer : public EngineSystem {
@@ -91,6 +92,7 @@ class Renderer : public EngineSystem {
 
   Window* window_;
   std::unique_ptr<ForwardRenderer> gl_;
+  std::unique_ptr<VegetationPass> vegetation_;  // plants, after each camera's surfaces
   FrameTarget frame_;
   RenderEnvironment environment_;
   UiOverlay* overlay_ = nullptr;
