@@ -159,8 +159,12 @@ void TerrainScene::Pose(engine::Engine& e, ChampsDecor& terrain, ChampsGraviers*
   auto ombre = std::make_shared<engine::Material>();
   ombre->renderMode = engine::RenderMode::Cutout;
   ombre->alphaCutoff = 0.38f;
-  SceneObject& plan = engine::Primitives::Create(e, PrimitiveType::Plane, "PlaneOmbre", terrain.Boulodrome2.get(),
-                                                 ombre, V::kOmbre, V::kOmbreTaille);
+  // Over the court model's centre, but not under it: the custom court hides
+  // the model and still shows its overlay.
+  SceneObject& dessus = e.CreateObject("Ombrage");
+  dessus.transform().SetPosition(V::kCentre);
+  SceneObject& plan = engine::Primitives::Create(e, PrimitiveType::Plane, "PlaneOmbre", &dessus, ombre, V::kOmbre,
+                                                 V::kOmbreTaille);
   plan.GetComponent<engine::MeshRenderer>()->shadowsOnly = true;
   plan.SetActive(false);
   terrain.PlaneOmbre = &plan;

@@ -83,7 +83,7 @@ TEST(CustomCourt, TheShadowOverlayFollowsItsNumber) {
       d.cutOmbres = 0.27f;
     });
     SceneObject* plan = c.Ombre();
-    EXPECT_EQ(plan->activeSelf(), cas.vue) << cas.to;
+    EXPECT_EQ(plan->activeInHierarchy(), cas.vue) << cas.to;  // also with the court model hidden
     const engine::Material& m = *c.Matiere(plan);
     if (cas.texture >= 0) {
       EXPECT_EQ(m.mainTexture, c.champs->ombre[static_cast<std::size_t>(cas.texture)]) << cas.to;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/render/vegetation_layers.h"
 #include "support/field/cour.h"
 
 namespace game {
@@ -130,6 +131,104 @@ TEST(CourtBuilders, EveryModeAgainstOneTableOfCases) {
       SCOPED_TRACE(std::string(cas.quoi) + ", " + Nom(m));
       Cour c(m, cas.reglage);
       EXPECT_TRUE(c.log.Contains("Build decor " + std::to_string(c.Decor())));
+      cas.verifie(c);
+    }
+}
+
+// The custom court in every mode: each row says where the modes differ.
+TEST(CourtBuilders, EveryModeOnACustomCourt) {
+  using Record = Cour::Record;
+  struct Cas {
+    const char* quoi;
+    std::function<void(Record&)> decor;
+    std::function<void(Cour&)> avant;
+    std::function<void(Cour&)> verifie;
+  };
+  const auto especes = [](Cour& c, int tb) { return c.champs->_Terrains[tb]->GetComponent<engine::VegetationLayers>(); };
+  const Cas cases[] = {
+      {"htveget 0.5 on border type 0",
+       [](Record& d) {
+         d.typeBordures = 0;
+         d.hauteur = 0.5f;
+       },
+       {},
+       [&](Cour& c) {
+         const engine::VegetationKind& k = especes(c, 0)->kind(5);
+         const bool tailles = c.mode == Mode::Entrainement || c.mode == Mode::Multi;
+         EXPECT_FLOAT_EQ(k.minHeight, tailles ? 0.15f : 0.3f);
+         EXPECT_FLOAT_EQ(k.maxHeight, tailles ? 0.3f : 0.6f);
+         EXPECT_FLOAT_EQ(k.maxWidth, tailles ? 0.3f : 0.6f);
+         EXPECT_EQ(c.log.Contains("Quart "), c.mode == Mode::Solo);
+         EXPECT_EQ(c.log.Contains("typeBordures 0 texsol"), c.mode == Mode::Solo);
+         EXPECT_EQ(c.log.Contains("tb 0 texsol"), tailles);
+       }},
+      {"a type-0 terrain with six kinds",
+       [](Record& d) {
+         d.typeBordures = 0;
+         d.hauteur = 0.5f;
+         d.densite = 0.4f;
+         d.vent = 0.5f;
+       },
+       [&](Cour& c) {
+         auto* v = especes(c, 0);
+         std::vector<engine::VegetationKind> six = v->kinds();
+         six.pop_back();
+         v->SetKinds(six);
+       },
+       [&](Cour& c) {
+         const bool tailles = c.mode == Mode::Entrainement || c.mode == Mode::Multi;
+         EXPECT_EQ(c.log.Count("!!!!!!!!!!!!"), tailles ? 6 : 0);
+         const auto* v = especes(c, 0);
+         EXPECT_EQ(v->kindCount(), 6);
+         EXPECT_FLOAT_EQ(v->kind(5).maxHeight, 0.6f);  // the scene's size kept
+         EXPECT_EQ(v->kind(5).healthyColor, c.champs->_detailPrototypes[5].healthyColor);
+         EXPECT_FLOAT_EQ(v->detailDensity, 0.4f);
+         EXPECT_FLOAT_EQ(v->waveStrength, 0.5f);
+       }},
+      {"a terrain without kinds",
+       [](Record& d) {
+         d.typeBordures = 1;
+         d.densite = 0.4f;
+         d.vent = 0.5f;
+       },
+       [&](Cour& c) { especes(c, 1)->SetKinds({}); },
+       [&](Cour& c) {
+         const bool reglee = c.mode == Mode::Entrainement || c.mode == Mode::Multi;
+         EXPECT_FLOAT_EQ(especes(c, 1)->detailDensity, reglee ? 0.4f : 1);
+         EXPECT_FLOAT_EQ(especes(c, 1)->waveAmount, reglee ? 0.15f : 0);
+       }},
+      {"gravel, trace and sun",
+       [](Record& d) {
+         d.CouleurGraviers = {1, 0.5f, 0, 1};
+         d.CouleurSol = {1, 1, 1, 1};
+       },
+       {},
+       [&](Cour& c) {
+         const bool graviers = c.mode != Mode::Entrainement;
+         EXPECT_EQ(c.graviers != nullptr, graviers);
+         const Color trace{127 / 255.0f, 127 / 255.0f, 127 / 255.0f, 55 / 255.0f};
+         EXPECT_EQ(c.Trace().color, graviers ? trace : kTraceDepart);
+         EXPECT_EQ(c.log.Contains("SET COLOR TRACE  "), c.mode == Mode::Solo);
+         if (c.graviers) {
+           ASSERT_TRUE(c.graviers->GraviersCote->activeSelf());
+           EXPECT_EQ(c.Matiere(c.graviers->GraviersCote.get())->color, Octets(255, 127, 0));
+           EXPECT_TRUE(c.log.Contains(c.mode == Mode::Solo ? "===> SetGraviers !! => Grav: 2" : "Set graviers 2"));
+         }
+         const Vec3 position = c.soleilObjet->transform().position();
+         if (c.mode == Mode::Entrainement) {
+           EXPECT_EQ(position, (Vec3{2.25f, 3.05f, 0.34f}));
+           EXPECT_NEAR(Alignement(c.soleilObjet->transform().rotation(), engine::Quat::Euler({125.067f, 97.142f, -81.966f})), 1, 1e-5f);
+         } else {
+           EXPECT_NEAR(Alignement(c.soleilObjet->transform().rotation(), engine::Quat::Euler(kSoleilScene)), 1, 1e-5f);
+         }
+       }},
+  };
+  for (const Cas& cas : cases)
+    for (Mode m : {Mode::Solo, Mode::Entrainement, Mode::Multi}) {
+      SCOPED_TRACE(std::string(cas.quoi) + ", " + Nom(m));
+      Cour c(m, {.grav = 2, .perso = true, .avant = cas.avant}, cas.decor);
+      EXPECT_TRUE(c.champs->FondCustom->activeSelf());
+      EXPECT_FALSE(c.boulodrome->activeSelf());
       cas.verifie(c);
     }
 }
