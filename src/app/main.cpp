@@ -6,9 +6,11 @@
 #include <optional>
 #include <thread>
 
+#include "app/court_viewer_scene.h"
 #include "app/options.h"
 #include "app/scene_table.h"
 #include "app/text_browser_scene.h"
+#include "app/throwaway_folder.h"
 #include "app/ui_input_bridge.h"
 #include "app/ui_test_scene.h"
 #include "app/viewer_scene.h"
@@ -83,9 +85,16 @@ int main(int argc, char** argv) {
   app::RegisterViewerScene(engine);
   app::RegisterUiTestScene(engine);
   app::RegisterTextBrowserScene(engine);
+  app::RegisterCourtViewerScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
+  }
+  // The court viewer writes its sample decors into a folder of its own.
+  std::optional<app::ThrowawayFolder> throwaway;
+  if (options.scene == app::kCourtViewerScene && options.dataDir.empty()) {
+    throwaway.emplace("petanque-courts");
+    options.dataDir = throwaway->path().string();
   }
   std::optional<engine::AppData> appData = engine::AppData::FromEnvironment(options.dataDir);
   if (!appData) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/court_viewer_scene.h"
 #include "app/options.h"
 
 #include <cstdlib>
@@ -98,6 +99,7 @@ std::set<int> RegisteredScenes() {
   RegisterViewerScene(te.engine());
   RegisterUiTestScene(te.engine());
   RegisterTextBrowserScene(te.engine());
+  RegisterCourtViewerScene(te.engine());
   std::set<int> numbers;
   for (const auto& [number, entry] : te->scenes().all()) numbers.insert(number);
   return numbers;
