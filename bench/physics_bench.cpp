@@ -20,7 +20,7 @@
 
 #include "engine/physics/physics_scene.h"
 #include "field/materiaux_terrain.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "thread_cpu_clock.h"
 
 namespace {

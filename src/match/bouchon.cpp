@@ -5,7 +5,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "match/ia_principal.h"
 #include "match/message.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/viseur.h"
 #include "play/bouchon_base_impl.h"
 

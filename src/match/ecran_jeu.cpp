@@ -23,7 +23,7 @@
 #include "match/message.h"
 #include "play/finitions_boules.h"
 #include "match/monte_path.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/sortie.h"
 #include "match/ui_jeu.h"
 #include "play/art_jeu.h"

@@ -12,7 +12,7 @@
 #include "match/ia_propose.h"
 #include "match/ia_trace.h"
 #include "match/message.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
 #include "profile/progression.h"

@@ -14,7 +14,7 @@
 #include "match/ia_propose.h"
 #include "match/ia_trace.h"
 #include "match/modeles_solo.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/principal.h"
 
 namespace game {

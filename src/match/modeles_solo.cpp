@@ -10,7 +10,7 @@
 #include "engine/render/mesh_shapes.h"
 #include "match/bouchon.h"
 #include "match/boule.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "play/finitions_boules.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "match/cam_plan.h"
 #include "match/message.h"
 #include "match/monte_path.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/principal.h"
 #include "match/ui_jeu.h"
 #include "play/regles_mene.h"

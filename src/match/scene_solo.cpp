@@ -23,7 +23,7 @@
 #include "match/modeles_panneau.h"
 #include "match/monte_path.h"
 #include "match/panneau_message.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
 #include "play/finitions_boules.h"

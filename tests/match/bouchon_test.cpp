@@ -5,7 +5,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "solo_fixture.h"
 
 namespace game_test {

@@ -6,7 +6,7 @@
 
 #include "ia_fixture.h"
 #include "match/ia_principal.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 
 namespace game_test {
 namespace {

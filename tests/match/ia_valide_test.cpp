@@ -7,7 +7,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "ia_fixture.h"
 #include "match/ia_principal.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 
 namespace game_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/physics/physics_fixture.h"
 #include "field/materiaux_terrain.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "play/modele_lancer.h"
 
 // The game's ball and jack values, thrown by the game's formulas on the

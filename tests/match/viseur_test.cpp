@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/modeles_solo.h"
-#include "match/physique_boules.h"
+#include "play/physique_boules.h"
 #include "match/principal.h"
 #include "profile/progression.h"
 #include "support/log_capture.h"

@@ -1,4 +1,5 @@
-// The physical values of the solo match's balls and jack, in one place.
+// The physical values of the balls and jack the solo match and the tutorial
+// throw, in one place.
 // The throw impulses are the game's fixed formulas, so these are what was
 // tuned (see the calibration tests in tests/match): the ball's mass sets how
 // far a pointed ball flies for its aim distance and how flat a shot comes
