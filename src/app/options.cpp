@@ -42,8 +42,8 @@ int LanguageNumber(const std::string& code) { return game::Lancement::LanguageNu
 
 std::string UsageText() {
   return "Usage: ./play [options]\n"
-         "  --scene N          start scene N directly: 0 start-up, 2 menu, 3 solo match, 9 training;\n"
-         "                     4 terrain editor, 5 tutorial, 6 lobby and 7 multiplayer match\n"
+         "  --scene N          start scene N directly: 0 start-up, 2 menu, 3 solo match, 5 tutorial,\n"
+         "                     9 training; 4 terrain editor, 6 lobby and 7 multiplayer match\n"
          "                     only say they are not built yet; 100 a court to try the renderer,\n"
          "                     101 the UI widgets, 102 the sounds, 103 the text tables,\n"
          "                     104 the courts of every mode\n"

@@ -8,6 +8,7 @@
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
 #include "training/scene_entrainement.h"
+#include "tutorial/scene_tuto.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ void RegisterScenes(engine::Engine& engine) {
     game::SceneEntrainement::Build(e);
     game::AvisAVenir::Build(e);
   });
+  game::SceneTuto::Register(engine);
   game::EcouteSons::RegisterScene(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;

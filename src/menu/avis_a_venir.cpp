@@ -67,7 +67,6 @@ void AvisAVenir::Update() {
 void AvisAVenir::Retour() {
   if (parti_) return;
   parti_ = true;
-  if (engine().activeScene().number == kTuto && Progression::Niveau <= 0) Progression::SetNiveau(1);
   engine::SceneObject* fade = engine().Find("Fade");
   if (Fader* fader = fade ? fade->GetComponent<Fader>() : nullptr) {
     fader->ChangeScene(MenuPrincipal::kMenu);

@@ -1,7 +1,5 @@
 // The screen of a scene whose subsystem is not built yet: a notice that says
-// so, and a way back to the menu by its button or Escape. Leaving the
-// tutorial's stand-in counts as leaving the tutorial: a highest level of 0
-// or less becomes 1, so the menu stops offering it.
+// so, and a way back to the menu by its button or Escape.
 #pragma once
 
 #include "engine/core/component.h"
@@ -14,8 +12,6 @@ namespace game {
 
 class AvisAVenir : public engine::Component {
  public:
-  static constexpr int kTuto = 5;
-
   // The scene's builder, for every number not built yet.
   static void Build(engine::Engine& engine);
 

@@ -26,6 +26,7 @@
 #include "profile/progression.h"
 #include "support/log_capture.h"
 #include "training/e_logic.h"
+#include "tutorial/messages_tuto.h"
 
 namespace app {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
   EXPECT_EQ(game::Progression::LastMenu, 2) << "multiplayer was the last play mode opened";
 }
 
-TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
+TEST_F(MenuEndToEndTest, LeavingTheTutorialByItsChapterMenuRaisesAFreshLevelAndLeadsBack) {
   j.store().SetInt("niveau", 0);
   Menu();
   Centre(3);
@@ -166,8 +167,12 @@ TEST_F(MenuEndToEndTest, LeavingTheTutorialsNoticeCountsAsLeavingTheTutorial) {
   j.Clique(AideBouton(0));
   ASSERT_TRUE(
       j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kTuto && !game::Fader::Fading; }, 120));
-  j.te.Step(2);
-  Retour();
+  game::MessagesTuto* tuto = nullptr;
+  ASSERT_TRUE(j.te.RunUntil([&] {
+    tuto = j.eng().FindComponent<game::MessagesTuto>();
+    return tuto && tuto->Affichage == game::MessagesTuto::kChapitres;
+  }, 60));
+  j.Clique(*tuto->UIMessage[22]);
   ASSERT_NO_FATAL_FAILURE(Menu());
   EXPECT_EQ(game::Progression::Niveau, 1);
   EXPECT_EQ(j.store().GetInt("niveau"), 1);

@@ -1,0 +1,73 @@
+// The tutorial's dialog panel on "Main", beside PrincipalTuto: one state at
+// a time (chapter menu, control choice, step dialog, quit confirmation),
+// the chapter start, the texts of the 17 step messages and the panel's
+// buttons. Its 27 widgets are laid out in fractions of the screen.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/vec.h"
+#include "play/table_panneau.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class PrincipalTuto;
+
+class MessagesTuto : public engine::Component {
+ public:
+  enum class Mode { Interface = 0, Jouabilite = 1, Effets = 2, Complet = 3 };
+  static constexpr int kWidgets = 27;
+  // Panel states.
+  static constexpr int kAucun = 0, kQuitter = 2, kDialogue = 3, kChapitres = 4, kChoix = 5, kIndisponible = 6;
+
+  static inline int Step = 0;
+  static inline bool Clign = false;
+  static inline bool Test = false;
+
+  Mode Sequence = Mode::Complet;
+  int Affichage = kAucun;
+  std::array<engine::Ref<engine::SceneObject>, kWidgets> UIMessage{};
+  std::vector<engine::Ref<engine::SceneObject>> UiUtilisee;
+  float decalage = 0;
+  engine::Ref<engine::SceneObject> Can;
+  engine::Ref<engine::SceneObject> CamCible;
+  engine::Ref<engine::SceneObject> butTirePointe;
+
+  // The step messages: per message its title, text and button label.
+  static const TablePanneau& Messages();
+  static const char* NomMode(Mode m);
+
+  void Affiche(std::string_view type);
+  void TexteMessage(int val);
+  void SetSeqence(int mode);
+  void LanceSequence(bool tac);
+  void RetourOk();
+  void SwitchPause();
+  void RetourOui();
+  void RetourNon();
+  void RetourInvalide();
+
+  // Lays the widgets out for the current screen and writes their fixed texts.
+  void Dispose();
+
+ protected:
+  void Start() override;
+
+ private:
+  PrincipalTuto* Principal() const;
+  void Montre(std::initializer_list<int> widgets);
+  void Fond(int cadre);
+  void Clic() const;
+  engine::Vec2 Ecran() const;
+};
+
+}  // namespace game

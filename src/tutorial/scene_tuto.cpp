@@ -1,0 +1,96 @@
+#include "tutorial/scene_tuto.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_builder.h"
+#include "field/build_scene.h"
+#include "field/build_scene_tuto.h"
+#include "field/calque_traces.h"
+#include "field/terrain_scene.h"
+#include "tutorial/corps_tuto.h"
+#include "tutorial/messages_tuto.h"
+#include "tutorial/modeles_tuto.h"
+#include "tutorial/panneau_tuto.h"
+#include "tutorial/principal_tuto.h"
+
+namespace game {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// The scene's values.
+struct Valeurs {
+  static constexpr Vec3 kCamera{0, 1.55f, -3.4f};
+  static constexpr Vec3 kCameraVise{0, 0.1f, 4.5f};
+  static constexpr float kChampCamera = 45;
+  static constexpr float kHauteurPlan = 10;
+  static constexpr float kDecalage = 0;  // the step dialog sits in the middle of the screen
+};
+
+engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
+  SceneObject& o = e.CreateObject(name);
+  engine::Camera& c = o.AddComponent<engine::Camera>();
+  c.depth = depth;
+  return c;
+}
+
+}  // namespace
+
+void SceneTuto::Register(engine::Engine& engine) {
+  ModelesTuto::Register(engine);
+  CorpsTuto::Register(engine);
+  TerrainScene::Register(engine);
+  BuildScene::RegisterTemplates(engine);
+  engine.scenes().Register(kNumero, kNom, Build);
+}
+
+void SceneTuto::Build(engine::Engine& e) {
+  using V = Valeurs;
+  engine::Physics::IgnoreLayerCollision(e, PrincipalTuto::kCoucheTraces, CorpsTuto::kCoucheBoules);
+  SceneObject& main = e.CreateObject("Main");
+  PrincipalTuto& principal = main.AddComponent<PrincipalTuto>();
+  MessagesTuto& messages = main.AddComponent<MessagesTuto>();
+  BuildSceneTuto& terrain = main.AddComponent<BuildSceneTuto>();
+  messages.decalage = V::kDecalage;
+
+  engine::Camera& camera = Camera(e, "Main Camera", 0);
+  camera.fieldOfView = V::kChampCamera;
+  camera.nearClipPlane = 0.05f;
+  camera.transform().SetPosition(V::kCamera);
+  camera.transform().LookAt(V::kCameraVise);
+
+  engine::Camera& cible = Camera(e, "CameraCible", 1);
+  cible.SetEnabled(false);
+  messages.CamCible = &cible.object();
+
+  engine::Camera& plan = Camera(e, "CameraPlan", 2);
+  plan.orthographic = true;
+  plan.orthographicSize = 0.3f;
+  plan.transform().SetPosition({0, V::kHauteurPlan, 5});
+  plan.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
+  plan.SetEnabled(false);
+  const float hauteur = e.screen().size().y;
+  plan.SetPixelRect({0.02f * hauteur, 0.02f * hauteur, 0.18f * hauteur, 0.18f * hauteur});
+
+  SceneObject& viseur = e.CreateObject("Viseur");
+  viseur.transform().SetPosition({0, 0, 5});
+  principal.viseur = &viseur;
+
+  SceneObject& ecran = engine::UiBuilder::Canvas(e, "CanvasTuto");
+  principal.can = &ecran;
+  PanneauTuto::Build(messages);
+  const CalqueTraces traces = CalqueTraces::Pose(e, PrincipalTuto::kCoucheTraces);
+  principal.tex2 = traces.tex2;
+  principal.rend = traces.rend;
+  principal.colli = traces.colli.get();
+  TerrainScene::Pose(e, terrain);
+}
+
+}  // namespace game
