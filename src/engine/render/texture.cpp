@@ -76,7 +76,8 @@ unsigned Texture::Handle() {
                     filter ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     if (mip && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(anisotropy, 1.0f, 16.0f));
+      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                      std::clamp(anisotropy, 1.0f, Window::SoftwareRaster() ? 1.0f : 16.0f));
     if (mip && !appliedMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     appliedWrap_ = wrap;
     appliedMipmaps_ = mipmaps;

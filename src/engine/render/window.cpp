@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -41,10 +43,12 @@ Window::Window(const WindowOptions& options)
   SDL_GL_MakeCurrent(window_, context_);
   contextId_ = nextContextId_++;
   currentContextId_ = contextId_;
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  softwareRaster_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
   if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
   Log::Info("Window: ", width(), "x", height(), ", ", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-            ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+            ", ", renderer);
 }
 
 Window::~Window() {

@@ -50,6 +50,9 @@ class Window {
   // Identity of the current GL context, 0 when there is none. GPU objects
   // remember the context they were made in and are only deleted in it.
   static unsigned ContextId() { return currentContextId_; }
+  // Whether the current context draws on the CPU, where anisotropic
+  // filtering costs most of a frame.
+  static bool SoftwareRaster() { return softwareRaster_; }
 
  private:
   SDL_Window* window_ = nullptr;
@@ -61,6 +64,7 @@ class Window {
 
   static inline unsigned currentContextId_ = 0;
   static inline unsigned nextContextId_ = 1;
+  static inline bool softwareRaster_ = false;
 };
 
 }  // namespace engine
