@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "play/marque_sol.h"
 #include "profile/traductions.h"
@@ -170,18 +173,36 @@ TEST_F(PrincipalTutoTest, TheTrackIsPaintedUnderARollingBallOnly) {
   EXPECT_EQ(blancs(), 1);
 }
 
+// Each missing part of the track surface is named in the log by its number.
 TEST_F(PrincipalTutoTest, AMissingTrackSurfacePartIsLoggedAndNothingPainted) {
-  Demarre();
-  PrincipalTuto& p = principal();
-  te.Step();
-  p.rend = nullptr;
-  p.Trace({0, 0.1625f, 5});
-  EXPECT_TRUE(log.Contains("1"));
-  engine::Color c;
-  int x = 0, y = 0;
-  game::MarqueSol::PixelDe(*p.tex2, {0.5f, 0.5f}, x, y);
-  game::MarqueSol::Lis(*p.tex2, x, y, c);
-  EXPECT_LT(c.r, 0.5f);
+  struct Cas {
+    const char* manque;
+    const char* journal;  // null: nothing logged
+    std::function<void(PrincipalTuto&, engine::Engine&)> retire;
+  };
+  const Cas kCas[] = {
+      {"renderer", "1", [](PrincipalTuto& p, engine::Engine&) { p.rend = nullptr; }},
+      {"material", "2", [](PrincipalTuto& p, engine::Engine&) { p.rend->material = nullptr; }},
+      {"texture", "3", [](PrincipalTuto& p, engine::Engine&) { p.rend->material->mainTexture = nullptr; }},
+      {"collider", "4", [](PrincipalTuto& p, engine::Engine&) { p.colli = nullptr; }},
+      {"surface", nullptr, [](PrincipalTuto&, engine::Engine& e) { e.DestroyImmediate(*e.Find("ColliderTrace")); }},
+  };
+  for (const Cas& c : kCas) {
+    SCOPED_TRACE(c.manque);
+    Demarre();
+    PrincipalTuto& p = principal();
+    const engine::Image avant = p.tex2->pixels();
+    c.retire(p, eng());
+    te.Step();
+    log.Clear();
+    p.Trace({0, 0.1625f, 5});
+    if (c.journal) {
+      EXPECT_TRUE(log.Contains(c.journal));
+    } else {
+      EXPECT_FALSE(log.HasLevel(engine::LogLevel::Info));
+    }
+    EXPECT_TRUE(p.tex2->pixels().rgba == avant.rgba) << "nothing painted";
+  }
 }
 
 }  // namespace
