@@ -23,6 +23,7 @@
 #include "match/modeles_panneau.h"
 #include "match/monte_path.h"
 #include "match/panneau_message.h"
+#include "play/cameras_scene.h"
 #include "play/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
@@ -38,22 +39,12 @@ namespace {
 
 // The scene's values.
 struct Valeurs {
-  static constexpr Vec3 kCamera{0, 1.55f, -3.4f};
-  static constexpr Vec3 kCameraVise{0, 0.1f, 4.5f};
-  static constexpr float kChampCamera = 45;
   static constexpr int kCouchePlan = 8;  // seen from above only: the best-ball line
   static constexpr Vec3 kViseurDepart{0, 0, 5};
   // The computer's outer path rays: a ball that would touch the thrown one
   // lies within a radius of one of the three rays.
   static constexpr float kLargeurRayonsIA = PhysiqueBoules::kRayonBoule;
 };
-
-engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
-  SceneObject& o = e.CreateObject(name);
-  engine::Camera& c = o.AddComponent<engine::Camera>();
-  c.depth = depth;
-  return c;
-}
 
 }  // namespace
 
@@ -77,14 +68,10 @@ void SceneSolo::Build(engine::Engine& e) {
   BuildScene& terrain = main.AddComponent<BuildScene>();
   terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<Col>(); };
 
-  engine::Camera& camera = Camera(e, "Main Camera", 0);
-  camera.fieldOfView = V::kChampCamera;
-  camera.nearClipPlane = 0.05f;
+  engine::Camera& camera = CamerasScene::Principale(e);
   camera.cullingMask &= ~(1u << V::kCouchePlan);
-  camera.transform().SetPosition(V::kCamera);
-  camera.transform().LookAt(V::kCameraVise);
 
-  engine::Camera& plan = Camera(e, "CameraPlan", 2);
+  engine::Camera& plan = CamerasScene::Cree(e, "CameraPlan", 2);
   plan.orthographic = true;
   plan.orthographicSize = 0.3f;
   plan.clearFlags = engine::ClearMode::Color;

@@ -13,6 +13,7 @@
 #include "field/calque_traces.h"
 #include "field/e_decor.h"
 #include "field/terrain_scene.h"
+#include "play/cameras_scene.h"
 #include "play/finitions_boules.h"
 #include "play/swooo.h"
 #include "training/e_logic.h"
@@ -27,9 +28,6 @@ namespace {
 
 // The scene's values.
 struct Valeurs {
-  static constexpr Vec3 kCamera{0, 1.55f, -3.4f};
-  static constexpr Vec3 kCameraVise{0, 0.1f, 4.5f};
-  static constexpr float kChampCamera = 45;
   static constexpr float kHauteurPlan = 2;
   static constexpr float kTaillePlan = 0.7f;  // the minimap's half height: the circle and its balls
   // The circles, from the first throw to the fourth, at a ball's centre height.
@@ -39,13 +37,6 @@ struct Valeurs {
   static constexpr float kTimerFin = 2;
   static constexpr int kCoucheTraces = 12;  // under the court, met only by the track's rays
 };
-
-engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
-  SceneObject& o = e.CreateObject(name);
-  engine::Camera& c = o.AddComponent<engine::Camera>();
-  c.depth = depth;
-  return c;
-}
 
 // A chalk ring on the gravel, flat, of the circle's radius.
 std::shared_ptr<engine::Mesh> Anneau() {
@@ -97,13 +88,9 @@ void SceneEntrainement::Build(engine::Engine& e) {
   EDecor& terrain = main.AddComponent<EDecor>();
   TerrainScene::Pose(e, terrain);
 
-  engine::Camera& camera = Camera(e, "Main Camera", 0);
-  camera.fieldOfView = V::kChampCamera;
-  camera.nearClipPlane = 0.05f;
-  camera.transform().SetPosition(V::kCamera);
-  camera.transform().LookAt(V::kCameraVise);
+  engine::Camera& camera = CamerasScene::Principale(e);
 
-  engine::Camera& plan = Camera(e, "CameraPlan", 2);
+  engine::Camera& plan = CamerasScene::Cree(e, "CameraPlan", 2);
   plan.orthographic = true;
   plan.orthographicSize = V::kTaillePlan;
   plan.clearFlags = engine::ClearMode::Color;

@@ -12,6 +12,7 @@
 #include "field/build_scene_tuto.h"
 #include "field/calque_traces.h"
 #include "field/terrain_scene.h"
+#include "play/cameras_scene.h"
 #include "tutorial/corps_tuto.h"
 #include "tutorial/messages_tuto.h"
 #include "tutorial/modeles_tuto.h"
@@ -27,19 +28,9 @@ namespace {
 
 // The scene's values.
 struct Valeurs {
-  static constexpr Vec3 kCamera{0, 1.55f, -3.4f};
-  static constexpr Vec3 kCameraVise{0, 0.1f, 4.5f};
-  static constexpr float kChampCamera = 45;
   static constexpr float kHauteurPlan = 10;
   static constexpr float kDecalage = 0;  // the step dialog sits in the middle of the screen
 };
-
-engine::Camera& Camera(engine::Engine& e, const char* name, float depth) {
-  SceneObject& o = e.CreateObject(name);
-  engine::Camera& c = o.AddComponent<engine::Camera>();
-  c.depth = depth;
-  return c;
-}
 
 }  // namespace
 
@@ -60,17 +51,13 @@ void SceneTuto::Build(engine::Engine& e) {
   BuildSceneTuto& terrain = main.AddComponent<BuildSceneTuto>();
   messages.decalage = V::kDecalage;
 
-  engine::Camera& camera = Camera(e, "Main Camera", 0);
-  camera.fieldOfView = V::kChampCamera;
-  camera.nearClipPlane = 0.05f;
-  camera.transform().SetPosition(V::kCamera);
-  camera.transform().LookAt(V::kCameraVise);
+  CamerasScene::Principale(e);
 
-  engine::Camera& cible = Camera(e, "CameraCible", 1);
+  engine::Camera& cible = CamerasScene::Cree(e, "CameraCible", 1);
   cible.SetEnabled(false);
   messages.CamCible = &cible.object();
 
-  engine::Camera& plan = Camera(e, "CameraPlan", 2);
+  engine::Camera& plan = CamerasScene::Cree(e, "CameraPlan", 2);
   plan.orthographic = true;
   plan.orthographicSize = 0.3f;
   plan.transform().SetPosition({0, V::kHauteurPlan, 5});
