@@ -25,6 +25,8 @@ struct CalqueTraces {
 
   // A pixel is about the width of a ball's rolling track.
   static constexpr int kPixels = 128;
+  // Under every mode's court, met only by the rays that find where to paint.
+  static constexpr int kCouche = 12;
 
   // The collider "ColliderTrace" on layer `couche`.
   static CalqueTraces Pose(engine::Engine& e, int couche);

@@ -29,6 +29,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "field/calque_traces.h"
 #include "play/regles_mode.h"
 
 namespace engine {
@@ -121,7 +122,7 @@ class Principal : public engine::Component {
   // Ground marks: a pristine mark texture, the working copy the balls paint,
   // the renderer that shows it and the collider under the ground that rays
   // find on the marks layer.
-  static constexpr int kCoucheTraces = 12;  // "ColliderSol"
+  static constexpr int kCoucheTraces = CalqueTraces::kCouche;  // "ColliderSol"
   float distance = 1;
   std::shared_ptr<engine::Texture> tex, tex2;
   engine::Ref<engine::MeshRenderer> rend;

@@ -35,7 +35,7 @@ struct Valeurs {
   static constexpr float kHautCible = BuildScene::kHautSol + ModelesEntrainement::kRayonBoule;
   static constexpr float kRayonCercle = 0.5f, kLargeurTrait = 0.04f;
   static constexpr float kTimerFin = 2;
-  static constexpr int kCoucheTraces = 12;  // under the court, met only by the track's rays
+  static constexpr int kCoucheTraces = CalqueTraces::kCouche;
 };
 
 // A chalk ring on the gravel, flat, of the circle's radius.

@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "field/calque_traces.h"
 #include "play/regles_mode.h"
 #include "tutorial/voisins_tuto.h"
 
@@ -39,7 +40,7 @@ class PrincipalTuto : public engine::Component {
   static constexpr const char* kBlanche = "bouleBlancheTuto";
   static constexpr const char* kNoire = "bouleNoireTuto";
   static constexpr const char* kCoch = "CochTuto";
-  static constexpr int kCoucheTraces = 12;  // rays find the track surface on this layer only
+  static constexpr int kCoucheTraces = CalqueTraces::kCouche;
 
   // Shared with every tutorial component.
   static inline bool BlancPointe = false;
