@@ -9,6 +9,7 @@
 #include "menu/scroll_menu.h"
 #include "menu/tableau_niveaux.h"
 #include "menu/ui_menu.h"
+#include "menu/ui_menu10.h"
 #include "profile/device_services.h"
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
@@ -115,6 +116,8 @@ void MenuPrincipal::Carrousel(int val) {
     case 6:
       Log::Info("vers social");
       AfficheMenu(10);
+      if (engine::SceneObject* page = Menus[10].get())
+        if (auto* social = page->GetComponent<UiMenu10>()) social->CheckProgress();
       break;
     default:
       break;

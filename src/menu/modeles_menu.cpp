@@ -21,12 +21,14 @@
 #include "menu/menu_principal.h"
 #include "menu/modeles_langue.h"
 #include "menu/modeles_reglages.h"
+#include "menu/modeles_social.h"
 #include "menu/page_a_venir.h"
 #include "menu/pieces_menu.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
 #include "menu/icones_aide.h"
 #include "menu/ui_menu1.h"
+#include "menu/ui_menu10.h"
 #include "menu/ui_menu12.h"
 #include "menu/ui_menu3.h"
 #include "menu/ui_menu6.h"
@@ -111,6 +113,11 @@ SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
     o.AddComponent<UiMenu7>();
   } else if (numero == 9) {
     o.AddComponent<UiMenu9>();
+  } else if (numero == 10) {
+    d.Prepare();
+    UiMenu10& page = o.AddComponent<UiMenu10>();
+    page.checkOff = d.checks[0];
+    page.checkOn = d.checks[1];
   } else if (numero == 12) {
     o.AddComponent<UiMenu12>();
   } else {
@@ -350,6 +357,7 @@ void ModelesMenu::Register(engine::Engine& engine) {
   auto dessins = std::make_shared<Dessins>();
   // Page 5 and its widgets are the settings page's own templates.
   ModelesReglages::Register(engine);
+  ModelesSocial::Register(engine);
   for (int n = 0; n < MenuPrincipal::kPages; ++n)
     if (MenuPrincipal::EstPage(n) && n != 5)
       engine.templates().Register("menu" + std::to_string(n),

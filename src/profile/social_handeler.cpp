@@ -9,7 +9,7 @@
 #include "engine/services/local_games_service.h"
 #include "profile/device_services.h"
 #include "profile/progression.h"
-#include "profile/ui_menu10.h"
+#include "profile/ui_menu10_etat.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void SocialHandeler::SilentAuthentication() {
   Log::Info("----------Silent Auth---------------");
   service_->Activate();
   mAuthenticating = true;
-  UiMenu10::etat = UiMenu10::ConnexionEnCours;
+  UiMenu10Etat::etat = UiMenu10Etat::ConnexionEnCours;
   service_->SilentSignIn([self = Self()](engine::SignInStatus status) {
     if (self) self->OnSilentSignIn(status);
   });
@@ -91,7 +91,7 @@ void SocialHandeler::Authenticate() {
   }
   Log::Warning("Authenticating....");
   mAuthenticating = true;
-  UiMenu10::etat = UiMenu10::ConnexionEnCours;
+  UiMenu10Etat::etat = UiMenu10Etat::ConnexionEnCours;
   // Without a service nobody would answer: the sign-in fails at once.
   if (!HasService()) return SignInAnswered(false, "Failed to sign in ");
   service_->Activate();
@@ -107,7 +107,7 @@ void SocialHandeler::SignInAnswered(bool success, const char* failure) {
     AfterSignIn();
   } else {
     Log::Warning(failure, PlatformName());
-    UiMenu10::etat = UiMenu10::ConnectFailed;
+    UiMenu10Etat::etat = UiMenu10Etat::ConnectFailed;
   }
 }
 
@@ -120,7 +120,7 @@ void SocialHandeler::AfterSignIn() {
 
 void SocialHandeler::SignOut() {
   if (HasService()) service_->SignOut();
-  UiMenu10::etat = UiMenu10::Disconnected;
+  UiMenu10Etat::etat = UiMenu10Etat::Disconnected;
 }
 
 // ---- name, picture and the page ----
@@ -164,13 +164,13 @@ engine::Routine SocialHandeler::WaitImage() {
 
 void SocialHandeler::SetInfos() {
   if (engine().activeScene().name != "menu") return;
-  if (!OnlineNom.empty()) UiMenu10::MenuNom = OnlineNom;
-  if (OnlineImage) UiMenu10::MenuImage = OnlineImage;
+  if (!OnlineNom.empty()) UiMenu10Etat::MenuNom = OnlineNom;
+  if (OnlineImage) UiMenu10Etat::MenuImage = OnlineImage;
   if (OnlineNiv == -2) {
     Log::Info("========> Menu niv => ", OnlineNiv);
   } else {
     Log::Info("========> Set Menu niv => ", OnlineNiv);
-    UiMenu10::MenuNiv = OnlineNiv;
+    UiMenu10Etat::MenuNiv = OnlineNiv;
   }
 }
 
@@ -202,6 +202,9 @@ void SocialHandeler::OnSoloScore(const std::optional<engine::ScoreRecord>& data)
     Log::Info("data.PlayerScore null: No scores loaded");
     OnlineNiv = -1;
   }
+  // The page takes the level as it arrives: waiting for the next push would
+  // leave it offering to post a lower level over the one just read.
+  SetInfos();
 }
 
 // ---- achievements ----
@@ -318,10 +321,10 @@ void SocialHandeler::OnPosted(bool solo, int score, bool success) {
   mPosting = false;
   if (!solo) return;
   if (success) {
-    UiMenu10::etat = UiMenu10::Synchro;
-    UiMenu10::MenuNiv = score;
+    UiMenu10Etat::etat = UiMenu10Etat::Synchro;
+    UiMenu10Etat::MenuNiv = score;
   } else {
-    UiMenu10::etat = UiMenu10::PostFailed;
+    UiMenu10Etat::etat = UiMenu10Etat::PostFailed;
   }
 }
 

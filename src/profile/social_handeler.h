@@ -4,7 +4,7 @@
 // solo level and the multiplayer points to their leaderboards one post at a
 // time, unlocks the 34 achievements and re-reports those earned after each
 // sign-in, and hands the player's name, picture and online solo level to the
-// games-service page through the statics of UiMenu10. Every request is
+// games-service page through the statics of UiMenu10Etat. Every request is
 // skipped where no games service exists (none registered, or it could not
 // start); every answer arrives on a later frame.
 #pragma once

@@ -10,7 +10,7 @@
 #include "engine/services/local_games_service.h"
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
-#include "profile/ui_menu10.h"
+#include "profile/ui_menu10_etat.h"
 #include "profile_fixture.h"
 
 namespace game_test {
@@ -20,7 +20,7 @@ using engine::LocalGamesService;
 using game::Progression;
 using game::SocialHandeler;
 using game::SocialSettings;
-using game::UiMenu10;
+using UiMenu10 = game::UiMenu10Etat;
 using Request = LocalGamesService::Request;
 
 constexpr int kMenu = 2;
@@ -291,6 +291,7 @@ TEST_F(SocialHandelerTest, FailedSoloPostShowsPostFailed) {
   StoreProfile(false, 8);
   SocialHandeler& social = Start();
   SignIn(social);
+  te.Step(2);  // the online level read at sign-in has reached the page
   service.SetScript(Request::ReportScore, {1, true});
   UiMenu10::MenuNiv = 3;
   social.PostToLeaderboardSolo();
@@ -388,6 +389,27 @@ TEST_F(SocialHandelerTest, UnreadLevelNeverReachesThePage) {
   EXPECT_EQ(social.onlineNiv(), -2);
   social.GetLeaderboardSolo();
   EXPECT_EQ(UiMenu10::MenuNiv, 7);
+}
+
+TEST_F(SocialHandelerTest, ALevelReadAfterTheNameReachesThePageAsItArrives) {
+  LocalGamesService& service = AddService();
+  StoreProfile(false);
+  bool posted = false;
+  service.SignIn([](bool) {});
+  te.Step(2);
+  service.ReportScore(12, settings.soloLeaderboard, [&](bool ok) { posted = ok; });
+  te.Step(2);
+  ASSERT_TRUE(posted);
+  service.SignOut();
+  service.SetScript(Request::UserName, {0, false});
+  service.SetScript(Request::LoadPlayerScore, {20, false});
+  SocialHandeler& social = Start();
+  SignIn(social);
+  te.Step(2);
+  EXPECT_EQ(UiMenu10::MenuNom, "Marius");
+  EXPECT_EQ(UiMenu10::MenuNiv, -2);
+  te.Step(20);
+  EXPECT_EQ(UiMenu10::MenuNiv, 12);
 }
 
 TEST_F(SocialHandelerTest, LateNameAndPictureReachThePageOrAreReportedMissing) {

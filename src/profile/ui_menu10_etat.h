@@ -1,6 +1,8 @@
-// The games-service page of the menu. For now only what the games-service
-// link shares with it: the page's state and the signed-in player's name,
-// picture and online solo level, and the state the page derives from them.
+// What the games-service link shares with the menu's games-service page
+// (UiMenu10, which derives from this): the page's state, the state last drawn,
+// and the signed-in player's name, picture and online solo level, with the
+// state the page derives from them. The link sits below the menu, so these
+// statics live here and the page reads them as its own.
 #pragma once
 
 #include <optional>
@@ -10,7 +12,7 @@
 
 namespace game {
 
-class UiMenu10 {
+class UiMenu10Etat {
  public:
   enum Etats {
     Connected = 0,
@@ -24,6 +26,7 @@ class UiMenu10 {
   };
 
   static inline Etats etat = Disconnected;
+  static inline Etats lastEtats = Disconnected;
   static inline std::string MenuNom;
   static inline std::optional<engine::Image> MenuImage;
   static inline int MenuNiv = -2;  // -2 not read yet, -1 no score
@@ -31,6 +34,8 @@ class UiMenu10 {
   // The state for the statics and the profile's Niveau; the current etat
   // while no name is known. Stores nothing.
   static Etats UpdateInfos();
+
+  static const char* Nom(Etats e);
 };
 
 }  // namespace game

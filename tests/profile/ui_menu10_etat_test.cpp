@@ -1,4 +1,4 @@
-#include "profile/ui_menu10.h"
+#include "profile/ui_menu10_etat.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace game_test {
 namespace {
 
 using game::Progression;
-using game::UiMenu10;
+using UiMenu10 = game::UiMenu10Etat;
 
 TEST(UiMenu10, DerivedState) {
   struct Case {
