@@ -217,6 +217,7 @@ void DecorManager::Retrouve() {
   Ancien = Defauts();
   RetrouveOK = true;
   if (!Lit(*Ancien, false)) RetrouveOK = false;
+  SetScene();  // Nouveau, not Ancien, is what the editor shows
 }
 
 bool DecorManager::TrouveUnTerrain(const engine::Engine& engine) {

@@ -1,6 +1,8 @@
 // The custom decor: its record Boulodrome, the 32 decor keys it is saved as,
 // and the test for a complete custom decor that the courts and the level board
-// ask. The terrain editor holds the records; the courts read the keys.
+// ask. The terrain editor holds the records; the courts read the keys. In the
+// editor every change goes through its setters and Preset, which only record:
+// showing a value is the preview's work (CreationTerrain).
 //
 // Colours are kept as three channels in 0..1 (alpha is not stored) and read
 // back on steps of 1/255, saturated at 0 and 255. A decor key of another kind
@@ -90,11 +92,43 @@ class DecorManager : public engine::Component {
   // A record of the editor defaults.
   Boulodrome Defauts() const;
 
+  // Each makes Nouveau a new record, equal to it but in its own field, and
+  // logs the value (a colour its r, g, b channels): a record another static
+  // still holds keeps its values. Arguments are recorded as given.
+  void SetColFond(Color Fond);
+  void SetColSol(Color Sol);
+  void SetColVeget(Color Veget);
+  void SetColLum(Color Lum);
+  void SetColGrav(Color grav);
+  void SetNewTex(int type);
+  void SetQuart(int quart);
+  void SetTaille(float taille);
+  void SetRotation(float rot);
+  void SetHorizontal(float hor);
+  void SetVertical(float vert);
+  void SetEchelle(float ech);
+  void SetTexSol(int type);
+  void SetTypBordures(int type);
+  void SetVent(float vent);
+  void SetDensite(float dens);
+  void SetTypeOmbres(int type);
+  void SetReflets(float refl);
+  void SetSoleil(float sol);
+  void SetGraviers(int grav);
+  void SetCutOmbres(float val);
+  void SetHauteur(float val);
+
+  // Fills Nouveau with the preset of its background (-1 the editor defaults,
+  // 0 to 4 the classic looks, any other number unchanged), sets the scene's
+  // ambient light for -1 to 4, then SetScene and PresetOK.
+  void Preset();
+
   // Writes Nouveau under the 32 keys.
   void SaveAll();
   // Reads the keys into Nouveau, writing each absent one with its default.
   void Lance();
-  // Reads the keys into a fresh Ancien; RetrouveOK tells whether all were there.
+  // Reads the keys into a fresh Ancien; RetrouveOK tells whether all were
+  // there. Ends with SetScene.
   void Retrouve();
   // Whether a complete custom decor is stored: every key and "/apercu.png".
   static bool TrouveUnTerrain(const engine::Engine& engine);
@@ -106,7 +140,16 @@ class DecorManager : public engine::Component {
   // A stored channel as the 8-bit value it stands for, over 255.
   static float Canal(float stored);
 
+ protected:
+  // The editor's start: Nouveau from the defaults and the keys, then Ancien.
+  void Awake() override;
+
  private:
+  // Passes every field of Nouveau through its setter, in the setters' order.
+  void SetScene();
+  // Nouveau with one field replaced, as a new record.
+  template <typename T>
+  void Remplace(T Boulodrome::*champ, T valeur);
   // Reads every key into `record`. When `ecrire`, an absent key takes the
   // key table's default and is written back; otherwise the field is left. Returns whether every key was there.
   bool Lit(Boulodrome& record, bool ecrire) const;

@@ -51,8 +51,15 @@ class DecorManagerTest : public ::testing::Test {
   testing_support::TempDir folder;
   testing_support::TestEngine te;
   DeviceServices& device = te->AddSystem<DeviceServices>(engine::AppData(folder.path() / "d", folder.path() / "s"));
-  DecorManager& dm = te->CreateObject("SampleScene").AddComponent<DecorManager>();
+  // Inactive, so that the editor's start waits until a test has set its defaults.
+  DecorManager& dm = Cree(te.engine());
   testing_support::LogCapture log;
+
+  static DecorManager& Cree(engine::Engine& e) {
+    engine::SceneObject& o = e.CreateObject("SampleScene");
+    o.SetActive(false);
+    return o.AddComponent<DecorManager>();
+  }
 };
 
 TEST_F(DecorManagerTest, AnEmptyStoreGetsEveryKeyWithItsDefault) {
