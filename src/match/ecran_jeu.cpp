@@ -27,6 +27,7 @@
 #include "match/sortie.h"
 #include "match/ui_jeu.h"
 #include "play/art_jeu.h"
+#include "play/pieces_ecran.h"
 
 namespace game {
 
@@ -37,17 +38,11 @@ using engine::Vec3;
 
 namespace {
 
-using Dessin = std::shared_ptr<const engine::Sprite>;
+using Dessin = PiecesEcran::Dessin;
+using P = PiecesEcran;
 
 // The screen's values.
 struct Valeurs {
-  static constexpr Color kTexte{1, 0.97f, 0.9f, 1};
-  static constexpr Color kNom{1, 0.86f, 0.4f, 1};
-  static constexpr Color kIconeNoire{170 / 255.0f, 170 / 255.0f, 170 / 255.0f, 1};
-  // The total sits in the panel's upper part, the icons along its bottom,
-  // the name under the panel.
-  static constexpr float kAncreTotal = 0.75f;
-  static constexpr float kAncreIcones = 0.06f;
   static constexpr float kProfondeurArrivee = 0.8f;  // metres in front of the match camera
   static constexpr int kCouchePlan = 8;              // drawn by the overhead camera only
   static constexpr float kTailleMarque = 0.14f;
@@ -59,119 +54,55 @@ struct Valeurs {
   static constexpr Color kCouleurSortie{1, 0.22f, 0.12f, 1};
 };
 
-SceneObject& Widget(SceneObject& parent, const std::string& name, Vec2 ancre = {0.5f, 0.5f},
-                    Vec2 pivot = {0.5f, 0.5f}) {
-  engine::RectTransform& r = engine::UiBuilder::Rect(parent, name, {100, 100});
-  r.SetAnchors(ancre, ancre);
-  r.SetPivot(pivot);
-  return r.object();
-}
-
-engine::UiImage& Image(SceneObject& o, std::shared_ptr<const engine::Sprite> sprite, Color couleur = {1, 1, 1, 1}) {
-  auto& image = o.AddComponent<engine::UiImage>();
-  image.SetSprite(std::move(sprite));
-  image.SetColor(couleur);
-  image.SetRaycastTarget(false);
-  if (image.sprite() && image.sprite()->border.x > 0) image.SetType(engine::UiImage::Type::Sliced);
-  return image;
-}
-
-engine::Text& Texte(SceneObject& o, Color couleur = Valeurs::kTexte) {
-  auto& t = o.AddComponent<engine::Text>();
-  t.SetAlignment(engine::TextAnchor::MiddleCenter);
-  t.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
-  t.SetColor(couleur);
-  t.SetRaycastTarget(false);
-  return t;
-}
-
-engine::Button& Bouton(SceneObject& o, engine::Graphic& cible) {
-  cible.SetRaycastTarget(true);
-  auto& b = o.AddComponent<engine::Button>();
-  b.SetTargetGraphic(&cible);
-  return b;
-}
-
 // The player's panel also opens the ball-choice panel. The computer's does
 // not: opened for the second side, the panel's rows leave it open.
 void Panneau(SceneObject& canvas, std::array<UIJeu::Objet, 6>& camp, bool blanc, ChoixBoules* choix,
              const Dessin& fondPanneau, const Dessin& boule) {
-  using V = Valeurs;
-  SceneObject& panneau = Widget(canvas, blanc ? "ScoreBlanc" : "ScoreNoir", {0.5f, 0.5f}, {blanc ? 1.0f : 0.0f, 1});
-  engine::UiImage& plaque = Image(panneau, fondPanneau);
+  SceneObject& panneau = PiecesEcran::Panneau(canvas, camp, blanc, fondPanneau, boule);
   if (blanc)
-    Bouton(panneau, plaque).onClick().AddListener([c = engine::Ref<ChoixBoules>(choix)] {
+    P::Bouton(panneau, *panneau.GetComponent<engine::UiImage>()).onClick().AddListener([c = engine::Ref<ChoixBoules>(choix)] {
       if (c) c->AfficheChoixBoules1(true);
     });
-  camp[0] = &panneau;
-  SceneObject& total = Widget(panneau, "Total", {0.5f, V::kAncreTotal});
-  Texte(total).SetText("0 / 13");
-  SceneObject& nom = Widget(panneau, "Nom", {0.5f, 0}, {0.5f, 1});
-  Texte(nom, V::kNom);
-  camp[1] = &nom;
-  for (int i = 0; i < 3; ++i) {
-    SceneObject& icone = Widget(panneau, "Boule" + std::to_string(i + 1), {0.5f, V::kAncreIcones});
-    Image(icone, boule, blanc ? Color{1, 1, 1, 1} : V::kIconeNoire);
-    camp[2 + i] = &icone;
-  }
-  camp[5] = &total;
 }
 
 void TirePointe(SceneObject& canvas, UIJeu& ui) {
-  SceneObject& cadre = Widget(canvas, "AttentePoints");
-  SceneObject& support = Widget(cadre, "Points");
-  const auto point = ArtJeu::Point();
-  for (int i = 0; i < 12; ++i) {
-    SceneObject& p = Widget(support, "Point");
-    Image(p, point);
-    ui.Pts[i] = &p;
-  }
-  SceneObject& bouton = Widget(canvas, "TirePointe");
   ui.texPointe = ArtJeu::Pointe();
   ui.texTire = ArtJeu::Tire();
-  Bouton(bouton, Image(bouton, ui.texPointe)).onClick().AddListener([u = engine::Ref<UIJeu>(&ui)] {
+  ui.UITirePointe = PiecesEcran::TirePointe(canvas, ui.Pts, ui.texPointe);
+  ui.UITirePointe[1]->GetComponent<engine::Button>()->onClick().AddListener([u = engine::Ref<UIJeu>(&ui)] {
     if (u) u->ChangeTirePointe();
   });
-  Texte(Widget(bouton, "Texte"));
-  ui.UITirePointe = {&cadre, &bouton};
 }
 
 // Frames, the minimap button and the option toggle of the overhead view.
 void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h, const Dessin& fondPanneau) {
   const auto off = ArtJeu::CibleOff();
   const auto anneau = ArtJeu::Anneau();
-  auto cadre = std::make_shared<engine::Sprite>(*ArtJeu::Cadre());
-  // The rim fits the 0.01 H margin around the viewport.
-  cadre->pixelsPerUnit = 100 * 12 / std::max(1.0f, 0.01f * h);
-  SceneObject& fond2 = Widget(canvas, "Fond2");
-  Image(fond2, fondPanneau);
-  SceneObject& fond = Widget(canvas, "Fond");
-  Image(fond, cadre).SetFillCenter(false);
-  SceneObject& bouton = Widget(canvas, "ButtonCamPlan");
-  Bouton(bouton, Image(bouton, nullptr, {0, 0, 0, 0})).onClick().AddListener([p = engine::Ref<CamPlan>(&plan)] {
+  const PiecesEcran::CadresPlan cadres = PiecesEcran::Plan(canvas, h, fondPanneau);
+  cadres.bouton->GetComponent<engine::Button>()->onClick().AddListener([p = engine::Ref<CamPlan>(&plan)] {
     if (p) p->Clic();
   });
-  SceneObject& uiFond = Widget(canvas, "UIFond");
-  Image(uiFond, fondPanneau);
-  SceneObject& toggle = Widget(canvas, "ToggleUI");
+  SceneObject& uiFond = P::Widget(canvas, "UIFond");
+  P::Image(uiFond, fondPanneau);
+  SceneObject& toggle = P::Widget(canvas, "ToggleUI");
   auto& t = toggle.AddComponent<engine::Toggle>();
-  SceneObject& check = Widget(toggle, "Check");
-  t.SetTargetGraphic(&Image(check, off));
+  SceneObject& check = P::Widget(toggle, "Check");
+  t.SetTargetGraphic(&P::Image(check, off));
   check.GetComponent<engine::UiImage>()->SetRaycastTarget(true);
   auto marque = std::make_shared<engine::Sprite>();
   marque->texture = anneau;
   marque->textureSize = {static_cast<float>(marque->texture->width()), static_cast<float>(marque->texture->height())};
   marque->rect = {0, 0, marque->textureSize.x, marque->textureSize.y};
-  Image(Widget(toggle, "Label"), marque).SetRaycastTarget(true);
+  P::Image(P::Widget(toggle, "Label"), marque).SetRaycastTarget(true);
   t.onValueChanged().AddListener([p = engine::Ref<CamPlan>(&plan)](bool) {
     if (p) p->SwitchCibleUI();
   });
   uiFond.SetActive(false);
   toggle.SetActive(false);
 
-  plan.Fond = &fond;
-  plan.Fond2 = &fond2;
-  plan.ButtonCamPlan = &bouton;
+  plan.Fond = cadres.fond;
+  plan.Fond2 = cadres.fond2;
+  plan.ButtonCamPlan = cadres.bouton;
   plan.UIFond = &uiFond;
   plan.ToggleUI = &toggle;
   plan.CheckUI = &check;
@@ -254,20 +185,20 @@ SceneObject& EcranJeu::Build(engine::Engine& e, SceneObject& main, CamPlan& plan
   ChoixBoules* choix = main.GetComponent<ChoixBoules>();
   Panneau(canvas, ui.UIScoreBlanc, true, choix, fondPanneau, boule);
   Panneau(canvas, ui.UIScoreNoir, false, choix, fondPanneau, boule);
-  SceneObject& badge = Widget(canvas, "ScoreMene");
-  Image(badge, ArtJeu::Badge());
-  SceneObject& texteBadge = Widget(badge, "Texte");
-  Texte(texteBadge);
+  SceneObject& badge = P::Widget(canvas, "ScoreMene");
+  P::Image(badge, ArtJeu::Badge());
+  SceneObject& texteBadge = P::Widget(badge, "Texte");
+  P::Texte(texteBadge);
   ui.UIScoreMene = {&badge, &texteBadge};
   badge.SetActive(false);
   TirePointe(canvas, ui);
-  SceneObject& pause = Widget(canvas, "BoutonPause");
-  Bouton(pause, Image(pause, ArtJeu::Pause())).onClick().AddListener([m = engine::Ref<Message>(main.GetComponent<Message>())] {
+  SceneObject& pause = P::Widget(canvas, "BoutonPause");
+  P::Bouton(pause, P::Image(pause, ArtJeu::Pause())).onClick().AddListener([m = engine::Ref<Message>(main.GetComponent<Message>())] {
     if (m) m->SwitchPause();
   });
   ui.BoutonPause = &pause;
-  SceneObject& vol = Widget(canvas, "MonteUI");
-  Image(vol, boule);
+  SceneObject& vol = P::Widget(canvas, "MonteUI");
+  P::Image(vol, boule);
   vol.SetActive(false);
   ui.MonteUI = &vol;
 

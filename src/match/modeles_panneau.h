@@ -1,6 +1,6 @@
 // Templates of the panel's side of the solo match: the coin of the toss
 // ("euro2": a bimetal coin whose first child marks the "Pile" face) and the
-// hint pop-up ("AlertePop": frame, background, picture, frame background).
+// hint pop-up (ModeleAlerte) with the solo's aiming view.
 #pragma once
 
 namespace engine {
@@ -14,7 +14,6 @@ class ModelesPanneau {
   ModelesPanneau() = delete;
 
   static constexpr const char* kPiece = "euro2";
-  static constexpr const char* kAlerte = "AlertePop";
 
   static void Register(engine::Engine& engine);
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/quat.h"
 #include "engine/core/tween.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
@@ -18,6 +17,7 @@
 #include "match/message.h"
 #include "match/principal.h"
 #include "play/alerte_pop.h"
+#include "play/pieces_ecran.h"
 #include "play/regles_mene.h"
 #include "play/widgets.h"
 #include "profile/progression.h"
@@ -51,8 +51,7 @@ bool CamerasOccupees() { return CameraCible::Vise || CamPlan::CamPlanOn || CamPl
 
 void UIJeu::Start() {
   ptsOk = false;
-  for (int i = 0; i < 12; ++i)
-    PtsColors[i] = {1, 1, 1, std::trunc(255 - 21.25f * static_cast<float>(i)) / 255.0f};
+  PtsColors = PiecesEcran::CouleursPoints();
   StartRoutine(WaitPts());
   Replace();
 }
@@ -61,17 +60,8 @@ void UIJeu::Replace() {
   const Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y;
 
-  Place(BoutonPause, {0.06f * H, 0.06f * H}, {W / 2 - 0.04f * H, -0.26f * H});
-  Montre(BoutonPause, true);
-  for (const Objet& o : UITirePointe) {
-    Place(o, {0.2f * H, 0.2f * H}, {W / 2 - 0.11f * H, -0.39f * H});
-    Montre(o, true);
-  }
-  Place(Enfant(UITirePointe[1], 0), {0.15f * H, 0.045f * H}, {0, -0.072f * H});
+  PiecesEcran::PlaceCommandes(BoutonPause, UITirePointe, UIScoreBlanc[0], UIScoreNoir[0], ecran);
   MontreMode(Principal::BlancPointe);
-
-  Place(UIScoreBlanc[0], {0.2f * H, 0.1f * H}, {W / 2 - 0.01f * H, 0.49f * H});
-  Place(UIScoreNoir[0], {0.2f * H, 0.1f * H}, {0.01f * H - W / 2, 0.49f * H});
   for (const auto* camp : {&UIScoreBlanc, &UIScoreNoir}) {
     Place((*camp)[1], {0.18f * H, 0.05f * H}, {0, 0});
     Place((*camp)[5], {0.2f * H, 0.05f * H}, {0, 0});
@@ -90,7 +80,8 @@ void UIJeu::Replace() {
 
   if (!ptsOk) {
     ptsOk = true;
-    PlaceLesPoints(H);
+    // Dot i ends 15 (i + 1) degrees round a half circle, under the button.
+    PiecesEcran::PlaceLesPoints(UITirePointe[0], Pts, H, 15);
   }
 
   const int f1 = static_cast<int>((W + H) * 0.022f);
@@ -105,27 +96,6 @@ void UIJeu::Replace() {
     }
   RegleNom();
   if (ChoixBoules* choix = GetComponent<ChoixBoules>()) choix->Replace(W, H);
-}
-
-// The dots start at the holder's centre; dot i ends 15 (i + 1) degrees round
-// a half circle of radius 0.05 H, under the button.
-void UIJeu::PlaceLesPoints(float h) {
-  SceneObject* support = Enfant(UITirePointe[0], 0);
-  if (!support || !UITirePointe[0]) return;
-  engine::RectTransform::Of(*support).SetAnchoredPosition({0, 0});
-  support->transform().SetLocalRotation({});
-  for (int i = 0; i < 12; ++i) {
-    if (!Pts[i]) continue;
-    const float angle = 15.0f * static_cast<float>(i + 1);
-    const engine::Quat tour = engine::Quat::Euler(0, 0, angle);
-    const Vec3 haut = tour * Vec3{0, 0.05f * h, 0};
-    Pts[i]->transform().SetParent(&UITirePointe[0]->transform(), false);
-    engine::RectTransform& r = engine::RectTransform::Of(*Pts[i]);
-    r.SetSizeDelta({0.015f * h, 0.015f * h});
-    r.SetAnchoredPosition({haut.x, haut.y});
-    Pts[i]->transform().SetLocalRotation(tour);
-    Pts[i]->transform().SetLocalScale({1, 1, 1});
-  }
 }
 
 engine::Routine UIJeu::WaitPts() {

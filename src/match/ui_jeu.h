@@ -90,7 +90,6 @@ class UIJeu : public engine::Component {
   engine::Routine AttendsFinMasque(bool masque, bool badge);
   void Glisse(float y, bool interactable);
   void MontreMode(bool pointe);
-  void PlaceLesPoints(float h);
   const std::array<Objet, 6>& Camp(bool blanc) const { return blanc ? UIScoreBlanc : UIScoreNoir; }
   engine::Text* Total(bool blanc) const;
 

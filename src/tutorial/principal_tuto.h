@@ -6,6 +6,8 @@
 //                  track and the way out
 //   MessagesTuto   the dialog panel beside it: chapter menu, control
 //                  choice, step dialogs (PanneauTuto builds its widgets)
+//   UITuto         the match screen: side panels, pause button, throw-mode
+//                  button and waiting dots, hint pop-up (EcranTuto builds it)
 //   SceneTuto      the scene's objects and the templates it spawns
 //
 // Only the white ball is the player's; the black ball is the target of the

@@ -12,8 +12,11 @@
 #include "field/build_scene_tuto.h"
 #include "field/calque_traces.h"
 #include "field/terrain_scene.h"
+#include "play/camera_cible_base.h"
 #include "play/cameras_scene.h"
+#include "play/modele_alerte.h"
 #include "tutorial/corps_tuto.h"
+#include "tutorial/ecran_tuto.h"
 #include "tutorial/messages_tuto.h"
 #include "tutorial/modeles_tuto.h"
 #include "tutorial/panneau_tuto.h"
@@ -37,6 +40,7 @@ struct Valeurs {
 void SceneTuto::Register(engine::Engine& engine) {
   ModelesTuto::Register(engine);
   CorpsTuto::Register(engine);
+  ModeleAlerte::Register(engine, &CameraCibleBase<PrincipalTuto>::ZoomOK);
   TerrainScene::Register(engine);
   BuildScene::RegisterTemplates(engine);
   engine.scenes().Register(kNumero, kNom, Build);
@@ -72,6 +76,7 @@ void SceneTuto::Build(engine::Engine& e) {
 
   SceneObject& ecran = engine::UiBuilder::Canvas(e, "CanvasTuto");
   principal.can = &ecran;
+  EcranTuto::Build(main, ecran);
   PanneauTuto::Build(messages);
   const CalqueTraces traces = CalqueTraces::Pose(e, PrincipalTuto::kCoucheTraces);
   principal.tex2 = traces.tex2;

@@ -1,7 +1,8 @@
 // Scene 5, "tuto": the tutorial. Its builder makes "Main" (the controller,
 // the dialog panel and the control demonstration), the cameras "Main
 // Camera", "CameraCible" and "CameraPlan", the reticle object "Viseur", the
-// screen's canvas and the track surface "ColliderTrace" under the court.
+// screen's canvas with the match screen, and the track surface
+// "ColliderTrace" under the court.
 #pragma once
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "match/modeles_panneau.h"
 #include "match/ui_jeu.h"
 #include "panneau_fixture.h"
+#include "play/modele_alerte.h"
 
 namespace game_test {
 namespace {
@@ -27,7 +28,7 @@ class AlertePopTest : public ::testing::Test {
   }
 
   AlertePop& Montre(bool tac) {
-    SceneObject* o = te->Spawn(game::ModelesPanneau::kAlerte, canvas.get());
+    SceneObject* o = te->Spawn(game::ModeleAlerte::kAlerte, canvas.get());
     pop = o;
     AlertePop& a = *o->GetComponent<AlertePop>();
     a.Affiche(tac);

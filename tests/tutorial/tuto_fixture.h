@@ -1,5 +1,5 @@
 // The tutorial scene on the shared match fixture, with the flags of the
-// screen, cameras and reticle played by the test.
+// cameras and reticle played by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,15 +41,13 @@ class TutoFixture : public PartieFixture<PrincipalTuto> {
     v.CamPlanOn = [this] { return camPlanOn; };
     v.CamPlanZoom = [this] { return camPlanZoom; };
     v.ZoomPlan = [this] { ++zoomsPlan; };
-    v.CacheTirePointe = [this] { ++cacheTirePointe; };
+    v.CacheTirePointe = [this, ecran = v.CacheTirePointe] {
+      ++cacheTirePointe;
+      game::VoisinsTuto::Appelle(ecran);
+    };
     v.PosFixe = [this](bool on) { posFixe = on; };
     v.ScaleFixe = [this](bool on) { scaleFixe = on; };
     v.AjouteDetecteur = [this](SceneObject&) { ++detecteurs; };
-    SceneObject& bouton = eng().CreateObject("TirePointe", p.can.get());
-    bouton.AddComponent<engine::Button>();
-    eng().CreateObject("Label", &bouton).AddComponent<engine::Text>();
-    p.butTirePointe = &bouton;
-    messages().butTirePointe = &bouton;
     ASSERT_TRUE(te.RunUntil([&] { return messages().Affichage == MessagesTuto::kChapitres; }, 120));
   }
 

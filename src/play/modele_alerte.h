@@ -1,0 +1,21 @@
+// The hint pop-up's template, "AlertePop": the frame, the background, the
+// gesture picture and the frame's background over an AlertePop. Each mode
+// registers it with its own aiming view's flag that it has grown.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class ModeleAlerte {
+ public:
+  ModeleAlerte() = delete;
+
+  static constexpr const char* kAlerte = "AlertePop";
+
+  static void Register(engine::Engine& engine, const bool* zoomOK);
+};
+
+}  // namespace game
