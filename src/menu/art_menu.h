@@ -1,10 +1,9 @@
-// The menu's own pictures, drawn in code with the shared picture toolkit:
-// the scene's backdrop and the coloured plate of each carousel entry.
+// The menu's own picture, drawn in code with the shared picture toolkit:
+// the scene's backdrop.
 #pragma once
 
 #include <memory>
 
-#include "engine/render/texture.h"
 #include "engine/core/vec.h"
 #include "engine/ui/sprite.h"
 
@@ -16,14 +15,6 @@ class ArtMenu {
 
   // A dusk sky over a sandy ground, to stretch over the whole screen.
   static std::shared_ptr<const engine::Sprite> Fond();
-  // A rounded plate shaded from a light top to `couleur` (sliced).
-  static std::shared_ptr<const engine::Sprite> Plaque(engine::Color couleur);
-  // A white arrow head pointing right or left.
-  static std::shared_ptr<const engine::Sprite> Fleche(bool droite);
-  // A court strip with `n` gravel patches along it (0 to 5).
-  static std::shared_ptr<const engine::Sprite> Graviers(int n);
-  // A square swatch of built-in decor 0 to 4: its sky, its ground, its court.
-  static std::shared_ptr<engine::Texture> Decor(int d);
 };
 
 }  // namespace game

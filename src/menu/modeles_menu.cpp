@@ -17,7 +17,6 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
-#include "menu/art_menu.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_langue.h"
 #include "menu/modeles_reglages.h"
@@ -34,6 +33,7 @@
 #include "menu/ui_menu6.h"
 #include "menu/ui_menu7.h"
 #include "menu/ui_menu9.h"
+#include "play/art_commun.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
 
@@ -72,15 +72,15 @@ struct Dessins {
     panneau = ArtJeu::Panneau();
     cadre = DessinsPanneau::Cadre();
     for (int i = 0; i < ScrollMenu::kEntrees; ++i)
-      plaques[i] = ArtMenu::Plaque(Carrousel::kCouleurs[static_cast<std::size_t>(i)]);
-    fleches[0] = ArtMenu::Fleche(false);
-    fleches[1] = ArtMenu::Fleche(true);
+      plaques[i] = ArtCommun::Plaque(Carrousel::kCouleurs[static_cast<std::size_t>(i)]);
+    fleches[0] = ArtCommun::Fleche(false);
+    fleches[1] = ArtCommun::Fleche(true);
     boule = ArtJeu::Boule();
     etoile = DessinsPanneau::Etoile({1, 1, 1, 1});
     checks[0] = DessinsPanneau::Check(false);
     checks[1] = DessinsPanneau::Check(true);
-    for (int n = 0; n < 6; ++n) points[n] = ArtMenu::Graviers(n);
-    for (int d = 0; d < 5; ++d) decors[d] = ArtMenu::Decor(d);
+    for (int n = 0; n < 6; ++n) points[n] = ArtCommun::Graviers(n);
+    for (int d = 0; d < 5; ++d) decors[d] = ArtCommun::Decor(d);
     for (int k = 0; k < IconesAide::kIcones; ++k) icones[k] = IconesAide::Dessine(static_cast<IconesAide::Icone>(k));
   }
 };

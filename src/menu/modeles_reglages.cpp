@@ -12,12 +12,12 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
-#include "menu/art_menu.h"
 #include "menu/modeles_langue.h"
 #include "menu/pieces_menu.h"
 #include "menu/prefs_menu.h"
 #include "menu/test_gyro_menu.h"
 #include "menu/ui_menu5.h"
+#include "play/art_commun.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
 #include "play/gyro.h"
@@ -58,7 +58,7 @@ struct Dessins {
 
   void Prepare() {
     if (plaque) return;
-    plaque = ArtMenu::Plaque({0.45f, 0.47f, 0.52f, 1});
+    plaque = ArtCommun::Plaque({0.45f, 0.47f, 0.52f, 1});
     panneau = ArtJeu::Panneau();
     boule = ArtJeu::Boule();
     checks[0] = DessinsPanneau::Check(false);
@@ -66,7 +66,7 @@ struct Dessins {
     cible = DessinsPanneau::Cible();
     pointeur = DessinsPanneau::Pointeur();
     for (int i = 0; i < 4; ++i) drapeaux[i] = ModelesLangue::Drapeau(i);
-    vue = ArtMenu::Decor(0);
+    vue = ArtCommun::Decor(0);
     tactile = DessinsPanneau::Geste(true, kImagesDemo);
     gyro = DessinsPanneau::Geste(false, kImagesDemo);
   }

@@ -4,9 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "menu/art_menu.h"
 #include "menu/icones_social.h"
 #include "menu/pieces_menu.h"
+#include "play/art_commun.h"
 #include "play/dessins_panneau.h"
 
 namespace game {
@@ -24,8 +24,8 @@ struct Dessins {
 
   void Prepare() {
     if (plaque) return;
-    plaque = ArtMenu::Plaque({0.55f, 0.3f, 0.65f, 1});
-    plaqueConnexion = ArtMenu::Plaque({0.25f, 0.55f, 0.3f, 1});
+    plaque = ArtCommun::Plaque({0.55f, 0.3f, 0.65f, 1});
+    plaqueConnexion = ArtCommun::Plaque({0.25f, 0.55f, 0.3f, 1});
     cadre = DessinsPanneau::Cadre();
     coupe = IconesSocial::Coupe();
     podium = IconesSocial::Podium();

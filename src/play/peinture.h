@@ -50,6 +50,11 @@ inline engine::Color Sur(engine::Color dessous, engine::Color dessus, float a = 
   return {m(dessous.r, dessus.r), m(dessous.g, dessus.g), m(dessous.b, dessus.b), out};
 }
 
+// From a (t = 0) to b (t = 1).
+inline engine::Color Melange(engine::Color a, engine::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 inline float Segment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
   const engine::Vec2 ab = b - a;
   const float longueur = engine::Vec2::Dot(ab, ab);

@@ -18,10 +18,6 @@ constexpr Color kTransparent{0, 0, 0, 0};
 // Light from the top: 1 at the top edge of a shape of half height h round cy, 0 at its bottom.
 float Lumiere(Vec2 p, float cy, float h) { return std::clamp((p.y - (cy - h)) / (2 * h), 0.0f, 1.0f); }
 
-Color Melange(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // A phone lying landscape in a 128 x 64 picture, turned by `degres`.
 Color Telephone(Vec2 p, float degres) {
   const float a = degres * engine::kDeg2Rad, s = std::sin(a), c = std::cos(a);
