@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "engine/core/engine.h"
+#include "lobby/scene_lobby.h"
 #include "match/scene_solo.h"
 #include "menu/avis_a_venir.h"
 #include "menu/scene_menu.h"
@@ -38,6 +39,7 @@ void RegisterScenes(engine::Engine& engine) {
     game::AvisAVenir::Build(e);
   });
   game::SceneTuto::Register(engine);
+  game::SceneLobby::Register(engine);
   game::EcouteSons::RegisterScene(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;

@@ -15,6 +15,8 @@
 #include "field/build_scene.h"
 #include "field/decor_manager.h"
 #include "joueur_solo.h"
+#include "lobby/can_region.h"
+#include "lobby/mui.h"
 #include "menu/menu_principal.h"
 #include "menu/scene_menu.h"
 #include "menu/scroll_menu.h"
@@ -139,16 +141,31 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
         // The training court, with the notice's way back until its screen exists.
         EXPECT_NE(j.eng().FindComponent<game::ELogic>(), nullptr);
       }
-      ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().Find("ButtonRetour(Clone)") != nullptr; }, 10));
-      EXPECT_TRUE(log.Contains("scene " + std::to_string(e.scene) + " is not built yet"));
-      if (e.echap) {
-        engine::InputFrame f;
-        f.keys = {SDLK_ESCAPE};
-        j.script->Push(f);
-        j.script->Push({});
-        j.te.Step(2);
+      if (e.scene == MenuPrincipal::kLobby) {
+        // No region yet: the region list; a row, then Back on the choice.
+        game::Mui* ui = nullptr;
+        ASSERT_TRUE(j.te.RunUntil([&] {
+          ui = j.eng().FindComponent<game::Mui>();
+          return ui && ui->Affichage == game::Mui::Affiche::Region;
+        }, 30));
+        j.te.RunSeconds(1.1);
+        j.Clique(ui->canRegion->ContentRegion->transform().GetChild(0)->object());
+        ASSERT_EQ(ui->Affichage, game::Mui::Affiche::Connexion);
+        j.Clique(*ui->ButRetour);
+        ASSERT_NO_FATAL_FAILURE(Menu());
+        EXPECT_EQ(game::Progression::Region, 0);
       } else {
-        Retour();
+        ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().Find("ButtonRetour(Clone)") != nullptr; }, 10));
+        EXPECT_TRUE(log.Contains("scene " + std::to_string(e.scene) + " is not built yet"));
+        if (e.echap) {
+          engine::InputFrame f;
+          f.keys = {SDLK_ESCAPE};
+          j.script->Push(f);
+          j.script->Push({});
+          j.te.Step(2);
+        } else {
+          Retour();
+        }
       }
     }
     ASSERT_NO_FATAL_FAILURE(Menu());

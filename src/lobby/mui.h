@@ -1,0 +1,145 @@
+// The lobby's screen controller on "Canvases": one screen state and the one
+// drawing that hides every widget of the lobby and shows the state's set.
+// Every lobby component sets `Affichage` and calls `Afficheur`. It also keeps
+// the two lobby flags other components read, the room's time-out, and the
+// watch that brings the home screen back when the device leaves its room.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+class MLobby;
+class CreateOrJoinRoomCanvas;
+class CurrentRoomCanvas;
+class CanRegion;
+
+class Mui : public engine::Component {
+ public:
+  enum class Affiche {
+    Creer = 0,
+    Join = 1,
+    Room = 2,
+    MessageConnecteServer = 3,
+    MessageConnecteReseau = 4,
+    MessageDisconnected = 5,
+    MessageWLAN = 6,
+    NouvelleIa = 7,
+    Classe = 8,
+    DeconnecteClient = 9,
+    RetrouveIA = 10,
+    MasterQuitte = 11,
+    Depart = 12,
+    MessageClientDeconnected = 13,
+    MessageFailedCreate = 14,
+    MessageRoomTimeoutServer = 16,
+    MessageRoomTimeoutClient = 17,
+    Filtrage = 18,
+    Connexion = 19,
+    CreerHorsLigne = 20,
+    RoomHorsLigne = 21,
+    MessagePartieSupprimee = 22,
+    PlateformeInvalide = 23,
+    NomInvalide = 25,
+    Favoris = 26,
+    FavorisInfos = 27,
+    RetrouveReserve = 28,
+    Region = 29,
+  };
+  // The state's name as the log shows it; "" for a value outside the states.
+  static const char* Nom(Affiche a);
+
+  using Widget = engine::Ref<engine::SceneObject>;
+  using Sprite = std::shared_ptr<const engine::Sprite>;
+
+  // Seats and teams frozen for the match start.
+  static inline bool Fixe = false;
+  // The yellow card is shown.
+  static inline bool cartonEnCours = false;
+
+  Affiche Affichage = Affiche::Region;
+  // The server time at which an unstarted room times out; none while unset.
+  std::optional<std::int32_t> timerRoomFin;
+  float oldPing = 0, pingTimer = 0;
+  bool ModiFriends = false;
+  engine::Color CouleurOffline{0.45f, 0.45f, 0.45f, 1};
+  Sprite CheckOn, CheckOff, SonsOn, SonsOff;
+  std::vector<std::shared_ptr<engine::Texture>> decors;
+  std::vector<Sprite> modes, gravs;
+
+  engine::Ref<MLobby> ml;
+  engine::Ref<CreateOrJoinRoomCanvas> createOrJoin;
+  engine::Ref<CurrentRoomCanvas> currentRoom;
+  engine::Ref<CanRegion> canRegion;
+
+  // The widgets, by their names in the scene.
+  Widget CanvasBase, Fond, CanCreer, CanJoin, CanLancement;
+  Widget ButRetour, ButInfos, ButCreer, BoutonPret, BoutonInfosFavoris;
+  Widget FondTitre, Titre, TitreRoom, TitrPretRoom, TitreTimerRoom, TitreJoueur, TitreNiveauJoueur, TitreCoupe;
+  Widget ButServer, ButJoin;
+  Widget FondMessage, TextMessage;
+  Widget TitreNomPartie, InputNom, NomPartiePlaceHolder, FondCreer, ImageDecor, fldecor_droite, fldecor_gauche;
+  Widget SliderGrav, FondGrav, ImageGrav, ImageMode, TextMode, flmode_droite, flmode_Gauche;
+  Widget FondJoin, ScrollJoin, BoutonFiltrer, BoutonRefresh, BoutonSonsClient;
+  Widget FondEq1, FondEq2, ScrollRoom, ContentRoom, RoomHorLigne, RoomScrollHorsLigne, RoomContentHorsLigne;
+  Widget FondDepart, BoutonCreerDepart, BoutonRandomDepart;
+  Widget FondDecon, TextDecon, ButOuiDecon, ButNonDecon;
+  Widget Filtrage, MessageUpdateRoom;
+  Widget FondConnecter, BoutonConnecter, BoutonHorsLigne;
+  Widget CreerHorsLigne, BoutonCommencerHL, UiNewNom, NouveauJoueurs;
+  Widget CompteurFond, Compteur, CompteurFleche, PivotFlechePing, TextPing;
+  Widget TitreRegion, BoutonRegion, TitreOuEtesVous;
+  Widget FondFavoris, BoutonFavoris, TextBoutonFavoris, TitrFavoris, CompteurFavoris, FondFavConnect, TitreFavConnect,
+      ButFavConnect, ScollFriends, TitrePasDAmis, FondInfosFavoris, TextInfosFavoris;
+  Widget TitreCarton, ExpliCarton, ImageCarton, TimerCarton;
+
+  void Afficheur();
+  // Sizes, positions, labels and font caps of every widget, from the screen.
+  void Place();
+  // Watches for the device leaving its room (started when one is joined).
+  void StartWaitLeave();
+  // A row of the region list: the region kept, then the online/offline choice.
+  void SetRegion(int region);
+  void OnClick_HorsLigne();
+  void OnClick_Retour();
+
+  // trunc((W + H) / 2 × factor): a font cap of the screen.
+  static int Cap(engine::Vec2 ecran, float facteur);
+  static constexpr float kCapA = 0.042f, kCapB = 0.032f;
+  static constexpr int kMenu = 2;
+
+  // The first field of the room name, or the quick match's title.
+  static std::string TitreSalle(const std::string& nomSalle);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Routine Demarre();
+  // The click of the lobby's buttons, silent in the scene's first second.
+  void Clic();
+  engine::Routine AttendsDepart();
+  void MontreEtat(Affiche a);
+  void Message(int texte);
+  void Onglets(bool serveurActif);
+  void RafraichitImages();
+  void RedessineSieges();
+  bool EnSalle() const;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "lobby/rooms_canvases.h"
+
+#include "lobby/create_or_join_room_canvas.h"
+#include "lobby/current_room_canvas.h"
+
+namespace game {
+
+void RoomsCanvases::Awake() {
+  if (auto* p = _createOrJoinRoomCanvas.get()) p->FirstInitialize(*this);
+  if (auto* p = _currentRoomCanvas.get()) p->FirstInitialize(*this);
+}
+
+}  // namespace game

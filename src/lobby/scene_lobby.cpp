@@ -1,0 +1,387 @@
+#include "lobby/scene_lobby.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "lobby/art_lobby.h"
+#include "lobby/can_region.h"
+#include "lobby/create_or_join_room_canvas.h"
+#include "lobby/current_room_canvas.h"
+#include "lobby/leave_room_menu.h"
+#include "lobby/m_lobby.h"
+#include "lobby/mui.h"
+#include "lobby/rooms_canvases.h"
+#include "profile/tourne_patienter.h"
+#include "profile/progression.h"
+
+namespace game {
+
+using engine::Color;
+using engine::SceneObject;
+using Sprite = std::shared_ptr<const engine::Sprite>;
+
+namespace {
+
+// The scene's values: its colours and the literal texts of the yellow card.
+struct Valeurs {
+  static constexpr Color kTexte{0.97f, 0.95f, 0.9f, 1};
+  static constexpr Color kTitre{1, 0.86f, 0.45f, 1};
+  static constexpr Color kBouton{0.93f, 0.55f, 0.2f, 1};
+  static constexpr Color kOnglet{0.3f, 0.55f, 0.85f, 1};
+  static constexpr Color kVert{0.3f, 0.62f, 0.33f, 1};
+  static constexpr Color kRouge{0.78f, 0.27f, 0.23f, 1};
+  static constexpr Color kPanneau{1, 1, 1, 0.92f};
+  static constexpr Color kEquipe1{0.95f, 0.95f, 0.95f, 1}, kEquipe2{0.2f, 0.2f, 0.22f, 1};
+  static constexpr const char* kTitreCarton = "Carton jaune !";
+  static constexpr const char* kExpliCarton = "Vous avez quitté la partie avant la fin...";
+  static constexpr const char* kTimerCarton = "59 min 59 sec";
+};
+
+// The widgets, made the way every lobby widget is: named, centred in their
+// parent, sized by the layout later.
+class Fabrique {
+ public:
+  explicit Fabrique(engine::Engine& e) : e_(e) {}
+
+  const ArtLobby& art() const { return art_; }
+  engine::Engine& e() const { return e_; }
+
+  SceneObject& Vide(SceneObject& parent, const std::string& nom) {
+    return engine::UiBuilder::Rect(parent, nom, {100, 40}).object();
+  }
+
+  // An empty widget over the whole of its parent.
+  SceneObject& Calque(SceneObject& parent, const std::string& nom) {
+    SceneObject& o = Vide(parent, nom);
+    engine::UiBuilder::Stretch(engine::RectTransform::Of(o));
+    return o;
+  }
+
+  SceneObject& Image(SceneObject& parent, const std::string& nom, const Sprite& sprite, Color couleur = {1, 1, 1, 1}) {
+    SceneObject& o = Vide(parent, nom);
+    engine::UiImage& image = o.AddComponent<engine::UiImage>();
+    image.SetSprite(sprite);
+    image.SetColor(couleur);
+    image.SetRaycastTarget(false);
+    if (sprite && (sprite->border.x > 0 || sprite->border.z > 0)) image.SetType(engine::UiImage::Type::Sliced);
+    return o;
+  }
+
+  SceneObject& Texte(SceneObject& parent, const std::string& nom, const std::string& texte = "",
+                     Color couleur = Valeurs::kTexte) {
+    engine::Text& t = engine::UiBuilder().Label(parent, nom, texte, {100, 40});
+    t.SetColor(couleur);
+    return t.object();
+  }
+
+  // A plate that takes presses: darker pressed, faded when it does not answer.
+  SceneObject& Plaque(SceneObject& parent, const std::string& nom, Color couleur) {
+    SceneObject& o = Image(parent, nom, art_.bouton, couleur);
+    engine::UiImage& fond = *o.GetComponent<engine::UiImage>();
+    fond.SetRaycastTarget(true);
+    engine::Button& b = o.AddComponent<engine::Button>();
+    b.SetTargetGraphic(&fond);
+    b.SetColors({{1, 1, 1, 1}, {0.68f, 0.68f, 0.68f, 1}, {0.5f, 0.5f, 0.5f, 0.55f}});
+    return o;
+  }
+
+  // A button with its label child 0 "Text".
+  SceneObject& Bouton(SceneObject& parent, const std::string& nom, Color couleur = Valeurs::kBouton) {
+    SceneObject& o = Plaque(parent, nom, couleur);
+    engine::UiBuilder::Stretch(engine::RectTransform::Of(Texte(o, "Text")));
+    return o;
+  }
+
+  // A square button with its icon child 0.
+  SceneObject& Icone(SceneObject& parent, const std::string& nom, const Sprite& icone,
+                     Color couleur = Valeurs::kOnglet) {
+    SceneObject& o = Plaque(parent, nom, couleur);
+    Image(o, "Icone", icone);
+    return o;
+  }
+
+  // A background with its two nested frames.
+  SceneObject& Cadres(SceneObject& parent, const std::string& nom, Color couleur = Valeurs::kPanneau) {
+    SceneObject& o = Image(parent, nom, art_.fond, couleur);
+    SceneObject& c1 = Image(o, "Cadre", art_.cadre, {1, 0.86f, 0.45f, 0.5f});
+    Image(c1, "Cadre", art_.cadre, {1, 1, 1, 0.2f});
+    return o;
+  }
+
+  SceneObject& Curseur(SceneObject& parent, const std::string& nom, float max) {
+    engine::UiStyle style;
+    style.panel = art_.bouton;
+    style.knob = art_.poignee;
+    style.fill = Valeurs::kBouton;
+    engine::Slider& s = engine::UiBuilder(style).MakeSlider(parent, nom, {100, 20});
+    s.SetMinValue(0);
+    s.SetMaxValue(max);
+    s.SetWholeNumbers(true);
+    return s.object();
+  }
+
+  // A scroll view; its content, anchored at the top, as wide as the view.
+  SceneObject& Liste(SceneObject& parent, const std::string& nom, engine::Ref<SceneObject>* contenu = nullptr) {
+    engine::UiStyle style;
+    style.panel = art_.bouton;
+    style.background = {1, 1, 1, 0.08f};
+    engine::ScrollRect& s = engine::UiBuilder(style).MakeScrollView(parent, nom, {100, 100}, {0, 0});
+    s.SetAxes(false, true);
+    engine::RectTransform* c = s.content();
+    c->SetAnchors({0, 1}, {1, 1});
+    c->SetPivot({0.5f, 1});
+    if (contenu) *contenu = &c->object();
+    return s.object();
+  }
+
+  SceneObject& Entree(SceneObject& parent, const std::string& nom) {
+    engine::UiStyle style;
+    style.panel = art_.bouton;
+    style.text = {0.15f, 0.15f, 0.15f, 1};
+    return engine::UiBuilder(style).MakeInputField(parent, nom, "", {100, 40}).object();
+  }
+
+ private:
+  engine::Engine& e_;
+  ArtLobby art_ = ArtLobby::Dessine();
+};
+
+}  // namespace
+
+void SceneLobby::Register(engine::Engine& engine) { engine.scenes().Register(kNumero, kNom, Build); }
+
+void SceneLobby::Build(engine::Engine& e) {
+  using V = Valeurs;
+  Fabrique f(e);
+  const ArtLobby& art = f.art();
+  SceneObject& canvas = engine::UiBuilder::Canvas(e, "Canvases");
+  MLobby& ml = canvas.AddComponent<MLobby>();
+  Mui& ui = canvas.AddComponent<Mui>();
+  ui.ml = &ml;
+  ui.CanvasBase = &canvas;
+  ui.CheckOn = art.checkOn;
+  ui.CheckOff = art.checkOff;
+  ui.SonsOn = art.sonsOn;
+  ui.SonsOff = art.sonsOff;
+  ui.modes = art.modes;
+  ui.gravs = art.gravs;
+  ui.decors = art.decors;
+
+  ui.Fond = &f.Cadres(canvas, "Fond");
+
+  // The top line.
+  ui.FondTitre = &f.Image(canvas, "FondTitre", art.bouton, {0.12f, 0.16f, 0.24f, 0.85f});
+  ui.Titre = &f.Texte(canvas, "Titre", "", V::kTitre);
+  ui.TitreRoom = &f.Texte(canvas, "TitreRoom", "", V::kTitre);
+  ui.TitrPretRoom = &f.Texte(canvas, "TitrPretRoom");
+  ui.TitreTimerRoom = &f.Texte(canvas, "TitreTimerRoom");
+  ui.TitreJoueur = &f.Texte(canvas, "TitreJoueur", "", V::kTitre);
+  ui.TitreNiveauJoueur = &f.Texte(canvas, "TitreNiveauJoueur");
+  ui.TitreCoupe = &f.Image(canvas, "TitreCoupe", art.coupe);
+
+  // The team backgrounds and seat lists under the panels.
+  auto equipes = [&](SceneObject& parent, const char* nom) -> SceneObject& {
+    SceneObject& fond = f.Calque(parent, nom);
+    for (int k = 0; k < 2; ++k) {
+      SceneObject& marque = f.Image(fond, "Equipe" + std::to_string(k + 1), art.bouton, {0.15f, 0.2f, 0.3f, 0.8f});
+      f.Image(marque, "Boule", art.boule, k == 0 ? V::kEquipe1 : V::kEquipe2);
+    }
+    return fond;
+  };
+  ui.FondEq1 = &equipes(canvas, "FondEq1");
+  ui.ScrollRoom = &f.Liste(canvas, "ScrollRoom", &ui.ContentRoom);
+  ui.RoomHorLigne = &f.Calque(canvas, "RoomHorLigne");
+  ui.FondEq2 = &equipes(*ui.RoomHorLigne, "FondEq2");
+  ui.RoomScrollHorsLigne = &f.Liste(*ui.RoomHorLigne, "RoomScrollHorsLigne", &ui.RoomContentHorsLigne);
+  ui.BoutonPret = &f.Bouton(canvas, "BoutonPret", V::kVert);
+
+  // The create/join panel and its groups.
+  SceneObject& cj = f.Calque(canvas, "CreateOrJoinRoomCanvas");
+  CreateOrJoinRoomCanvas& panneau = cj.AddComponent<CreateOrJoinRoomCanvas>();
+  panneau.ui = &ui;
+  ui.createOrJoin = &panneau;
+  ui.ButServer = &f.Bouton(cj, "ButServer", V::kOnglet);
+  ui.ButJoin = &f.Bouton(cj, "ButJoin", V::kOnglet);
+  auto groupe = [](CreateOrJoinRoomCanvas::Groupe& g, std::initializer_list<engine::Ref<SceneObject>> membres) {
+    g.insert(g.end(), membres.begin(), membres.end());
+  };
+  ui.FondCreer = &f.Cadres(cj, "FondCreer");
+  ui.TitreNomPartie = &f.Texte(cj, "TitreNomPartie", "", V::kTitre);
+  ui.InputNom = &f.Entree(cj, "InputNom");
+  ui.NomPartiePlaceHolder = ui.InputNom->transform().GetChild(0)->object();
+  SceneObject& decor = f.Vide(cj, "ImageDecor");
+  decor.AddComponent<engine::RawImage>().SetTexture(art.decors[0]);
+  ui.ImageDecor = &decor;
+  ui.fldecor_droite = &f.Icone(cj, "fldecor_droite", art.fleches[1]);
+  ui.fldecor_gauche = &f.Icone(cj, "fldecor_gauche", art.fleches[0]);
+  ui.SliderGrav = &f.Curseur(cj, "SliderGrav", static_cast<float>(Progression::kGravMax));
+  ui.FondGrav = &f.Image(cj, "FondGrav", art.bouton, {0.3f, 0.25f, 0.2f, 0.9f});
+  ui.ImageGrav = &f.Image(cj, "ImageGrav", art.gravs[0]);
+  ui.ImageMode = &f.Image(cj, "ImageMode", art.modes[0]);
+  ui.TextMode = &f.Texte(cj, "TextMode");
+  ui.flmode_droite = &f.Icone(cj, "flmode_droite", art.fleches[1]);
+  ui.flmode_Gauche = &f.Icone(cj, "flmode_Gauche", art.fleches[0]);
+  ui.ButCreer = &f.Bouton(cj, "ButCreer", V::kVert);
+  groupe(panneau.uiCreer, {ui.FondCreer, ui.TitreNomPartie, ui.InputNom, ui.ImageDecor, ui.fldecor_droite,
+                           ui.fldecor_gauche, ui.SliderGrav, ui.FondGrav, ui.ImageGrav, ui.ImageMode, ui.TextMode,
+                           ui.flmode_droite, ui.flmode_Gauche, ui.ButCreer});
+  ui.FondJoin = &f.Cadres(cj, "FondJoin");
+  ui.ScrollJoin = &f.Liste(cj, "ScrollJoin");
+  ui.BoutonFiltrer = &f.Bouton(cj, "BoutonFiltrer");
+  ui.BoutonRefresh = &f.Icone(cj, "BoutonRefresh", art.refresh);
+  ui.BoutonSonsClient = &f.Icone(cj, "BoutonSonsClient", art.sonsOff);
+  groupe(panneau.uiJoin, {ui.FondJoin, ui.ScrollJoin, ui.BoutonFiltrer, ui.BoutonRefresh, ui.BoutonSonsClient});
+  ui.FondDecon = &f.Cadres(cj, "FondDecon");
+  ui.TextDecon = &f.Texte(cj, "TextDecon");
+  ui.ButOuiDecon = &f.Bouton(cj, "ButOuiDecon", V::kRouge);
+  ui.ButNonDecon = &f.Bouton(cj, "ButNonDecon", V::kOnglet);
+  groupe(panneau.uiDeconnecte, {ui.FondDecon, ui.TextDecon, ui.ButOuiDecon, ui.ButNonDecon});
+  ui.FondDepart = &f.Cadres(cj, "FondDepart");
+  ui.BoutonCreerDepart = &f.Bouton(cj, "BoutonCreerDepart");
+  ui.BoutonRandomDepart = &f.Bouton(cj, "BoutonRandomDepart", V::kVert);
+  groupe(panneau.uiDepart, {ui.FondDepart, ui.BoutonCreerDepart, ui.BoutonRandomDepart});
+
+  // The room panel.
+  SceneObject& salle = f.Calque(canvas, "CurrentRoomCanvas");
+  CurrentRoomCanvas& room = salle.AddComponent<CurrentRoomCanvas>();
+  room.ui = &ui;
+  room._leaveRoomMenu = &salle.AddComponent<LeaveRoomMenu>();
+  ui.currentRoom = &room;
+  RoomsCanvases& salles = canvas.AddComponent<RoomsCanvases>();
+  salles._createOrJoinRoomCanvas = &panneau;
+  salles._currentRoomCanvas = &room;
+
+  // The home screen: ping dial, region, favourites.
+  ui.CompteurFond = &f.Cadres(canvas, "CompteurFond");
+  ui.Compteur = &f.Image(canvas, "Compteur", art.cadran);
+  ui.PivotFlechePing = &f.Vide(canvas, "PivotFlechePing");
+  ui.CompteurFleche = &f.Image(*ui.PivotFlechePing, "CompteurFleche", art.aiguille);
+  ui.TextPing = &f.Texte(canvas, "TextPing");
+  ui.TitreRegion = &f.Texte(canvas, "TitreRegion", "", V::kTitre);
+  ui.BoutonRegion = &f.Icone(canvas, "BoutonRegion", art.region);
+  ui.FondFavoris = &f.Cadres(canvas, "FondFavoris");
+  ui.BoutonFavoris = &f.Plaque(canvas, "BoutonFavoris", V::kOnglet);
+  ui.TextBoutonFavoris = &f.Texte(*ui.BoutonFavoris, "TextBoutonFavoris");
+  ui.FondFavConnect = &f.Cadres(canvas, "FondFavConnect");
+  ui.TitrFavoris = &f.Texte(canvas, "TitrFavoris", "", V::kTitre);
+  ui.CompteurFavoris = &f.Texte(canvas, "CompteurFavoris");
+  ui.TitreFavConnect = &f.Texte(canvas, "TitreFavConnect");
+  ui.ButFavConnect = &f.Bouton(canvas, "ButFavConnect", V::kRouge);
+  ui.ScollFriends = &f.Liste(canvas, "ScollFriends");
+  ui.TitrePasDAmis = &f.Texte(canvas, "TitrePasDAmis");
+  ui.FondInfosFavoris = &f.Cadres(canvas, "FondInfosFavoris");
+  ui.TextInfosFavoris = &f.Texte(canvas, "TextInfosFavoris");
+  ui.BoutonInfosFavoris = &f.Plaque(canvas, "BoutonInfosFavoris", V::kOnglet);
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(f.Texte(*ui.BoutonInfosFavoris, "TextFavorisInfos")));
+
+  // The online/offline choice.
+  ui.FondConnecter = &f.Cadres(canvas, "FondConnecter");
+  ui.BoutonConnecter = &f.Bouton(canvas, "BoutonConnecter", V::kVert);
+  ui.BoutonHorsLigne = &f.Bouton(canvas, "BoutonHorsLigne");
+  ui.BoutonHorsLigne->GetComponent<engine::Button>()->onClick().AddListener([&ui] { ui.OnClick_HorsLigne(); });
+  ui.ButInfos = &f.Bouton(canvas, "ButInfos", V::kOnglet);
+
+  // The filter panel: its title, two labels with their sliders, the four
+  // formats and their check boxes.
+  SceneObject& filtre = f.Vide(canvas, "Filtrage");
+  f.Texte(filtre, "Titre", "", V::kTitre);
+  f.Texte(filtre, "Niveau");
+  f.Curseur(filtre, "SliderNiveau", 100);
+  f.Texte(filtre, "Victoires");
+  f.Curseur(filtre, "SliderVictoires", 100);
+  for (int k = 0; k < 4; ++k) f.Texte(filtre, "Mode" + std::to_string(k));
+  for (int k = 0; k < 4; ++k) f.Image(filtre, "Check" + std::to_string(k), art.checkOn);
+  ui.Filtrage = &filtre;
+  ui.MessageUpdateRoom = &f.Texte(canvas, "MessageUpdateRoom");
+
+  // The offline set-up panel, its children in the order the layout reads.
+  SceneObject& hl = f.Vide(canvas, "CreerHorsLigne");
+  f.Cadres(hl, "Fond");
+  f.Bouton(hl, "ButCreer", V::kVert);
+  f.Texte(hl, "Titre", "", V::kTitre);
+  f.Texte(hl, "SousTitre");
+  f.Vide(hl, "ImageDecor").AddComponent<engine::RawImage>().SetTexture(art.decors[0]);
+  f.Image(hl, "ImageMode", art.modes[0]);
+  f.Curseur(hl, "SliderGrav", static_cast<float>(Progression::kGravMax));
+  f.Image(hl, "FondGrav", art.bouton, {0.3f, 0.25f, 0.2f, 0.9f});
+  f.Image(hl, "ImageGrav", art.gravs[0]);
+  f.Icone(hl, "flmode_gauche", art.fleches[0]);
+  f.Icone(hl, "flmode_droite", art.fleches[1]);
+  f.Icone(hl, "fldecor_droite", art.fleches[1]);
+  f.Icone(hl, "fldecor_gauche", art.fleches[0]);
+  f.Texte(hl, "TextMode");
+  ui.CreerHorsLigne = &hl;
+  ui.BoutonCommencerHL = &f.Bouton(canvas, "BoutonCommencerHL", V::kVert);
+  ui.BoutonCommencerHL->GetComponent<engine::Button>()->SetInteractable(false);
+
+  // The nickname entry.
+  SceneObject& nom = f.Vide(canvas, "UiNewNom");
+  f.Entree(nom, "InputNom");
+  f.Bouton(nom, "Ok", V::kVert);
+  ui.UiNewNom = &nom;
+
+  // The region list: its title is the lobby's question.
+  SceneObject& regions = f.Calque(canvas, "CanRegion");
+  CanRegion& can = regions.AddComponent<CanRegion>();
+  ui.canRegion = &can;
+  can.Fond = &f.Cadres(regions, "Fond");
+  can.Titre = &f.Texte(regions, "TitreOuEtesVous", "", V::kTitre);
+  ui.TitreOuEtesVous = can.Titre;
+  can.ScrollRegion = &f.Liste(regions, "ScrollRegion", &can.ContentRegion);
+  engine::VerticalLayoutGroup& rangs = can.ContentRegion->AddComponent<engine::VerticalLayoutGroup>();
+  rangs.SetChildControlSize(true, false);
+  rangs.SetChildForceExpand(true, false);
+  rangs.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  for (int k = 0; k < CanRegion::kRegions; ++k) {
+    SceneObject& rang = f.Plaque(*can.ContentRegion, "Region" + std::to_string(k), {0.2f, 0.3f, 0.45f, 0.9f});
+    f.Texte(rang, "Text");
+    rang.GetComponent<engine::Button>()->onClick().AddListener([&ui, k] { ui.SetRegion(k); });
+  }
+
+  // The yellow card.
+  ui.ImageCarton = &f.Image(canvas, "ImageCarton", art.carton);
+  ui.TitreCarton = &f.Texte(canvas, "TitreCarton", V::kTitreCarton, {1, 0.85f, 0.1f, 1});
+  ui.TimerCarton = &f.Texte(canvas, "TimerCarton", V::kTimerCarton);
+  ui.ExpliCarton = &f.Texte(canvas, "ExpliCarton", V::kExpliCarton);
+
+  // The new-player dialog's place; its widgets come with the dialog.
+  ui.NouveauJoueurs = &f.Calque(canvas, "NouveauJoueurs");
+
+  ui.ButRetour = &f.Bouton(canvas, "ButRetour", V::kRouge);
+  ui.ButRetour->GetComponent<engine::Button>()->onClick().AddListener([&ui] { ui.OnClick_Retour(); });
+  ui.FondMessage = &f.Cadres(canvas, "FondMessage");
+  ui.TextMessage = &f.Texte(canvas, "TextMessage");
+
+  // The progress overlays over everything: frames, two spinners, a text.
+  auto overlay = [&](const char* nomOverlay) -> SceneObject& {
+    SceneObject& o = f.Calque(canvas, nomOverlay);
+    f.Cadres(o, "Fond", {1, 1, 1, 0.97f});
+    for (int k = 0; k < 2; ++k) {
+      SceneObject& spin = f.Image(o, "Spinner" + std::to_string(k + 1), art.spinner);
+      TournePatienter& tourne = spin.AddComponent<TournePatienter>();
+      tourne.angle = k == 0 ? -30 : 20;
+      tourne.tps = k == 0 ? 0.08f : 0.12f;
+      if (k == 1) spin.transform().SetLocalScale({0.7f, 0.7f, 1});
+    }
+    f.Texte(o, "Text", "", V::kTitre);
+    o.SetActive(false);
+    return o;
+  };
+  ui.CanCreer = &overlay("CanCreer");
+  ui.CanJoin = &overlay("CanJoin");
+  ui.CanLancement = &overlay("CanLancement");
+}
+
+}  // namespace game

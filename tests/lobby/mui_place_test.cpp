@@ -1,0 +1,139 @@
+// The lobby's layout on a landscape, a portrait and a square screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "lobby/can_region.h"
+#include "lobby/carre_centre.h"
+#include "lobby_fixture.h"
+
+namespace game_test {
+namespace {
+
+using engine::Vec2;
+using game::Mui;
+
+struct Ecran {
+  int w, h, capA, capB;
+};
+
+// (W + H) / 2 × 0.042 and × 0.032, truncated.
+const Ecran kEcrans[] = {{1280, 720, 42, 32}, {720, 1280, 42, 32}, {800, 800, 33, 25}};
+
+class MuiPlaceTest : public LobbyFixture, public ::testing::WithParamInterface<Ecran> {
+ protected:
+  void SetUp() override { Ouvre(GetParam().w, GetParam().h); }
+
+  float W() const { return static_cast<float>(GetParam().w); }
+  float H() const { return static_cast<float>(GetParam().h); }
+
+  static engine::RectTransform& R(const Mui::Widget& w) { return engine::RectTransform::Of(*w); }
+
+  static const engine::Text* TexteDe(const engine::SceneObject* o) {
+    if (auto* t = o->GetComponent<engine::Text>()) return t;
+    return o->transform().GetChild(0)->object().GetComponent<engine::Text>();
+  }
+};
+
+void ExpectVec(Vec2 a, Vec2 b, const std::string& quoi) {
+  EXPECT_NEAR(a.x, b.x, 1e-3f) << quoi;
+  EXPECT_NEAR(a.y, b.y, 1e-3f) << quoi;
+}
+
+TEST_P(MuiPlaceTest, TheFontCapsAreWholeAndTheSameForEveryTextOfTheirClass) {
+  EXPECT_EQ(Mui::Cap(eng().screen().size(), Mui::kCapA), GetParam().capA);
+  EXPECT_EQ(Mui::Cap(eng().screen().size(), Mui::kCapB), GetParam().capB);
+  for (const Mui::Widget* w : {&ui().TextMessage, &ui().Titre, &ui().ButRetour, &ui().BoutonHorsLigne,
+                               &ui().TitreJoueur, &ui().TextMode, &ui().TextDecon, &ui().TitreRegion}) {
+    const engine::Text* t = TexteDe(w->get());
+    EXPECT_TRUE(t->bestFit()) << (*w)->name();
+    EXPECT_EQ(t->fontSize(), GetParam().capA) << (*w)->name();
+  }
+  for (const Mui::Widget* w : {&ui().TextInfosFavoris, &ui().CompteurFavoris})
+    EXPECT_EQ(TexteDe(w->get())->fontSize(), GetParam().capB) << (*w)->name();
+}
+
+TEST_P(MuiPlaceTest, WidgetsTakeTheirSizesAndPositions) {
+  const float w = W(), h = H(), bord = (w - 0.12f * h) / 2;
+  struct Cas {
+    Mui::Widget Mui::*champ;
+    Vec2 taille, position;
+  };
+  const Cas cas[] = {
+      {&Mui::ButRetour, {0.5f * w, 0.07f * h}, {0, -0.39f * h}},
+      {&Mui::BoutonPret, {0.5f * w, 0.07f * h}, {0, -0.31f * h}},
+      {&Mui::FondTitre, {w - 0.11f * h, 0.04f * h}, {0, 0.425f * h}},
+      {&Mui::TitrPretRoom, {0.07f * h, 0.04f * h}, {bord, 0.425f * h}},
+      {&Mui::TitreTimerRoom, {0.07f * h, 0.04f * h}, {-bord, 0.425f * h}},
+      {&Mui::TitreCoupe, {0.04f * h, 0.04f * h}, {bord - 0.02f * h, 0.425f * h}},
+      {&Mui::FondMessage, {0.3f * h, 0.3f * h}, {0, 0}},
+      {&Mui::ImageDecor, {0.17f * h, 0.17f * h}, {0, 0.12f * h}},
+      {&Mui::flmode_Gauche, {0.07f * h, 0.07f * h}, {-0.13f * h, -0.2f * h}},
+      {&Mui::BoutonRefresh, {0.07f * h, 0.07f * h}, {(w - 0.13f * h) / 2 - 0.035f * h, 0.28f * h}},
+      {&Mui::BoutonRandomDepart, {w - 0.13f * h, 0.125f * h}, {0, -0.0725f * h}},
+      {&Mui::BoutonCommencerHL, {0.5f * w, 0.07f * h}, {0, -0.31f * h}},
+      {&Mui::CompteurFond, {w - 0.11f * h, 0.22f * h}, {0, 0.275f * h}},
+      {&Mui::CompteurFavoris, {0.1f * h, 0.04f * h}, {0.5f * w - 0.07f * h, 0.425f * h}},
+      {&Mui::ImageCarton, {0.06f * h, 0.08f * h}, {-0.05f * h, 0.28f * h}},
+  };
+  for (const Cas& c : cas) {
+    const engine::RectTransform& r = R(ui().*c.champ);
+    ExpectVec(r.sizeDelta(), c.taille, (ui().*c.champ)->name() + " size");
+    ExpectVec(r.anchoredPosition(), c.position, (ui().*c.champ)->name() + " position");
+  }
+  // Pivots on the named edges.
+  EXPECT_EQ(R(ui().TitrPretRoom).pivot(), (Vec2{1, 0.5f}));
+  EXPECT_EQ(R(ui().TitreTimerRoom).pivot(), (Vec2{0, 0.5f}));
+  EXPECT_EQ(R(ui().TitreJoueur).pivot(), (Vec2{1, 0.5f}));
+  EXPECT_EQ(R(ui().TitreNiveauJoueur).pivot(), (Vec2{0, 0.5f}));
+}
+
+TEST_P(MuiPlaceTest, TheTabsFillTheWidthInsideTheFrameEvenOnASquareScreen) {
+  const float w = W(), h = H(), onglet = (w - 0.11f * h) / 2;
+  ExpectVec(R(ui().ButServer).sizeDelta(), {onglet, 0.07f * h}, "ButServer");
+  ExpectVec(R(ui().ButServer).anchoredPosition(), {-onglet / 2, 0.36f * h}, "ButServer");
+  ExpectVec(R(ui().ButJoin).anchoredPosition(), {onglet / 2, 0.36f * h}, "ButJoin");
+  if (w == h) {
+    EXPECT_NEAR(onglet, 0.89f * h / 2, 1e-3f);
+  }
+}
+
+TEST_P(MuiPlaceTest, TheDecorPicturesShowTheCentredSquare) {
+  const engine::Rect attendu = GetParam().w > GetParam().h   ? engine::Rect{0, 0.21875f, 1, 0.5625f}
+                               : GetParam().w < GetParam().h ? engine::Rect{0.21875f, 0, 0.5625f, 1}
+                                                             : engine::Rect{0, 0, 1, 1};
+  for (engine::SceneObject* o : {ui().ImageDecor.get(), &ui().CreerHorsLigne->transform().GetChild(4)->object()}) {
+    const engine::Rect uv = o->GetComponent<engine::RawImage>()->uvRect();
+    EXPECT_NEAR(uv.x, attendu.x, 1e-5f);
+    EXPECT_NEAR(uv.y, attendu.y, 1e-5f);
+    EXPECT_NEAR(uv.width, attendu.width, 1e-5f);
+    EXPECT_NEAR(uv.height, attendu.height, 1e-5f);
+  }
+}
+
+TEST_P(MuiPlaceTest, TheRegionListHoldsOneRowATenthOfTheHeightHighPerRegion) {
+  game::CanRegion& can = *ui().canRegion;
+  EXPECT_EQ(can.ContentRegion->transform().childCount(), game::CanRegion::kRegions);
+  EXPECT_NEAR(R(can.ContentRegion).sizeDelta().y, 1.4f * H(), 1e-3f);
+  ExpectVec(R(can.Fond).sizeDelta(), {W() - 0.11f * H(), 0.84f * H()}, "Fond");
+  ExpectVec(R(can.ScrollRegion).anchoredPosition(), {0, -0.06f * H()}, "ScrollRegion");
+  const char* premiers[] = {"Europe", "Asia", "USA (East)"};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Texte(&can.ContentRegion->transform().GetChild(k)->object()), premiers[k]);
+  EXPECT_EQ(Texte(&can.ContentRegion->transform().GetChild(13)->object()), "Australia");
+  EXPECT_EQ(TexteDe(&can.ContentRegion->transform().GetChild(0)->object())->fontSize(), GetParam().capA);
+}
+
+std::string NomEcran(const ::testing::TestParamInfo<Ecran>& e) {
+  return std::to_string(e.param.w) + "x" + std::to_string(e.param.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, MuiPlaceTest, ::testing::ValuesIn(kEcrans), NomEcran);
+
+}  // namespace
+}  // namespace game_test
