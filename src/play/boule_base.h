@@ -54,11 +54,16 @@ class BouleBase : public engine::Component, public engine::PhysicsListener {
 
   // Hooks of the mode's ball.
   virtual void Prepare() {}                 // at start, before the body is tuned
+  virtual void RegleCorps();                // at start: the body's drags
   virtual void Pret() {}                    // at the end of the start
   virtual void Surveille(engine::Vec3) {}  // each frame the body is awake
   virtual void Sort();                      // the ball has left play
   virtual void AdditionneDetecteur(engine::SceneObject& sphere) = 0;  // the mode's detector
   virtual void AvantTir() {}  // a throw begins
+  // What the throw aims at: the distance to it is the aim distance.
+  virtual engine::SceneObject* Visee();
+  // The drag the ball takes as it lands.
+  virtual void FreinAuSol();
   // The throw's record for an aim `distance` away.
   virtual Jet Vise(float distance, bool pointe) = 0;
   virtual void AvantJet(const Jet&) {}  // before the impulse

@@ -30,12 +30,16 @@ void BouleBase<C>::Start() {
   startSwoosh = moveSwoosh = swoosh = {};
   oneTrace = false;
   Prepare();
-  if (rb) {
-    rb->SetAngularDrag(R().angularDragBoule);
-    rb->SetDrag(0);
-  }
+  RegleCorps();
   Pret();
   C::Effet = false;
+}
+
+template <ControleurPartie C>
+void BouleBase<C>::RegleCorps() {
+  if (!rb) return;
+  rb->SetAngularDrag(R().angularDragBoule);
+  rb->SetDrag(0);
 }
 
 template <ControleurPartie C>
@@ -89,19 +93,21 @@ void BouleBase<C>::Enregistre(engine::Vec3 p) {
 template <ControleurPartie C>
 void BouleBase<C>::OnTriggerEnter(engine::Collider& other) {
   if (other.object().name() != "sol" || !rb) return;
-  const bool blanche = Blanche();
-  if (rb->drag() == 0) {
-    if (EnMain() && C::Pointe(blanche) && C::AuTour(blanche))
-      rb->SetDrag(C::Resistance(blanche));
-    else
-      rb->SetDrag(1);
-  }
+  FreinAuSol();
   if (oneTrace) return;
-  if (SonsManageur* sons = C::SonsActifs()) sons->PlayRoule();
+  if (!R().rouleSeulLance || EnMain())
+    if (SonsManageur* sons = C::SonsActifs()) sons->PlayRoule();
   oneTrace = true;
   C::Effet = false;
-  swoosh = swoosh * (R().facteurEffet * C::Resistance(blanche));
+  swoosh = swoosh * (R().facteurEffet * C::Resistance(Blanche()));
   _AddForce(swoosh);
+}
+
+template <ControleurPartie C>
+void BouleBase<C>::FreinAuSol() {
+  if (rb->drag() != 0) return;
+  const bool blanche = Blanche();
+  rb->SetDrag(EnMain() && C::Pointe(blanche) && C::AuTour(blanche) ? C::Resistance(blanche) : 1);
 }
 
 template <ControleurPartie C>
@@ -114,12 +120,7 @@ void BouleBase<C>::Shoot() {
   if (C::Fin || !rb) return;
   AvantTir();
 
-  // The aim: the shooting mark, else the landing mark of the pointing mark;
-  // a shot goes at the reticle itself.
-  engine::SceneObject* p = engine().Find("ViseurTir(Clone)");
-  if (!p && engine().Find("ViseurPointe(Clone)")) p = engine().Find("vis");
-  if (!p) engine::Log::Warning("--- pb viseur ---");
-  if (!C::Pointe(Blanche())) p = engine().Find("Viseur");
+  engine::SceneObject* p = Visee();
   vis = p;
   float d = 0;
   if (p)
@@ -135,6 +136,17 @@ void BouleBase<C>::Shoot() {
   C::Effet = true;
   C::Lancer = true;
   ApresJet();
+}
+
+// The shooting mark, else the landing mark of the pointing mark; a shot
+// goes at the reticle itself.
+template <ControleurPartie C>
+engine::SceneObject* BouleBase<C>::Visee() {
+  engine::SceneObject* p = engine().Find("ViseurTir(Clone)");
+  if (!p && engine().Find("ViseurPointe(Clone)")) p = engine().Find("vis");
+  if (!p) engine::Log::Warning("--- pb viseur ---");
+  if (!C::Pointe(Blanche())) p = engine().Find("Viseur");
+  return p;
 }
 
 // A point-sized trigger just in front of the resting ball, on the side the
@@ -179,7 +191,8 @@ void BouleBase<C>::CarreauSurPlace(bool droite) {
   if (!rb) return;
   const float v = boule_detail::Somme(rb->velocity());
   if (v <= R().seuilCarreau) return;
-  if (SonsManageur* sons = C::SonsActifs()) sons->PlayCarreau(v);
+  if (R().sonAuCarreau)
+    if (SonsManageur* sons = C::SonsActifs()) sons->PlayCarreau(v);
   rb->SetVelocity({});
   RebondCarreau(droite);
 }

@@ -16,6 +16,7 @@ struct ReglesMode {
   float facteurEffet = 2;            // the swipe's scale at landing, times the side's drag
   engine::Vec2 forceEffet{20, 18};   // force per unit of swipe, across and forward
   engine::Vec2 forceRebond{60, 80};  // the carreau rebound's swipe units
+  bool rouleSeulLance = false;       // only the thrown ball sounds its rolling as it lands
 
   // Carreau detector.
   float tailleDetecteur = 0.003f;
@@ -23,6 +24,7 @@ struct ReglesMode {
   int coucheDetecteur = 13;
   bool droiteSiDetecteurAGauche = false;  // which side the rebound goes
   float seuilCarreau = 0.05f;             // the signed speed sum a carreau needs
+  bool sonAuCarreau = true;               // the carreau itself sounds the impact
 
   // Jack.
   float angularDragBouchon = 50;

@@ -151,8 +151,7 @@ void ELogic::Drop() {
     if (cible) cible->SetActive(false);
   if (indexDistances >= 0 && indexDistances < kCibles && cibles[indexDistances])
     cibles[indexDistances]->SetActive(true);
-  SceneObject* bec = Pose("EBlanche", kPointDepart, Eboule::Type::BEC);
-  Bec = bec;
+  Bec = Pose("EBlanche", kPointDepart, Eboule::Type::BEC);
   DropEpreuve(EpreuveEnCours());
 }
 
@@ -174,10 +173,12 @@ void ELogic::ChangeEtat(Etat e) {
       HitSol = {};
       Touched.clear();
       scoreFait_ = false;
+      Lancer = false;
       if (eui) eui->AfficheCompteur(true);
       break;
     case Etat::Air:
       if (eui) eui->AfficheCompteur(true);
+      if (Tir) SetShoot();
       if (!reprise_) {
         if (Bec) lache_ = Bec->transform().position();
         bouge_ = false;
@@ -261,6 +262,11 @@ void ELogic::AfficheAlerte() {
 }
 
 void ELogic::Out(SceneObject& o) { engine().Destroy(o); }
+
+// Balls leave tracks only while a throw is in the air.
+void ELogic::Trace(Vec3 p) {
+  if (etat == Etat::Air) Trace(p.x, p.y, p.z);
+}
 
 void ELogic::Trace(float x, float y, float z) {
   engine::RaycastHit hit;

@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "engine/physics/physics_material.h"
+#include "training/e_jeu.h"
 #include "training/eboule.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class EcranEntrainement;
 class SonsManageur;
 class Swooo;
 
-class ELogic : public engine::Component {
+class ELogic final : public EJeu {
  public:
   enum class Etat { Pause = 0, Avant = 1, Vise = 2, Air = 3, Fin = 4, Resultats = 5 };
   enum class Mode { Epreuve1 = 0, Epreuve2 = 1, Epreuve3 = 2, Epreuve4 = 3, Epreuve5 = 4, Tout = 5 };
@@ -37,15 +38,13 @@ class ELogic : public engine::Component {
   static constexpr int kEpreuves = 5;
   static constexpr engine::Vec3 kPointDepart{0, 1, -1.83f};
 
-  static inline bool Tir = true;     // the series shoots; false: it points
-  static inline bool Effet = false;  // a spin swipe may be drawn for this throw
-
   Mode mode = Mode::Tout;
   Etat etat = Etat::Pause;
   Etat oldEtat = Etat::Pause;
   engine::Ref<EcranEntrainement> eui;
-  engine::Ref<engine::SceneObject> Bec, Bat;
-  engine::Ref<engine::SceneObject> MainCam, CameraPlan, Sons, go_Fader;
+  engine::Ref<engine::SceneObject> Bat;
+  engine::Ref<engine::SceneObject> CameraPlan, Sons, go_Fader;
+  engine::Ref<engine::SceneObject> Viseur, CercleVis;  // the active reticle and its circle
   engine::Ref<Swooo> Swoosh;
   engine::PhysicsMaterial matTir, matFin;
   int indexDistances = 0;
@@ -78,6 +77,8 @@ class ELogic : public engine::Component {
   void Out(engine::SceneObject& o);
   void Touche(const engine::SceneObject& col);
   void Trace(float x, float y, float z);
+  void Trace(engine::Vec3 p) override;
+  void SetShoot();
   void CalculeScore();
   void CalculPourcentTir();
   void CalculPourcentPointe(float dis, int ScorePoint);

@@ -105,6 +105,20 @@ void ELogic::DropEpreuve(int val) {
   SetBoules();
 }
 
+// A shot's carreau detectors: on every resting ball but the jack, once
+// each (a resumed flight keeps the ones it has).
+void ELogic::SetShoot() {
+  auto detecte = [](SceneObject& o) {
+    const engine::Transform& t = o.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+      if (t.GetChild(i)->object().tag() == "detecteur") return;
+    if (auto* b = o.GetComponent<Eboule>(); b && !b->Bouchon) b->AjouteDetecteur();
+  };
+  for (const char* tag : {"blanche", "noire"})
+    for (SceneObject* o : engine().FindAllWithTag(tag))
+      if (Bec != o) detecte(*o);
+}
+
 void ELogic::SetBoules() {
   const int jeu = Progression::Boule - 1;
   for (const char* tag : {"blanche", "noire"})
@@ -129,7 +143,7 @@ void ELogic::SetBoules() {
         if (rb) {
           rb->SetUseGravity(false);
           rb->SetDrag(0);
-          rb->SetAngularDrag(10);
+          rb->SetAngularDrag(kRegles.angularDragBoule);
         }
         if (sc) sc->SetMaterial(matTir);
         habille(jeu);

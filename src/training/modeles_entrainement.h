@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/physics/physics_material.h"
+#include "play/physique_boules.h"
 
 namespace engine {
 class Engine;
@@ -19,18 +20,18 @@ class ModelesEntrainement {
 
   // Aiming rays pass through this layer.
   static constexpr int kCoucheBoules = 13;
-  // The solo's sizes and masses, so that a throw flies as it does there.
-  static constexpr float kRayonBoule = 0.0375f;
-  static constexpr float kMasseBoule = 1.03f;
-  static constexpr float kRayonBouchon = 0.015f;
-  static constexpr float kMasseBouchon = 0.5f;
+  // The match's sizes, masses and surfaces, so that a throw flies and rolls
+  // as it does there: the thrown ball has the match ball's, the others the
+  // surface of a ranked ball.
+  static constexpr float kRayonBoule = PhysiqueBoules::kRayonBoule;
+  static constexpr float kMasseBoule = PhysiqueBoules::kMasseBoule;
+  static constexpr float kRayonBouchon = PhysiqueBoules::kRayonBouchon;
+  static constexpr float kMasseBouchon = PhysiqueBoules::kMasseBouchon;
   // The contact trigger reaches a little beyond the ball.
   static constexpr float kContact = 1.1f;
   static constexpr float kEcol = 0.95f;
-  static constexpr engine::PhysicsMaterial kMatTir{0.4f, 0.4f, 0.1f, engine::PhysicsCombine::Average,
-                                                   engine::PhysicsCombine::Average};
-  static constexpr engine::PhysicsMaterial kMatFin{0.6f, 0.6f, 0.05f, engine::PhysicsCombine::Average,
-                                                   engine::PhysicsCombine::Average};
+  static constexpr engine::PhysicsMaterial kMatTir = PhysiqueBoules::kMatBoule;
+  static constexpr engine::PhysicsMaterial kMatFin = PhysiqueBoules::kMatFinLancer;
 
   static void Register(engine::Engine& engine);
 };

@@ -17,6 +17,7 @@
 #include "play/finitions_boules.h"
 #include "play/swooo.h"
 #include "training/e_logic.h"
+#include "training/ecol.h"
 #include "training/modeles_entrainement.h"
 
 namespace game {
@@ -86,6 +87,7 @@ void SceneEntrainement::Build(engine::Engine& e) {
 
   SceneObject& main = e.CreateObject("Main");
   EDecor& terrain = main.AddComponent<EDecor>();
+  terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<Ecol>(); };
   TerrainScene::Pose(e, terrain);
 
   engine::Camera& camera = CamerasScene::Principale(e);

@@ -13,6 +13,7 @@
 #include "field/build_scene.h"
 #include "profile/progression.h"
 #include "support/play/scene_fixture.h"
+#include "training/e_col_boule.h"
 #include "training/e_logic.h"
 #include "training/ecran_entrainement.h"
 #include "training/modeles_entrainement.h"
@@ -101,9 +102,11 @@ class EntrainementFixture : public SceneFixture {
         frames);
   }
 
-  // The thrown ball released and put down at rest at p.
+  // The thrown ball released and put down at rest at p; its contact
+  // trigger is off, the test reports the contacts.
   void Lache(Vec3 p) {
     SceneObject& bec = *logic().Bec;
+    bec.transform().GetChild(0)->object().GetComponent<game::EColBoule>()->SetEnabled(false);
     logic().ChangeEtat(Etat::Vise);
     logic().ChangeEtat(Etat::Air);
     bec.transform().SetPosition(p);

@@ -1,0 +1,68 @@
+// The rule data of each mode, one row per rule, one column per mode: a
+// mode's values change only where its rules differ. Each mode's tests check
+// its own column against the rules it plays with.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "play/regles_mode.h"
+
+namespace game_test {
+
+struct RegleMode {
+  std::string nom;
+  std::function<float(const game::ReglesMode&)> lit;
+  float solo, entrainement;
+};
+
+inline const std::vector<RegleMode>& TableRegles() {
+  using R = game::ReglesMode;
+  constexpr float kSansLimite = std::numeric_limits<float>::infinity();
+  static const std::vector<RegleMode> table = {
+      {"ball leaves play below", [](const R& r) { return r.horsJeuY; }, 0, -2},
+      {"ball leaves play beyond", [](const R& r) { return r.horsJeuZ; }, 10, kSansLimite},
+      {"swipe read above", [](const R& r) { return r.hauteurEffet; }, 0.175f, 0.175f},
+      {"swipe read beyond", [](const R& r) { return r.zDebutEffet; }, -1.7f, -1.7f},
+      {"ball angular drag", [](const R& r) { return r.angularDragBoule; }, 10, 10},
+      {"spin scale at landing", [](const R& r) { return r.facteurEffet; }, 2, 1},
+      {"spin force across", [](const R& r) { return r.forceEffet.x; }, 20, 20},
+      {"spin force forward", [](const R& r) { return r.forceEffet.y; }, 18, 18},
+      {"rebound across", [](const R& r) { return r.forceRebond.x; }, 60, 60},
+      {"rebound forward", [](const R& r) { return r.forceRebond.y; }, 80, 80},
+      {"only the thrown ball sounds its rolling", [](const R& r) { return float(r.rouleSeulLance); }, 0, 1},
+      {"detector size", [](const R& r) { return r.tailleDetecteur; }, 0.003f, 0.003f},
+      {"detector offset", [](const R& r) { return r.avanceDetecteur; }, 0.05f, 0.05f},
+      {"detector layer", [](const R& r) { return float(r.coucheDetecteur); }, 13, 13},
+      {"rebound right when the detector is left", [](const R& r) { return float(r.droiteSiDetecteurAGauche); }, 0, 0},
+      {"carreau speed threshold", [](const R& r) { return r.seuilCarreau; }, 0.05f, 0.5f},
+      {"the carreau sounds the impact", [](const R& r) { return float(r.sonAuCarreau); }, 1, 0},
+      {"jack angular drag", [](const R& r) { return r.angularDragBouchon; }, 50, 50},
+      {"no error under a fixed reticle", [](const R& r) { return float(r.sansErreurSousViseurFixe); }, 1, 0},
+      {"aim ray ground layer", [](const R& r) { return float(r.coucheSol); }, 10, 10},
+      {"aim ray border layer", [](const R& r) { return float(r.coucheBords); }, 11, 11},
+      {"aim ray reach", [](const R& r) { return r.porteeRayon; }, 15, 15},
+      {"nearest aim", [](const R& r) { return r.zMinVisee; }, 2.5f, 2.5f},
+      {"drifting mark height", [](const R& r) { return r.hauteurMarque; }, 0.125f, 0.125f},
+      {"aimed mark height", [](const R& r) { return r.hauteurVisee; }, 0.13f, 0.13f},
+      {"reticle follow rate by touch", [](const R& r) { return r.vitesseTactile; }, 50, 50},
+      {"jack mark pulse base", [](const R& r) { return r.tailleMarqueCoch; }, 0.02f, 0.02f},
+      {"the player's mark drifts", [](const R& r) { return float(r.derive); }, 1, 1},
+      {"target view's opening field", [](const R& r) { return r.champDepart; }, 17, 17},
+      {"target view's growth", [](const R& r) { return r.dureeZoom; }, 0.3f, 0.3f},
+      {"target view's narrowing", [](const R& r) { return r.dureeChamp; }, 0.6f, 0.6f},
+      {"minimap size", [](const R& r) { return r.taillePetite; }, 0.3f, 0.3f},
+      {"enlarged overhead size", [](const R& r) { return r.tailleGrande; }, 0.7f, 0.7f},
+      {"overhead pan half width", [](const R& r) { return r.demiLargeurPlan; }, 2.025f, 2.025f},
+      {"overhead pan far end", [](const R& r) { return r.fondPlan; }, 7.925f, 7.925f},
+      {"overhead pinch smallest", [](const R& r) { return r.tailleMinPlan; }, 0.3f, 0.3f},
+      {"overhead pinch largest", [](const R& r) { return r.largeurPlan; }, 1.92f, 1.92f},
+      {"finger aim height", [](const R& r) { return r.hauteurViseeTactile; }, 0.125f, 0.13f},
+      {"cancel strip height", [](const R& r) { return r.hauteurBandeau; }, 0.2f, 0.2f},
+  };
+  return table;
+}
+
+}  // namespace game_test
