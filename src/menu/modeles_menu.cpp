@@ -21,14 +21,16 @@
 #include "menu/modeles_langue.h"
 #include "menu/modeles_reglages.h"
 #include "menu/modeles_social.h"
-#include "menu/page_a_venir.h"
 #include "menu/pieces_menu.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
+#include "menu/icone_reglages.h"
 #include "menu/icones_aide.h"
 #include "menu/ui_menu1.h"
 #include "menu/ui_menu10.h"
+#include "menu/ui_menu11.h"
 #include "menu/ui_menu12.h"
+#include "menu/ui_menu2.h"
 #include "menu/ui_menu3.h"
 #include "menu/ui_menu6.h"
 #include "menu/ui_menu7.h"
@@ -65,7 +67,7 @@ struct Dessins {
   Sprite panneau, cadre, plaques[ScrollMenu::kEntrees];
   Sprite fleches[2], boule, etoile, checks[2], points[6];
   std::shared_ptr<engine::Texture> decors[5];
-  Sprite icones[IconesAide::kIcones];
+  Sprite icones[IconesAide::kIcones], reglages;
 
   void Prepare() {
     if (panneau) return;
@@ -82,6 +84,7 @@ struct Dessins {
     for (int n = 0; n < 6; ++n) points[n] = ArtCommun::Graviers(n);
     for (int d = 0; d < 5; ++d) decors[d] = ArtCommun::Decor(d);
     for (int k = 0; k < IconesAide::kIcones; ++k) icones[k] = IconesAide::Dessine(static_cast<IconesAide::Icone>(k));
+    reglages = IconeReglages::Dessine();
   }
 };
 
@@ -103,6 +106,10 @@ SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
     for (std::size_t k = 0; k < page.Fonds.size(); ++k) page.Fonds[k] = d.decors[k];
     page.CheckOff = d.checks[0];
     page.CheckOn = d.checks[1];
+  } else if (numero == 2) {
+    d.Prepare();
+    UiMenu2& page = o.AddComponent<UiMenu2>();
+    for (std::size_t k = 0; k < page.Fonds.size(); ++k) page.Fonds[k] = d.decors[k];
   } else if (numero == 3) {
     d.Prepare();
     UiMenu3& page = o.AddComponent<UiMenu3>();
@@ -118,10 +125,11 @@ SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
     UiMenu10& page = o.AddComponent<UiMenu10>();
     page.checkOff = d.checks[0];
     page.checkOn = d.checks[1];
+  } else if (numero == 11) {
+    d.Prepare();
+    o.AddComponent<UiMenu11>().Reglages = d.reglages;
   } else if (numero == 12) {
     o.AddComponent<UiMenu12>();
-  } else {
-    o.AddComponent<PageAVenir>().Numero = numero;
   }
   return o;
 }

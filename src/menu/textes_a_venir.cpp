@@ -9,8 +9,6 @@ namespace {
 
 using Langues = std::array<std::string_view, 4>;
 
-constexpr Langues kPage{"Cette page n'est pas encore construite.", "This page is not built yet.", "หน้านี้ยังไม่ได้สร้าง",
-                        "Esta página aún no está construida."};
 constexpr Langues kScene{"Cette partie du jeu n'est pas encore construite.", "This part of the game is not built yet.",
                          "ส่วนนี้ของเกมยังไม่ได้สร้าง", "Esta parte del juego aún no está construida."};
 constexpr Langues kRetour{"Retour", "Back", "กลับ", "Volver"};
@@ -21,7 +19,6 @@ std::string_view En(const Langues& textes, int langue) {
 
 }  // namespace
 
-std::string_view TextesAVenir::Page(int langue) { return En(kPage, langue); }
 std::string_view TextesAVenir::Scene(int langue) { return En(kScene, langue); }
 std::string_view TextesAVenir::Retour(int langue) { return En(kRetour, langue); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "menu/menu_principal.h"
 #include "play/widgets.h"
+#include "profile/sons_manageur.h"
 
 namespace game {
 
@@ -66,6 +67,20 @@ void UiMenu::PlaceCadre(bool dialogue) {
     game::Place(Uis[1], {W - 0.07f * H, 0.93f * H}, {0, 0});
     game::Place(Uis[2], {W - 0.09f * H, 0.91f * H}, {0, 0});
   }
+}
+
+void UiMenu::Recadre(engine::RawImage& image, engine::Vec2 taille) {
+  const float r = taille.x / taille.y;
+  image.SetUvRect(r < 1 ? engine::Rect{(1 - r) / 2, 0, r, 1} : engine::Rect{0, (1 - 1 / r) / 2, 1, 1 / r});
+}
+
+void UiMenu::Pose(int i, engine::Vec2 taille, engine::Vec2 position) {
+  game::Place(Uis[static_cast<std::size_t>(i)], taille, position);
+}
+
+void UiMenu::JoueClic() {
+  if (engine::SceneObject* sons = MenuPrincipal::Sons.get())
+    if (auto* s = sons->GetComponent<SonsManageur>()) s->PlayClick();
 }
 
 void UiMenu::Taille(int i, engine::Vec2 taille) {

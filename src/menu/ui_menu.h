@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/vec.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {
@@ -56,6 +57,12 @@ class UiMenu : public engine::Component {
   void PlaceCadre(bool dialogue);
   // Sizes the widget in slot i where its template places it.
   void Taille(int i, engine::Vec2 taille);
+  // Sizes and positions the widget in slot i.
+  void Pose(int i, engine::Vec2 taille, engine::Vec2 position);
+  // The click sound of the persistent "Sons".
+  static void JoueClic();
+  // A picture of that size shows the centre of its square texture at its own shape.
+  static void Recadre(engine::RawImage& image, engine::Vec2 taille);
 
  private:
   bool construite_ = false;

@@ -183,9 +183,8 @@ void UiMenu1::Place() {
   // The picture shows the centre of its square texture at its own shape.
   auto image = [&](int i) {
     Layout(i, {W - 0.13f * H, 0.62f * H}, {0, 0.065f * H});
-    const float r = (W - 0.13f * H) / (0.62f * H);
     if (auto* raw = Slot(i) ? Slot(i)->GetComponent<engine::RawImage>() : nullptr)
-      raw->SetUvRect(r < 1 ? engine::Rect{(1 - r) / 2, 0, r, 1} : engine::Rect{0, (1 - 1 / r) / 2, 1, 1 / r});
+      Recadre(*raw, {W - 0.13f * H, 0.62f * H});
   };
   image(kImage);
   image(kImageExpert);

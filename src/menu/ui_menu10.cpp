@@ -17,7 +17,6 @@
 #include "profile/device_services.h"
 #include "profile/progression.h"
 #include "profile/social_handeler.h"
-#include "profile/sons_manageur.h"
 #include "profile/traductions.h"
 
 namespace game {
@@ -94,40 +93,37 @@ void UiMenu10::Place() {
   UiMenu::Place();
   const engine::Vec2 e = Ecran();
   const float W = e.x, H = e.y;
-  auto place = [this](int slot, engine::Vec2 taille, engine::Vec2 position) {
-    game::Place(Uis[static_cast<std::size_t>(slot)], taille, position);
-  };
   auto enfant = [this](int slot, int k, engine::Vec2 taille, engine::Vec2 position) {
     game::Place(Enfant(Uis[static_cast<std::size_t>(slot)], k), taille, position);
   };
   PlaceCadre(false);
-  place(kRetour, {W / 2, 0.06f * H}, {0, -0.4f * H});
+  Pose(kRetour, {W / 2, 0.06f * H}, {0, -0.4f * H});
   Taille(kLibelleRetour, {W / 2, 0.06f * H});
-  place(kInfos, {W / 2, 0.06f * H}, {0, -0.32f * H});
+  Pose(kInfos, {W / 2, 0.06f * H}, {0, -0.32f * H});
   enfant(kInfos, 0, {W / 2, 0.06f * H}, {0, 0});
-  place(kTitre, {W - 0.11f * H, 0.04f * H}, {0, 0.425f * H});
+  Pose(kTitre, {W - 0.11f * H, 0.04f * H}, {0, 0.425f * H});
   enfant(kTitre, 0, {W - 0.11f * H, 0.04f * H}, {0, 0});
   for (const int slot : {kReussites, kClassements}) {
-    place(slot, {0.34f * H, 0.06f * H}, {0, (slot == kReussites ? -0.23f : -0.15f) * H});
+    Pose(slot, {0.34f * H, 0.06f * H}, {0, (slot == kReussites ? -0.23f : -0.15f) * H});
     enfant(slot, 0, {0.05f * H, 0.05f * H}, {-0.13f * H, 0});
     enfant(slot, 1, {0.24f * H, 0.06f * H}, {0.04f * H, 0});
   }
-  place(kStatut, {W - 0.11f * H, 0.19f * H}, {0, 0.3f * H});
+  Pose(kStatut, {W - 0.11f * H, 0.19f * H}, {0, 0.3f * H});
   enfant(kStatut, 0, {W - 0.11f * H, 0.04f * H}, {0, 0.06f * H});
-  place(kConnexion, {W / 2, 0.06f * H}, {0, 0.3f * H});
+  Pose(kConnexion, {W / 2, 0.06f * H}, {0, 0.3f * H});
   enfant(kConnexion, 0, {0.35f * H, 0.06f * H}, {0, 0});
-  place(kLibelleReste, {W / 2 - 0.05f * H, 0.04f * H}, {-0.025f * H, 0.24f * H});
-  place(kCheck, {0.05f * H, 0.05f * H}, {W / 4 - 0.02f * H, 0.24f * H});
-  place(kJoueur, {W - 0.11f * H, 0.29f * H}, {0, 0.05f * H});
+  Pose(kLibelleReste, {W / 2 - 0.05f * H, 0.04f * H}, {-0.025f * H, 0.24f * H});
+  Pose(kCheck, {0.05f * H, 0.05f * H}, {W / 4 - 0.02f * H, 0.24f * H});
+  Pose(kJoueur, {W - 0.11f * H, 0.29f * H}, {0, 0.05f * H});
   enfant(kJoueur, 0, {W - 0.21f * H, 0.04f * H}, {0.04f * H, 0.1f * H});
-  place(kImage, {0.06f * H, 0.06f * H}, {0.1f * H - W / 2, 0.15f * H});
-  place(kNiveau, {0.6f * W, 0.04f * H}, {0, 0.09f * H});
-  place(kSaveLoad, {W / 2, 0.1f * H}, {0, -0.01f * H});
+  Pose(kImage, {0.06f * H, 0.06f * H}, {0.1f * H - W / 2, 0.15f * H});
+  Pose(kNiveau, {0.6f * W, 0.04f * H}, {0, 0.09f * H});
+  Pose(kSaveLoad, {W / 2, 0.1f * H}, {0, -0.01f * H});
   enfant(kSaveLoad, 0, {W / 2 - 0.02f * H, 0.08f * H}, {0, 0});
-  place(kAvis, {W - 0.11f * H, 0.45f * H}, {0, -0.03f * H});
+  Pose(kAvis, {W - 0.11f * H, 0.45f * H}, {0, -0.03f * H});
   enfant(kAvis, 0, {W - 0.15f * H, 0.4f * H}, {0, 0});
-  place(kResultat, {W / 2, 0.1f * H}, {0, -0.01f * H});
-  place(kPanneauInfos, {W - 0.11f * H, 0.75f * H}, {0, 0.02f * H});
+  Pose(kResultat, {W / 2, 0.1f * H}, {0, -0.01f * H});
+  Pose(kPanneauInfos, {W - 0.11f * H, 0.75f * H}, {0, 0.02f * H});
   enfant(kPanneauInfos, 0, {W - 0.15f * H, 0.65f * H}, {0, 0});
   SetTextes();
 }
@@ -314,13 +310,8 @@ engine::Routine UiMenu10::RetourConnectFailed() { return RetourEchec("RetourConn
 
 engine::Routine UiMenu10::RetourPostFailed() { return RetourEchec("RetourPostFailed", kAttentePostFailed); }
 
-void UiMenu10::ClicSon() const {
-  if (engine::SceneObject* sons = MenuPrincipal::Sons.get())
-    if (auto* s = sons->GetComponent<SonsManageur>()) s->PlayClick();
-}
-
 void UiMenu10::Clic(int val) {
-  ClicSon();
+  JoueClic();
   switch (val) {
     case 1:
       if (AfficheInfos) {
@@ -368,7 +359,7 @@ void UiMenu10::SetRestConnect() {
 }
 
 void UiMenu10::RetourBoutonSaveLoad() {
-  ClicSon();
+  JoueClic();
   if (etat == CanLoad) {
     Log::Warning("Load ! => niv ", MenuNiv);
     Progression::SetNiveau(MenuNiv);
@@ -383,12 +374,12 @@ void UiMenu10::RetourBoutonSaveLoad() {
 }
 
 void UiMenu10::RetourReussite() {
-  ClicSon();
+  JoueClic();
   if (soh) soh->ShowAchievementsUI();
 }
 
 void UiMenu10::RetourClassement() {
-  ClicSon();
+  JoueClic();
   if (soh) soh->ShowLeaderboardUI();
 }
 

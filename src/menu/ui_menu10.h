@@ -63,7 +63,6 @@ class UiMenu10 : public UiMenu, public UiMenu10Etat {
   engine::Routine RetourEchec(const char* nom, double attente);
   // The manager on go_Social, or null.
   static SocialHandeler* Manager();
-  void ClicSon() const;
   void Montre(int slot, bool visible);
   void Ecris(int slot, const std::string& texte, float interligne = 1);
   void PlaceStatut(bool centre);
