@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/input_field.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "field/m_decors.h"
+#include "field/terrain_scene.h"
 #include "lobby/art_lobby.h"
 #include "lobby/can_region.h"
 #include "lobby/create_or_join_room_canvas.h"
@@ -22,8 +26,10 @@
 #include "lobby/leave_room_menu.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
+#include "lobby/photo_court.h"
 #include "lobby/rooms_canvases.h"
 #include "profile/tourne_patienter.h"
+#include "play/cameras_scene.h"
 #include "profile/progression.h"
 
 namespace game {
@@ -44,6 +50,10 @@ struct Valeurs {
   static constexpr Color kRouge{0.78f, 0.27f, 0.23f, 1};
   static constexpr Color kPanneau{1, 1, 1, 0.92f};
   static constexpr Color kEquipe1{0.95f, 0.95f, 0.95f, 1}, kEquipe2{0.2f, 0.2f, 0.22f, 1};
+  static constexpr Color kEcran{0.07f, 0.09f, 0.12f, 1};
+  // The backdrop's view: from beside the throwing circle, down the court.
+  static constexpr engine::Vec3 kPlaceCourt{1.1f, 1.9f, -3.2f}, kViseCourt{-0.2f, 0.1f, 5};
+  static constexpr float kChampCourt = 50;
   static constexpr const char* kTitreCarton = "Carton jaune !";
   static constexpr const char* kExpliCarton = "Vous avez quitté la partie avant la fin...";
   static constexpr const char* kTimerCarton = "59 min 59 sec";
@@ -97,26 +107,41 @@ class Fabrique {
     return o;
   }
 
-  // A button with its label child 0 "Text".
+  // A button with its label child 0 "Text", centred: the layout sizes both.
   SceneObject& Bouton(SceneObject& parent, const std::string& nom, Color couleur = Valeurs::kBouton) {
     SceneObject& o = Plaque(parent, nom, couleur);
-    engine::UiBuilder::Stretch(engine::RectTransform::Of(Texte(o, "Text")));
+    Texte(o, "Text");
     return o;
   }
 
-  // A square button with its icon child 0.
-  SceneObject& Icone(SceneObject& parent, const std::string& nom, const Sprite& icone,
+  // A square button with its icon child 0: centred for the layout to size,
+  // or a little inside the button when the layout sizes the button only.
+  SceneObject& Icone(SceneObject& parent, const std::string& nom, const Sprite& icone, bool dedans = false,
                      Color couleur = Valeurs::kOnglet) {
     SceneObject& o = Plaque(parent, nom, couleur);
-    Image(o, "Icone", icone);
+    SceneObject& image = Image(o, "Icone", icone);
+    if (dedans) {
+      engine::RectTransform& r = engine::RectTransform::Of(image);
+      engine::UiBuilder::Stretch(r);
+      r.SetSizeDelta({-14, -14});
+    }
     return o;
   }
 
-  // A background with its two nested frames.
+  // A background with a light rim inside its edge.
   SceneObject& Cadres(SceneObject& parent, const std::string& nom, Color couleur = Valeurs::kPanneau) {
     SceneObject& o = Image(parent, nom, art_.fond, couleur);
-    SceneObject& c1 = Image(o, "Cadre", art_.cadre, {1, 0.86f, 0.45f, 0.5f});
-    Image(c1, "Cadre", art_.cadre, {1, 1, 1, 0.2f});
+    engine::RectTransform& rim = engine::RectTransform::Of(Image(o, "Cadre", art_.cadre, {1, 1, 1, 0.18f}));
+    engine::UiBuilder::Stretch(rim);
+    rim.SetSizeDelta({-6, -6});
+    return o;
+  }
+
+  // Three nested frames, each sized by the layout.
+  SceneObject& TroisCadres(SceneObject& parent, const std::string& nom, const Sprite& fond, Color couleur) {
+    SceneObject& o = Image(parent, nom, fond, couleur);
+    SceneObject& c1 = Image(o, "Cadre", art_.cadre, {1, 0.86f, 0.45f, 0.6f});
+    Image(c1, "Cadre", art_.cadre, {1, 1, 1, 0.25f});
     return o;
   }
 
@@ -139,6 +164,10 @@ class Fabrique {
     style.background = {1, 1, 1, 0.08f};
     engine::ScrollRect& s = engine::UiBuilder(style).MakeScrollView(parent, nom, {100, 100}, {0, 0});
     s.SetAxes(false, true);
+    // Vertical lists: the horizontal bar goes.
+    engine::SceneObject& barre = s.object().transform().GetChild(1)->object();
+    s.SetHorizontalScrollbar(nullptr);
+    e_.DestroyImmediate(barre);
     engine::RectTransform* c = s.content();
     c->SetAnchors({0, 1}, {1, 1});
     c->SetPivot({0.5f, 1});
@@ -160,7 +189,10 @@ class Fabrique {
 
 }  // namespace
 
-void SceneLobby::Register(engine::Engine& engine) { engine.scenes().Register(kNumero, kNom, Build); }
+void SceneLobby::Register(engine::Engine& engine) {
+  TerrainScene::Register(engine);
+  engine.scenes().Register(kNumero, kNom, Build);
+}
 
 void SceneLobby::Build(engine::Engine& e) {
   using V = Valeurs;
@@ -179,7 +211,31 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.gravs = art.gravs;
   ui.decors = art.decors;
 
-  ui.Fond = &f.Cadres(canvas, "Fond");
+  // The backdrop: the player's court, drawn once into the background's picture.
+  const engine::Vec2 ecran = e.screen().size();
+  const float W = ecran.x, H = ecran.y;
+  SceneObject& court = e.CreateObject("Decor");
+  MDecors& terrain = court.AddComponent<MDecors>();
+  TerrainScene::Pose(e, terrain);
+  engine::Camera& photo = CamerasScene::Cree(e, "CameraCourt", -1);
+  photo.fieldOfView = V::kChampCourt;
+  photo.transform().SetPosition(V::kPlaceCourt);
+  photo.transform().LookAt(V::kViseCourt);
+  photo.targetTexture = std::make_shared<engine::RenderTexture>(static_cast<int>(W), static_cast<int>(H));
+  court.AddComponent<PhotoCourt>().camera = &photo;
+  engine::Camera& vue = CamerasScene::Cree(e, "CameraEcran", 0);
+  vue.cullingMask = 0;
+  vue.clearFlags = engine::ClearMode::Color;
+  vue.backgroundColor = V::kEcran;
+
+  SceneObject& toile = f.Vide(canvas, "Fond");
+  engine::RawImage& still = toile.AddComponent<engine::RawImage>();
+  still.SetTexture(photo.targetTexture->color());
+  // The part of the picture the background covers, unstretched.
+  still.SetUvRect({0.025f * H / W, 0.025f, 1 - 0.05f * H / W, 0.95f});
+  SceneObject& cadre = f.Image(toile, "Cadre", art.cadre, {1, 0.86f, 0.45f, 0.6f});
+  f.Image(cadre, "Cadre", art.cadre, {1, 1, 1, 0.25f});
+  ui.Fond = &toile;
 
   // The top line.
   ui.FondTitre = &f.Image(canvas, "FondTitre", art.bouton, {0.12f, 0.16f, 0.24f, 0.85f});
@@ -224,15 +280,15 @@ void SceneLobby::Build(engine::Engine& e) {
   SceneObject& decor = f.Vide(cj, "ImageDecor");
   decor.AddComponent<engine::RawImage>().SetTexture(art.decors[0]);
   ui.ImageDecor = &decor;
-  ui.fldecor_droite = &f.Icone(cj, "fldecor_droite", art.fleches[1]);
-  ui.fldecor_gauche = &f.Icone(cj, "fldecor_gauche", art.fleches[0]);
+  ui.fldecor_droite = &f.Icone(cj, "fldecor_droite", art.fleches[1], true);
+  ui.fldecor_gauche = &f.Icone(cj, "fldecor_gauche", art.fleches[0], true);
   ui.SliderGrav = &f.Curseur(cj, "SliderGrav", static_cast<float>(Progression::kGravMax));
   ui.FondGrav = &f.Image(cj, "FondGrav", art.bouton, {0.3f, 0.25f, 0.2f, 0.9f});
   ui.ImageGrav = &f.Image(cj, "ImageGrav", art.gravs[0]);
   ui.ImageMode = &f.Image(cj, "ImageMode", art.modes[0]);
   ui.TextMode = &f.Texte(cj, "TextMode");
-  ui.flmode_droite = &f.Icone(cj, "flmode_droite", art.fleches[1]);
-  ui.flmode_Gauche = &f.Icone(cj, "flmode_Gauche", art.fleches[0]);
+  ui.flmode_droite = &f.Icone(cj, "flmode_droite", art.fleches[1], true);
+  ui.flmode_Gauche = &f.Icone(cj, "flmode_Gauche", art.fleches[0], true);
   ui.ButCreer = &f.Bouton(cj, "ButCreer", V::kVert);
   groupe(panneau.uiCreer, {ui.FondCreer, ui.TitreNomPartie, ui.InputNom, ui.ImageDecor, ui.fldecor_droite,
                            ui.fldecor_gauche, ui.SliderGrav, ui.FondGrav, ui.ImageGrav, ui.ImageMode, ui.TextMode,
@@ -284,7 +340,7 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.FondInfosFavoris = &f.Cadres(canvas, "FondInfosFavoris");
   ui.TextInfosFavoris = &f.Texte(canvas, "TextInfosFavoris");
   ui.BoutonInfosFavoris = &f.Plaque(canvas, "BoutonInfosFavoris", V::kOnglet);
-  engine::UiBuilder::Stretch(engine::RectTransform::Of(f.Texte(*ui.BoutonInfosFavoris, "TextFavorisInfos")));
+  f.Texte(*ui.BoutonInfosFavoris, "TextFavorisInfos");
 
   // The online/offline choice.
   ui.FondConnecter = &f.Cadres(canvas, "FondConnecter");
@@ -317,10 +373,10 @@ void SceneLobby::Build(engine::Engine& e) {
   f.Curseur(hl, "SliderGrav", static_cast<float>(Progression::kGravMax));
   f.Image(hl, "FondGrav", art.bouton, {0.3f, 0.25f, 0.2f, 0.9f});
   f.Image(hl, "ImageGrav", art.gravs[0]);
-  f.Icone(hl, "flmode_gauche", art.fleches[0]);
-  f.Icone(hl, "flmode_droite", art.fleches[1]);
-  f.Icone(hl, "fldecor_droite", art.fleches[1]);
-  f.Icone(hl, "fldecor_gauche", art.fleches[0]);
+  f.Icone(hl, "flmode_gauche", art.fleches[0], true);
+  f.Icone(hl, "flmode_droite", art.fleches[1], true);
+  f.Icone(hl, "fldecor_droite", art.fleches[1], true);
+  f.Icone(hl, "fldecor_gauche", art.fleches[0], true);
   f.Texte(hl, "TextMode");
   ui.CreerHorsLigne = &hl;
   ui.BoutonCommencerHL = &f.Bouton(canvas, "BoutonCommencerHL", V::kVert);
@@ -367,7 +423,7 @@ void SceneLobby::Build(engine::Engine& e) {
   // The progress overlays over everything: frames, two spinners, a text.
   auto overlay = [&](const char* nomOverlay) -> SceneObject& {
     SceneObject& o = f.Calque(canvas, nomOverlay);
-    f.Cadres(o, "Fond", {1, 1, 1, 0.97f});
+    f.TroisCadres(o, "Fond", art.fond, {1, 1, 1, 0.97f});
     for (int k = 0; k < 2; ++k) {
       SceneObject& spin = f.Image(o, "Spinner" + std::to_string(k + 1), art.spinner);
       TournePatienter& tourne = spin.AddComponent<TournePatienter>();
