@@ -7,11 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "play/boule_base.h"
+#include "play/pointeur.h"
 #include "play/swooo.h"
 #include "profile/sons_manageur.h"
 
@@ -78,9 +78,7 @@ void BouleBase<C>::Update() {
 template <ControleurPartie C>
 void BouleBase<C>::Enregistre(engine::Vec3 p) {
   if (!move || p.y < R().hauteurEffet || p.z <= R().zDebutEffet || !Swooo::trace) return;
-  const engine::Input* input = engine().template GetSystem<engine::Input>();
-  if (!input) return;
-  const engine::Vec2 m = input->mousePosition(), ecran = engine().screen().size();
+  const engine::Vec2 m = Pointeur::Position(engine()), ecran = engine().screen().size();
   const engine::Vec2 pos{m.x / ecran.x, m.y / ecran.y};
   if (startSwoosh.SqrLength() < 1e-10f) {
     startSwoosh = moveSwoosh = pos;

@@ -38,8 +38,7 @@ class Swooo;
 template <ControleurPartie C>
 class InputManagerBase : public engine::Component {
  public:
-  static constexpr float kPortee = 15;               // aiming rays
-  static constexpr float kProfondeurTrait = 0.295f;  // spin trail, in front of the main camera
+  static constexpr float kPortee = 15;  // aiming rays
 
   engine::Ref<engine::SceneObject> Swoosh;
   float orthoZoomSpeed = 0.5f;

@@ -19,6 +19,7 @@
 #include "play/camera_cible_base.h"
 #include "play/input_manager_base.h"
 #include "play/pointeur.h"
+#include "play/rayon_visee.h"
 #include "play/swooo.h"
 #include "play/viseur_base.h"
 #include "profile/device_services.h"
@@ -345,38 +346,22 @@ void InputManagerBase<C>::EffaceTrait() {
 template <ControleurPartie C>
 void InputManagerBase<C>::Trait(engine::Vec2 ecran) {
   if (!cam) return;
-  if (Swooo* s = trait()) s->Trace(cam->ScreenToWorldPoint({ecran.x, ecran.y, kProfondeurTrait}));
+  if (Swooo* s = trait()) s->TraceEcran(*cam, ecran);
 }
 
 // The end of a swipe: its length sets the swoosh's volume.
 template <ControleurPartie C>
 void InputManagerBase<C>::FinTrait() {
-  if (Swooo* s = trait(); s && s->positions.size() > 1) {
-    const float d = engine::Vec3::Distance(s->positions.front(), s->positions.back());
-    if (SonsManageur* sons = C::SonsActifs()) sons->PlaySwoosh(std::round(10 * d) * 0.1f);
-  }
+  if (Swooo* s = trait(); s && s->positions.size() > 1)
+    if (SonsManageur* sons = C::SonsActifs()) sons->PlaySwoosh(std::round(10 * s->Longueur()) * 0.1f);
   EffaceTrait();
 }
 
-// From the main camera through the point, or along the target camera's view
-// when the device's tilt aims.
 template <ControleurPartie C>
 bool InputManagerBase<C>::Rayon(engine::Vec2 ecran, engine::Vec3& point, int& couche) const {
-  engine::Vec3 origine, direction;
-  if (camCible && camCible->useGyro) {
-    origine = camCible->transform().position();
-    direction = camCible->transform().forward();
-  } else if (cam) {
-    const engine::Ray r = cam->ScreenPointToRay({ecran.x, ecran.y, 0});
-    origine = r.origin;
-    direction = r.direction;
-  } else {
-    return false;
-  }
-  // Trigger volumes (the ground's "sol", out-of-play boxes) are no surface to aim at.
+  const engine::Transform* gyro = camCible && camCible->useGyro ? &camCible->transform() : nullptr;
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(engine(), origine, direction, hit, kPortee, ~(1u << C::kRegles.coucheDetecteur), false))
-    return false;
+  if (!RayonVisee::Lance(engine(), cam.get(), gyro, ecran, C::kRegles.coucheDetecteur, kPortee, hit)) return false;
   point = hit.point;
   couche = hit.layer;
   return true;

@@ -1,5 +1,6 @@
 #include "play/swooo.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/curve.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -30,6 +31,14 @@ void Swooo::Clean() {
 void Swooo::Trace(engine::Vec3 point) {
   positions.push_back(point);
   if (lr) lr->SetPositions(positions);
+}
+
+void Swooo::TraceEcran(const engine::Camera& cam, engine::Vec2 ecran) {
+  Trace(cam.ScreenToWorldPoint({ecran.x, ecran.y, kProfondeur}));
+}
+
+float Swooo::Longueur() const {
+  return positions.size() > 1 ? engine::Vec3::Distance(positions.front(), positions.back()) : 0;
 }
 
 }  // namespace game

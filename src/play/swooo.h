@@ -11,6 +11,7 @@
 #include "engine/core/vec.h"
 
 namespace engine {
+class Camera;
 class LineRenderer;
 class Material;
 class Texture;
@@ -21,6 +22,7 @@ namespace game {
 class Swooo : public engine::Component {
  public:
   static inline bool trace = false;
+  static constexpr float kProfondeur = 0.295f;  // the trail's points, in front of the camera
 
   std::vector<engine::Vec3> positions;  // world points, oldest first
   std::shared_ptr<engine::Texture> trail;
@@ -29,6 +31,10 @@ class Swooo : public engine::Component {
 
   void Clean();
   void Trace(engine::Vec3 point);
+  // The point under the pointer at `ecran`, on the trail.
+  void TraceEcran(const engine::Camera& cam, engine::Vec2 ecran);
+  // From the trail's first point to its last; 0 with fewer than two.
+  float Longueur() const;
 
  protected:
   void Awake() override;

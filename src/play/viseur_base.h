@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "play/controleur_partie.h"
+#include "play/mouvement_viseur.h"
 
 namespace engine {
 class SceneObject;
@@ -22,7 +23,7 @@ class SceneObject;
 namespace game {
 
 template <ControleurPartie C>
-class ViseurBase : public engine::Component {
+class ViseurBase : public engine::Component, public MouvementViseur {
  public:
   // The mark of the current throw (a child of the reticle) and its arrow,
   // whose first child is the arrow's tip.
@@ -47,11 +48,6 @@ class ViseurBase : public engine::Component {
   void UpdateCible(engine::Vec3 cible, bool gyro);
   void Cache();
   void StopTweens();
-
-  // For a highest level reached: the drift's amplitude, which is also the
-  // pulse's base size of a ball mark, and the range of a drift leg's time.
-  static float Amplitude(int niveau);
-  static void DureeDerive(int niveau, float& min, float& max);
 
  protected:
   void Update() override;

@@ -19,33 +19,11 @@ namespace game {
 
 namespace viseur_detail {
 
-inline constexpr engine::Ease kEases[5] = {engine::Ease::InOutSine, engine::Ease::InOutQuint, engine::Ease::InOutQuad,
-                                           engine::Ease::InOutCirc, engine::Ease::InOutCubic};
-
 inline void Invisible(engine::SceneObject& o) {
   for (engine::MeshRenderer* r : o.GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(false);
 }
 
 }  // namespace viseur_detail
-
-template <ControleurPartie C>
-float ViseurBase<C>::Amplitude(int niveau) {
-  return niveau > 50 ? 0.07f : 0.12f - 0.001f * static_cast<float>(niveau);
-}
-
-template <ControleurPartie C>
-void ViseurBase<C>::DureeDerive(int niveau, float& min, float& max) {
-  if (niveau <= 25) {
-    min = 0.5f;
-    max = 1;
-  } else if (niveau <= 100) {
-    max = 1 + 0.01333f * static_cast<float>(niveau - 25);
-    min = 0.5f * max;
-  } else {
-    min = 1;
-    max = 2;
-  }
-}
 
 template <ControleurPartie C>
 void ViseurBase<C>::Montre() {
@@ -171,7 +149,7 @@ void ViseurBase<C>::ViseurPosition() {
   easePos = e;
   engine().tweens()
       .Value(object(), DecalagePos, cible, duree, [this](engine::Vec2 v) { updatePosition(v); })
-      .SetEase(viseur_detail::kEases[e])
+      .SetEase(kCourbes[e])
       .OnComplete([this] { positionFin(); });
 }
 
@@ -204,7 +182,7 @@ void ViseurBase<C>::ViseurScale() {
     from = CercleViseur->transform().localScale().x;
   engine().tweens()
       .Value(object(), from, to, duree, [this](float v) { mvt(v); })
-      .SetEase(viseur_detail::kEases[e])
+      .SetEase(kCourbes[e])
       .OnComplete([this] { Mouvementretour(); });
 }
 

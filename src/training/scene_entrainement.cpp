@@ -15,7 +15,7 @@
 #include "field/terrain_scene.h"
 #include "play/cameras_scene.h"
 #include "play/finitions_boules.h"
-#include "play/swooo.h"
+#include "training/commandes_entrainement.h"
 #include "training/e_logic.h"
 #include "training/ecol.h"
 #include "training/modeles_entrainement.h"
@@ -100,13 +100,9 @@ void SceneEntrainement::Build(engine::Engine& e) {
   plan.transform().SetPosition({0, V::kHauteurPlan, V::kZCibles[0]});
   plan.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
 
-  SceneObject& trainee = e.CreateObject("Swoosh");
-  Swooo& swooo = trainee.AddComponent<Swooo>();
-
   ELogic& logic = main.AddComponent<ELogic>();
   logic.MainCam = &camera.object();
   logic.CameraPlan = &plan.object();
-  logic.Swoosh = &swooo;
   logic.TimerFin = V::kTimerFin;
   logic.matTir = ModelesEntrainement::kMatTir;
   logic.matFin = ModelesEntrainement::kMatFin;
@@ -118,6 +114,7 @@ void SceneEntrainement::Build(engine::Engine& e) {
   logic.tex2 = traces.tex2;
   logic.rend = traces.rend;
   logic.colli = traces.colli;
+  CommandesEntrainement::Ajoute(e, logic, camera);
 }
 
 }  // namespace game

@@ -327,7 +327,7 @@ TEST_F(InputManagerTest, AFingerSwipeDrawsTheTrailInFrontOfTheCamera) {
   ASSERT_EQ(trail.positions.size(), 4u);
   const Vec3 camera = eng().Find("Main Camera")->transform().position();
   const Vec3 avant = eng().Find("Main Camera")->transform().forward();
-  EXPECT_NEAR(Vec3::Dot(trail.positions[0] - camera, avant), game::InputManager::kProfondeurTrait, 1e-3f);
+  EXPECT_NEAR(Vec3::Dot(trail.positions[0] - camera, avant), Swooo::kProfondeur, 1e-3f);
   Doigts({});
   EXPECT_FALSE(Swooo::trace);
   EXPECT_FALSE(Principal::Effet);
