@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "play/carreau_base.h"
 #include "profile/device_services.h"
 #include "profile/progression.h"
@@ -13,8 +14,10 @@ namespace game {
 
 template <ControleurPartie C>
 void CarreauBase<C>::OnTriggerEnter(engine::Collider& other) {
+  // The ball may carry its sphere on a child: the body is the ball.
   engine::SceneObject* bec = C::bec.get();
-  if (&other.object() != bec) return;
+  const engine::Rigidbody* corps = other.attachedRigidbody();
+  if (!bec || (corps ? &corps->object() : &other.object()) != bec) return;
   // Phones only, and only with the player's vibrations on.
   DeviceServices* device = engine().template GetSystem<DeviceServices>();
   if (device && device->identity().mobile() && Progression::Vibrations) device->vibration().Vibrate();

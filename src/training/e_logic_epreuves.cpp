@@ -19,6 +19,12 @@ using engine::Vec3;
 
 namespace {
 
+// The physical ball is its second child, the one tagged "Ecol".
+engine::SphereCollider* Sphere(const SceneObject& o) {
+  const engine::Transform& t = o.transform();
+  return t.childCount() > 1 ? t.GetChild(1)->object().GetComponent<engine::SphereCollider>() : nullptr;
+}
+
 constexpr float kDecalageJauge = 1.5f;  // set 5's drag grows this much per gauge step
 constexpr float kHautBoule = 0.175f, kHautBouchon = 0.15f;
 
@@ -132,7 +138,7 @@ void ELogic::SetBoules() {
       auto* rendu = o->GetComponent<engine::MeshRenderer>();
       if (rendu && rendu->material) rendu->material = std::make_shared<engine::Material>(*rendu->material);
       auto* rb = o->GetComponent<engine::Rigidbody>();
-      auto* sc = o->GetComponent<engine::SphereCollider>();
+      auto* sc = Sphere(*o);
       // Maps by ball set; an unknown set keeps the template's looks.
       auto habille = [&](int index) {
         if (!rendu || !rendu->material || index < 0 || index >= kEpreuves) return;

@@ -30,8 +30,9 @@ void Eboule::Update() {
 }
 
 void Eboule::OnTriggerEnter(engine::Collider& other) {
+  const engine::Rigidbody* corps = other.attachedRigidbody();
   SceneObject& o = other.object();
-  if (elo && elo->etat == ELogic::Etat::Air && EJeu::Bec == &o && rb)
+  if (elo && elo->etat == ELogic::Etat::Air && corps && EJeu::Bec == &corps->object() && rb)
     if (SonsManageur* sons = EJeu::SonsActifs()) sons->PlayCarreau(boule_detail::Somme(rb->velocity()));
   // A landing is the ball entering the ground's volume; the ground's solid
   // box met by the ball's own contact trigger would land it twice.

@@ -32,17 +32,17 @@ SceneObject& Corps(engine::Engine& e, const char* nom, const char* tag, float ra
   o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Sphere(rayon, 32, 16), std::move(look));
   auto& rb = o.AddComponent<engine::Rigidbody>();
   rb.SetMass(masse);
-  Sphere(o, rayon, false).SetMaterial(M::kMatFin);
   o.AddComponent<Eboule>();
   SceneObject& contact = e.CreateObject("Contact", &o);
   contact.SetLayer(M::kCoucheBoules);
   Sphere(contact, rayon * M::kContact, true);
   contact.AddComponent<EColBoule>();
+  // The ball's one solid: a second one would make the body a compound,
+  // whose box-shaped inertia rolls it short.
   SceneObject& ecol = e.CreateObject("Ecol", &o);
   ecol.SetTag("Ecol");
   ecol.SetLayer(M::kCoucheBoules);
-  // Inside the ball, so that only the ball itself meets the court.
-  Sphere(ecol, rayon * M::kEcol, false).SetMaterial(M::kMatFin);
+  Sphere(ecol, rayon, false).SetMaterial(M::kMatFin);
   return o;
 }
 

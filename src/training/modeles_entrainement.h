@@ -1,8 +1,9 @@
 // The training balls' templates: the white ball "EBlanche" (tag "blanche",
 // its aim marker the first child of its second child), the black ball
-// "ENoire" and the jack "ECoch" (both tag "noire"). Each carries a body, its
-// sphere, an `Eboule`, a contact trigger with an `EColBoule` as its first
-// child and a child collider tagged "Ecol" by which the others know it.
+// "ENoire" and the jack "ECoch" (both tag "noire"). Each carries a body, an
+// `Eboule`, a contact trigger with an `EColBoule` as its first child, and
+// its physical sphere on its second child, tagged "Ecol", by which the
+// others know it.
 #pragma once
 
 #include "engine/physics/physics_material.h"
@@ -29,7 +30,6 @@ class ModelesEntrainement {
   static constexpr float kMasseBouchon = PhysiqueBoules::kMasseBouchon;
   // The contact trigger reaches a little beyond the ball.
   static constexpr float kContact = 1.1f;
-  static constexpr float kEcol = 0.95f;
   static constexpr engine::PhysicsMaterial kMatTir = PhysiqueBoules::kMatBoule;
   static constexpr engine::PhysicsMaterial kMatFin = PhysiqueBoules::kMatFinLancer;
 

@@ -140,7 +140,7 @@ TEST_F(ELogicEpreuvesTest, EveryBallIsSetUpForItsRole) {
   for (const Posee& b : Court()) {
     const SceneObject& o = *b.o;
     const auto* rb = o.GetComponent<engine::Rigidbody>();
-    const auto* sc = o.GetComponent<engine::SphereCollider>();
+    const auto* sc = o.transform().GetChild(1)->object().GetComponent<engine::SphereCollider>();
     const auto* rendu = o.GetComponent<engine::MeshRenderer>();
     const Eboule* e = o.GetComponent<Eboule>();
     EXPECT_EQ(e->elo.get(), &logic());
