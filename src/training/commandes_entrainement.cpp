@@ -43,6 +43,7 @@ SceneObject& ViseurTir(engine::Engine& e) {
   root.transform().SetPosition(V::kViseurDepart);
   SceneObject& cercle = Enfant(e, "Cercle", root, FormesViseur::Anneau(true), FormesViseur::Marque(V::kCouleurTir));
   cercle.transform().SetLocalScale({V::kCercle, V::kCercle, 1});
+  cercle.transform().SetLocalPosition({0, PhysiqueBoules::kRayonBoule, 0});  // round a ball's middle
   root.SetActive(false);
   return root;
 }
