@@ -7,18 +7,11 @@
 #include <string>
 
 #include "compte_pixels.h"
+#include "entrainement_shot.h"
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/camera.h"
-#include "profile/device_services.h"
-#include "profile/fader.h"
-#include "profile/profile_scenes.h"
-#include "profile/progression.h"
-#include "profile/sons_template.h"
-#include "scene_shot.h"
-#include "support/temp_dir.h"
 #include "training/e_logic.h"
-#include "training/scene_entrainement.h"
 
 namespace app {
 namespace {
@@ -42,17 +35,7 @@ TEST_P(EntrainementPictureTest, TheLayoutStandsOnItsCircle) {
   SceneShot shot(v.w, v.h);
   if (!shot.ok()) GTEST_SKIP() << "no headless GL";
   testing_support::TempDir dir;
-  shot.test()->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"));
-  engine::Engine& e = shot.test().engine();
-  game::Fader::Fading = false;
-  game::SonsTemplate::Register(e);
-  game::ProfileScenes::Register(e);
-  game::SceneEntrainement::Register(e);
-  game::Progression::Boule = 3;
-  ELogic::Tir = v.tir;
-  e.LoadSceneNow(game::SceneEntrainement::kNumero);
-  shot.test().Step(2);
-  ELogic& logic = *e.FindComponent<ELogic>();
+  ELogic& logic = OuvreEntrainement(shot, dir, v.tir);
   logic.Lance(v.epreuve);
   logic.indexDistances = v.cercle;
   logic.ChangeEtat(ELogic::Etat::Avant);
