@@ -182,13 +182,14 @@ void EInput::EffetSouris() {
   }
 }
 
-// One swipe per throw: its length sets the swoosh's volume, in tenths
-// rounded half to even.
+float EInput::VolumeSwoosh(float longueur) { return std::nearbyint(10 * longueur) * 0.1f; }
+
+// One swipe per throw: its length sets the swoosh's volume.
 void EInput::FinTrait() {
   if (Swooo* s = trait(); s && s->positions.size() > 1) {
     const float d = s->Longueur();
     Log::Error("VOLUME => ", d);
-    if (SonsManageur* sons = EJeu::SonsActifs()) sons->PlaySwoosh(std::nearbyint(10 * d) * 0.1f);
+    if (SonsManageur* sons = EJeu::SonsActifs()) sons->PlaySwoosh(VolumeSwoosh(d));
   }
   EffaceTrait();
 }

@@ -31,6 +31,10 @@ class EInput final : public engine::Component {
   static constexpr float kBandeauGauche = 0.08f;
   static constexpr float kBandeauBas = 0.2f;
 
+  // The swoosh's volume for a swipe whose trail runs `longueur` from its
+  // first point to its last: in tenths, rounded half to even.
+  static float VolumeSwoosh(float longueur);
+
   engine::Ref<ELogic> elo;
   engine::Ref<engine::SceneObject> cameraCible;
   engine::Ref<ECamCible> camCible;

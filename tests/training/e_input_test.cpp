@@ -33,6 +33,14 @@ class EInputTest : public ControlesEntrainementFixture {
   }
 };
 
+TEST(EInputVolume, TheSwooshVolumeIsInTenthsRoundedHalfToEven) {
+  struct Case {
+    float longueur, volume;
+  };
+  const Case cases[] = {{0.25f, 0.2f}, {0.75f, 0.8f}, {0.5f, 0.5f}, {0.125f, 0.1f}, {0.04f, 0}, {1.5f, 1.5f}};
+  for (const Case& c : cases) EXPECT_NEAR(EInput::VolumeSwoosh(c.longueur), c.volume, 1e-6f) << c.longueur;
+}
+
 TEST_F(EInputTest, EveryTrialIsPlayedWithTheMouseShotAndPointed) {
   for (const bool tir : {true, false})
     for (int epreuve = 0; epreuve < ELogic::kEpreuves; ++epreuve) {
