@@ -142,8 +142,9 @@ Sprite Spinner() {
     Color col{1, 1, 1, 0};
     for (int i = 0; i < 12; ++i) {
       const float a = 2 * engine::kPi * static_cast<float>(i) / 12;
-      const Vec2 c{48 + 36 * std::cos(a), 48 + 36 * std::sin(a)};
-      col = Sur(col, {1, 0.86f, 0.45f, 0.15f + 0.85f * static_cast<float>(i) / 11}, Couvre(Cercle(p, c, 6)));
+      // On the rim, clear of the text the overlay centres inside it.
+      const Vec2 c{48 + 42 * std::cos(a), 48 + 42 * std::sin(a)};
+      col = Sur(col, {1, 0.86f, 0.45f, 0.15f + 0.85f * static_cast<float>(i) / 11}, Couvre(Cercle(p, c, 4)));
     }
     return col;
   }));

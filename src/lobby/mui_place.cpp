@@ -272,6 +272,8 @@ void Mui::Place() {
   P(Obj(TitreFavConnect), {W - 0.25f * H, 0.08f * H}, {0.07f * H - 0.5f * W, 0.355f * H});
   Pivot(Obj(TitreFavConnect), {0, 0.5f});
   T(Obj(TitreFavConnect), 91);
+  // On its right edge, so it ends inside the list's background.
+  Pivot(Obj(ButFavConnect), {1, 0.5f});
   P(Obj(ButFavConnect), {0.12f * H, 0.06f * H}, {0.5f * W - 0.065f * H, 0.355f * H});
   Taille(Enfant(Obj(ButFavConnect), 0), {0.1f * H, 0.03f * H});
   T(Obj(ButFavConnect), 94);

@@ -158,16 +158,22 @@ class Fabrique {
   }
 
   // A scroll view; its content, anchored at the top, as wide as the view.
-  SceneObject& Liste(SceneObject& parent, const std::string& nom, engine::Ref<SceneObject>* contenu = nullptr) {
+  // A seat list shows all its seats at once and has no bar.
+  SceneObject& Liste(SceneObject& parent, const std::string& nom, engine::Ref<SceneObject>* contenu = nullptr,
+                     bool barre = true) {
     engine::UiStyle style;
     style.panel = art_.bouton;
     style.background = {1, 1, 1, 0.08f};
     engine::ScrollRect& s = engine::UiBuilder(style).MakeScrollView(parent, nom, {100, 100}, {0, 0});
     s.SetAxes(false, true);
     // Vertical lists: the horizontal bar goes.
-    engine::SceneObject& barre = s.object().transform().GetChild(1)->object();
+    engine::SceneObject& horizontale = s.object().transform().GetChild(1)->object();
     s.SetHorizontalScrollbar(nullptr);
-    e_.DestroyImmediate(barre);
+    e_.DestroyImmediate(horizontale);
+    if (!barre) {
+      s.SetVerticalScrollbar(nullptr);
+      e_.DestroyImmediate(s.object().transform().GetChild(1)->object());
+    }
     engine::RectTransform* c = s.content();
     c->SetAnchors({0, 1}, {1, 1});
     c->SetPivot({0.5f, 1});
@@ -257,10 +263,10 @@ void SceneLobby::Build(engine::Engine& e) {
     return fond;
   };
   ui.FondEq1 = &equipes(canvas, "FondEq1");
-  ui.ScrollRoom = &f.Liste(canvas, "ScrollRoom", &ui.ContentRoom);
+  ui.ScrollRoom = &f.Liste(canvas, "ScrollRoom", &ui.ContentRoom, false);
   ui.RoomHorLigne = &f.Calque(canvas, "RoomHorLigne");
   ui.FondEq2 = &equipes(*ui.RoomHorLigne, "FondEq2");
-  ui.RoomScrollHorsLigne = &f.Liste(*ui.RoomHorLigne, "RoomScrollHorsLigne", &ui.RoomContentHorsLigne);
+  ui.RoomScrollHorsLigne = &f.Liste(*ui.RoomHorLigne, "RoomScrollHorsLigne", &ui.RoomContentHorsLigne, false);
   ui.BoutonPret = &f.Bouton(canvas, "BoutonPret", V::kVert);
 
   // The create/join panel and its groups.
@@ -334,6 +340,7 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.TitrFavoris = &f.Texte(canvas, "TitrFavoris", "", V::kTitre);
   ui.CompteurFavoris = &f.Texte(canvas, "CompteurFavoris");
   ui.TitreFavConnect = &f.Texte(canvas, "TitreFavConnect");
+  ui.TitreFavConnect->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
   ui.ButFavConnect = &f.Bouton(canvas, "ButFavConnect", V::kRouge);
   ui.ScollFriends = &f.Liste(canvas, "ScollFriends");
   ui.TitrePasDAmis = &f.Texte(canvas, "TitrePasDAmis");
@@ -429,7 +436,7 @@ void SceneLobby::Build(engine::Engine& e) {
       TournePatienter& tourne = spin.AddComponent<TournePatienter>();
       tourne.angle = k == 0 ? -30 : 20;
       tourne.tps = k == 0 ? 0.08f : 0.12f;
-      if (k == 1) spin.transform().SetLocalScale({0.7f, 0.7f, 1});
+      if (k == 1) spin.GetComponent<engine::UiImage>()->SetColor({1, 1, 1, 0.45f});
     }
     f.Texte(o, "Text", "", V::kTitre);
     o.SetActive(false);

@@ -1,8 +1,8 @@
 // Every screen of the lobby drawn on a headless window, landscape and
 // portrait: written beside the test executable as "lobby_<width>x<height>_
-// <screen>.png" (in French) to be looked at, and checked in all four
-// languages: every shown widget lies on the screen and every text's lines
-// lie inside its own box.
+// <screen>.png" (in French), with a progress overlay over the last one, to
+// be looked at, and checked in all four languages: every shown widget lies
+// on the screen and every text's lines lie inside its own box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,14 @@ TEST_P(LobbyPictureTest, EveryScreenLiesOnTheScreenAndItsTextsFit) {
     }
     Dedans(canvas, w, h, nom);
   }
+  // A progress overlay over the screen, its spinners turning.
+  ui->CanLancement->SetActive(true);
+  j.te.RunSeconds(0.3);
+  const engine::Image img = j.Capture();
+  if (langue == 0) {
+    EXPECT_TRUE(engine::PngFile::Write(prefixe + "lancement.png", img));
+  }
+  Dedans(canvas, w, h, "CanLancement");
 }
 
 std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
