@@ -29,6 +29,7 @@
 #include "lobby/photo_court.h"
 #include "lobby/rooms_canvases.h"
 #include "profile/tourne_patienter.h"
+#include "room/messagerie.h"
 #include "play/cameras_scene.h"
 #include "profile/progression.h"
 
@@ -209,6 +210,14 @@ void SceneLobby::Build(engine::Engine& e) {
   Mui& ui = canvas.AddComponent<Mui>();
   ui.ml = &ml;
   ui.CanvasBase = &canvas;
+  const engine::Ref<Mui> lui = &ui;
+
+  // The messenger asks the screen for the room's time-out and sets it.
+  Messagerie& messagerie = e.CreateObject("Messagerie").AddComponent<Messagerie>();
+  messagerie.lobby.timerRoomFin = [lui] { return lui ? lui->timerRoomFin : std::nullopt; };
+  messagerie.lobby.RegleTimerRoomFin = [lui](std::int32_t fin) {
+    if (lui) lui->timerRoomFin = fin;
+  };
   ui.CheckOn = art.checkOn;
   ui.CheckOff = art.checkOff;
   ui.SonsOn = art.sonsOn;
@@ -353,7 +362,9 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.FondConnecter = &f.Cadres(canvas, "FondConnecter");
   ui.BoutonConnecter = &f.Bouton(canvas, "BoutonConnecter", V::kVert);
   ui.BoutonHorsLigne = &f.Bouton(canvas, "BoutonHorsLigne");
-  ui.BoutonHorsLigne->GetComponent<engine::Button>()->onClick().AddListener([&ui] { ui.OnClick_HorsLigne(); });
+  ui.BoutonHorsLigne->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->OnClick_HorsLigne();
+  });
   ui.ButInfos = &f.Bouton(canvas, "ButInfos", V::kOnglet);
 
   // The filter panel: its title, two labels with their sliders, the four
@@ -410,7 +421,9 @@ void SceneLobby::Build(engine::Engine& e) {
   for (int k = 0; k < CanRegion::kRegions; ++k) {
     SceneObject& rang = f.Plaque(*can.ContentRegion, "Region" + std::to_string(k), {0.2f, 0.3f, 0.45f, 0.9f});
     f.Texte(rang, "Text");
-    rang.GetComponent<engine::Button>()->onClick().AddListener([&ui, k] { ui.SetRegion(k); });
+    rang.GetComponent<engine::Button>()->onClick().AddListener([lui, k] {
+      if (lui) lui->SetRegion(k);
+    });
   }
 
   // The yellow card.
@@ -423,7 +436,9 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.NouveauJoueurs = &f.Calque(canvas, "NouveauJoueurs");
 
   ui.ButRetour = &f.Bouton(canvas, "ButRetour", V::kRouge);
-  ui.ButRetour->GetComponent<engine::Button>()->onClick().AddListener([&ui] { ui.OnClick_Retour(); });
+  ui.ButRetour->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->OnClick_Retour();
+  });
   ui.FondMessage = &f.Cadres(canvas, "FondMessage");
   ui.TextMessage = &f.Texte(canvas, "TextMessage");
 

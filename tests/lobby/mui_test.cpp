@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "lobby/can_region.h"
+#include "room/messagerie.h"
 #include "lobby_fixture.h"
 
 namespace game_test {
@@ -348,6 +349,16 @@ TEST_P(MuiTest, BackFromTheChoiceLeavesForTheMenuOnce) {
 TEST_P(MuiTest, TheLobbyTextsAreInstalledAndTheRoomTimeOutStartsUnset) {
   EXPECT_EQ(game::Traductions::Texte(105), "Ou etes vous ?");
   EXPECT_FALSE(ui().timerRoomFin.has_value());
+}
+
+TEST_P(MuiTest, TheMessengerReadsAndSetsTheScreensRoomTimeOut) {
+  game::Messagerie* m = eng().FindComponent<game::Messagerie>();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->lobby.timerRoomFin && m->lobby.RegleTimerRoomFin);
+  EXPECT_EQ(m->lobby.timerRoomFin(), std::nullopt);
+  m->lobby.RegleTimerRoomFin(-2147480000);
+  EXPECT_EQ(ui().timerRoomFin, -2147480000);
+  EXPECT_EQ(m->lobby.timerRoomFin(), -2147480000);
 }
 
 std::string NomDeTaille(const ::testing::TestParamInfo<std::tuple<int, int>>& t) {
