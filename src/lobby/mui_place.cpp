@@ -204,7 +204,8 @@ void Mui::Place() {
   }
   const float rangsFiltre[] = {-0.05f, -0.12f, -0.19f, -0.26f};
   for (int k = 0; k < 4; ++k) {
-    P(Enfant(filtre, 5 + k), {0.15f * H, 0.07f * H}, {-0.02f * H, rangsFiltre[k] * H});
+    // Ending at its check box's left edge, which the box would cover.
+    P(Enfant(filtre, 5 + k), {0.15f * H, 0.07f * H}, {-0.065f * H, rangsFiltre[k] * H});
     T(Enfant(filtre, 5 + k), 7 + k);
     P(Enfant(filtre, 9 + k), fleche, {0.05f * H, rangsFiltre[k] * H});
   }

@@ -375,7 +375,9 @@ void SceneLobby::Build(engine::Engine& e) {
   f.Curseur(filtre, "SliderNiveau", 100);
   f.Texte(filtre, "Victoires");
   f.Curseur(filtre, "SliderVictoires", 100);
-  for (int k = 0; k < 4; ++k) f.Texte(filtre, "Mode" + std::to_string(k));
+  for (int k = 0; k < 4; ++k)
+    f.Texte(filtre, "Mode" + std::to_string(k)).GetComponent<engine::Text>()->SetAlignment(
+        engine::TextAnchor::MiddleRight);
   for (int k = 0; k < 4; ++k) f.Image(filtre, "Check" + std::to_string(k), art.checkOn);
   ui.Filtrage = &filtre;
   ui.MessageUpdateRoom = &f.Texte(canvas, "MessageUpdateRoom");
