@@ -131,7 +131,7 @@ void CamPlanBase<C>::finZoom() {
   SonsManageur* sons = C::SonsActifs();
   CamPlanZoom = false;
   if (!agrandit_) {
-    if (sons) sons->BaisseCommentairesFond();
+    if (sons && R().murmurePlan) sons->BaisseCommentairesFond();
     Mask = false;
     if (Fond2) Fond2->SetActive(false);
     TargetSize = R().taillePetite;
@@ -149,7 +149,7 @@ void CamPlanBase<C>::finZoom() {
   }
   Place(CheckUI, {0.07f * H, 0.07f * H}, {-0.045f * H, 0});
   Place(Enfant(ToggleUI, 1), {0.06f * H, 0.06f * H}, {0.045f * H, 0});
-  if (sons) sons->MonteCommentairesFond();
+  if (sons && R().murmurePlan) sons->MonteCommentairesFond();
   if (Jack() && Meilleure()) ActiveCible();
 }
 

@@ -55,6 +55,7 @@ struct ReglesMode {
   float fondPlan = 7.925f;         // ... and its far end
   float tailleMinPlan = 0.3f;      // the pinch's smallest size
   float largeurPlan = 1.92f;       // the pinch's largest size, less the view's offset across
+  bool murmurePlan = true;         // the enlarged view raises the crowd's murmur
 
   // Input.
   float hauteurViseeTactile = 0.125f;  // a finger's aim height on the ground

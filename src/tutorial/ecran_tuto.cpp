@@ -12,6 +12,7 @@
 #include "play/pieces_ecran.h"
 #include "play/widgets.h"
 #include "profile/progression.h"
+#include "tutorial/camplan_tuto.h"
 #include "tutorial/messages_tuto.h"
 #include "tutorial/principal_tuto.h"
 #include "tutorial/ui_tuto.h"
@@ -52,7 +53,7 @@ void Titres(const UITuto& ui) {
 
 }  // namespace
 
-void EcranTuto::Build(SceneObject& main, SceneObject& canvas) {
+void EcranTuto::Build(SceneObject& main, SceneObject& canvas, CamplanTuto& plan) {
   engine::Engine& e = main.engine();
   SceneObject* cible = e.Find("CanvasCible");
   SceneObject& canvasVise = cible ? *cible : engine::UiBuilder::Canvas(e, "CanvasVise");
@@ -63,6 +64,17 @@ void EcranTuto::Build(SceneObject& main, SceneObject& canvas) {
   ui.canVise = &canvasVise;
   ui.AlertePrefab = ModeleAlerte::kAlerte;
   const P::Dessin plaque = ArtJeu::Panneau(), boule = ArtJeu::Boule();
+  // The overhead view's frame is drawn under everything else.
+  const P::CadresPlan cadres = P::Plan(canvas, e.screen().size().y, plaque);
+  plan.Fond = cadres.fond;
+  plan.Fond2 = cadres.fond2;
+  plan.ButtonCamPlan = cadres.bouton;
+  plan.Main = &main;
+  ui.FondCamplan = cadres.fond;
+  engine::Ref<CamplanTuto> vue = &plan;
+  Clic(cadres.bouton, [vue] {
+    if (vue) vue->Clic();
+  });
   Panneau(canvas, ui.UIScoreBlanc, true, plaque, boule);
   Panneau(canvas, ui.UIScoreNoir, false, plaque, boule);
   Titres(ui);
@@ -89,11 +101,21 @@ void EcranTuto::Build(SceneObject& main, SceneObject& canvas) {
   });
 
   PrincipalTuto* principal = main.GetComponent<PrincipalTuto>();
-  if (MessagesTuto* messages = main.GetComponent<MessagesTuto>()) messages->butTirePointe = ui.UITirePointe[1];
+  MessagesTuto* messages = main.GetComponent<MessagesTuto>();
+  if (messages) messages->butTirePointe = ui.UITirePointe[1];
   if (!principal) return;
   principal->butTirePointe = ui.UITirePointe[1];
-  if (auto* b = ui.UITirePointe[1]->GetComponent<engine::Button>()) b->SetInteractable(false);  // until step 5
+  principal->butCamPlan = cadres.bouton;
+  // Each waits for its lesson, steps 5 and 23.
+  for (const UITuto::Objet* o : {&ui.UITirePointe[1], &principal->butCamPlan})
+    if (auto* b = (*o)->GetComponent<engine::Button>()) b->SetInteractable(false);
   VoisinsTuto& v = principal->voisins;
+  engine::Ref<MessagesTuto> m = messages;
+  v.RegleCadre = [m] { if (m) m->RegleCadre(); };
+  v.CacheCadre = [m] { if (m) m->CacheCadre(); };
+  v.CamPlanOn = [] { return CamplanTuto::CamPlanOn; };
+  v.CamPlanZoom = [] { return CamplanTuto::CamPlanZoom; };
+  v.ZoomPlan = [vue] { if (vue) vue->Zoom(); };
   v.AfficheTirePointe = [u] { if (u) u->AfficheTirePointe(); };
   v.RegleTirePointe = [u] { if (u) u->RegleTirePointe(); };
   v.CacheTirePointe = [u] { if (u) u->CacheTirePointe(); };

@@ -171,6 +171,7 @@ void MessagesTuto::Affiche(std::string_view type) {
       for (const engine::Ref<SceneObject>* image : {&demo->Ui_Tuto, &demo->Ui_tactile, &demo->Ui_Gyro})
         game::Montre(*image, false);
     Clign = false;
+    RemetCouleurs();
     if (butTirePointe) butTirePointe->transform().SetLocalScale({1, 1, 1});
     if (demo) demo->Cache(true);
   } else if (type == "GyroIndisponible" || type == "ChoixGyro") {

@@ -1,7 +1,8 @@
 // The tutorial's dialog panel on "Main", beside PrincipalTuto: one state at
 // a time (chapter menu, control choice, step dialog, quit confirmation),
 // the chapter start, the texts of the 17 step messages and the panel's
-// buttons. Its 27 widgets are laid out in fractions of the screen.
+// buttons, and the blinking highlight of the part of the screen a dialog
+// speaks of. Its 27 widgets are laid out in fractions of the screen.
 #pragma once
 
 #include <array>
@@ -24,6 +25,7 @@ class PrincipalTuto;
 
 class MessagesTuto : public engine::Component {
  public:
+  using Objet = engine::Ref<engine::SceneObject>;
   enum class Mode { Interface = 0, Jouabilite = 1, Effets = 2, Complet = 3 };
   static constexpr int kWidgets = 27;
   // Panel states.
@@ -41,6 +43,11 @@ class MessagesTuto : public engine::Component {
   engine::Ref<engine::SceneObject> Can;
   engine::Ref<engine::SceneObject> CamCible;
   engine::Ref<engine::SceneObject> butTirePointe;
+  // The highlight: what blinks now, in ClignColor; a background image
+  // (its name holds "ond") wears FondColor when off, anything else white.
+  std::vector<Objet> ClignObjects;
+  engine::Color ClignColor{1, 0, 0, 1};
+  engine::Color FondColor{1, 1, 1, 1};
 
   // The step messages: per message its title, text and button label.
   static const TablePanneau& Messages();
@@ -56,6 +63,12 @@ class MessagesTuto : public engine::Component {
   void RetourNon();
   void RetourInvalide();
 
+  // Highlights the targets of the message shown; blinks until Clign clears.
+  void RegleCadre();
+  void CacheCadre();
+  void CouleurRouge();
+  void CouleurNormale();
+
   // Lays the widgets out for the current screen and writes their fixed texts.
   void Dispose();
 
@@ -68,6 +81,13 @@ class MessagesTuto : public engine::Component {
   void Fond(int cadre);
   void Clic() const;
   engine::Vec2 Ecran() const;
+  engine::Routine Clignotte();
+  void RemetCouleurs();
+  engine::Color Normale(const Objet& o) const;
+  std::vector<Objet> Cibles(int message) const;
+
+  // One blink at a time: a clear and set within a second keeps the one running.
+  engine::RoutineHandle clignotte_;
 };
 
 }  // namespace game

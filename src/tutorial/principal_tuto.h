@@ -69,7 +69,14 @@ class PrincipalTuto : public engine::Component {
   static inline float longFlecheJ1 = 0;
 
   // What the shared match objects ask of their controller.
-  static constexpr ReglesMode kRegles{};
+  static constexpr ReglesMode kRegles = [] {
+    ReglesMode r;
+    // The overhead view pans over the tutorial's court, with no crowd to hear.
+    r.demiLargeurPlan = 2.1f;
+    r.fondPlan = 8;
+    r.murmurePlan = false;
+    return r;
+  }();
   static SonsManageur* SonsActifs();
   static bool Pointe(bool /*blanche*/) { return BlancPointe; }
   static bool AuTour(bool blanche) { return blanche; }

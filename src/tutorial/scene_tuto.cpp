@@ -15,6 +15,7 @@
 #include "play/camera_cible_base.h"
 #include "play/cameras_scene.h"
 #include "play/modele_alerte.h"
+#include "tutorial/camplan_tuto.h"
 #include "tutorial/corps_tuto.h"
 #include "tutorial/ecran_tuto.h"
 #include "tutorial/messages_tuto.h"
@@ -32,7 +33,14 @@ namespace {
 // The scene's values.
 struct Valeurs {
   static constexpr float kHauteurPlan = 10;
+  // Over the exercises' jack and target ball, wide enough for both sides.
+  static constexpr float kProfondeurPlan = 5.9f;
+  static constexpr float kTaillePlan = 0.5f;
   static constexpr float kDecalage = 0;  // the step dialog sits in the middle of the screen
+  static constexpr engine::Color kClignColor{1, 0.32f, 0.16f, 1};
+  static constexpr engine::Color kFondColor{1, 1, 1, 1};
+  // A finger's pan moves the view a millimetre a pixel.
+  static constexpr float kVitessePlan = 1;
 };
 
 }  // namespace
@@ -54,6 +62,8 @@ void SceneTuto::Build(engine::Engine& e) {
   MessagesTuto& messages = main.AddComponent<MessagesTuto>();
   BuildSceneTuto& terrain = main.AddComponent<BuildSceneTuto>();
   messages.decalage = V::kDecalage;
+  messages.ClignColor = V::kClignColor;
+  messages.FondColor = V::kFondColor;
 
   CamerasScene::Principale(e);
 
@@ -63,12 +73,12 @@ void SceneTuto::Build(engine::Engine& e) {
 
   engine::Camera& plan = CamerasScene::Cree(e, "CameraPlan", 2);
   plan.orthographic = true;
-  plan.orthographicSize = 0.3f;
-  plan.transform().SetPosition({0, V::kHauteurPlan, 5});
+  plan.orthographicSize = V::kTaillePlan;
+  plan.transform().SetPosition({0, V::kHauteurPlan, V::kProfondeurPlan});
   plan.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
   plan.SetEnabled(false);
-  const float hauteur = e.screen().size().y;
-  plan.SetPixelRect({0.02f * hauteur, 0.02f * hauteur, 0.18f * hauteur, 0.18f * hauteur});
+  CamplanTuto& vue = plan.object().AddComponent<CamplanTuto>();
+  vue.Vitesse = V::kVitessePlan;
 
   SceneObject& viseur = e.CreateObject("Viseur");
   viseur.transform().SetPosition({0, 0, 5});
@@ -76,7 +86,7 @@ void SceneTuto::Build(engine::Engine& e) {
 
   SceneObject& ecran = engine::UiBuilder::Canvas(e, "CanvasTuto");
   principal.can = &ecran;
-  EcranTuto::Build(main, ecran);
+  EcranTuto::Build(main, ecran, vue);
   PanneauTuto::Build(messages);
   const CalqueTraces traces = CalqueTraces::Pose(e, PrincipalTuto::kCoucheTraces);
   principal.tex2 = traces.tex2;

@@ -1,7 +1,8 @@
 // The tutorial's chapter menu, a step dialog with its demonstration picture
 // (message 9) and one without a button (message 5), drawn on a headless
 // window in French and Thai, landscape and portrait; and its match screen in
-// every language: written beside the test executable as
+// every language, at rest, with the waiting dots, with a highlight and with
+// the overhead view enlarged: written beside the test executable as
 // "tuto_<width>x<height>_<language>_<view>.png" to be looked at, and
 // checked: every widget shown lies on the screen and every text's lines lie
 // inside its own box.
@@ -18,6 +19,7 @@
 #include "joueur_solo.h"
 #include "lignes_texte.h"
 #include "profile/fader.h"
+#include "tutorial/camplan_tuto.h"
 #include "tutorial/messages_tuto.h"
 #include "tutorial/principal_tuto.h"
 #include "tutorial/scene_tuto.h"
@@ -124,6 +126,24 @@ TEST_P(TutoEcranPictureTest, TheScreenLiesOnTheScreenAndItsTextsFit) {
   ui.CacheTirePointe();
   j.te.RunSeconds(0.3);
   prends("attente");
+  ui.AfficheTirePointe();
+
+  // Message 2 in its first half second: the balls-left icons wear the highlight.
+  game::PrincipalTuto& principal = *j.eng().FindComponent<game::PrincipalTuto>();
+  principal.Etape = 1;
+  principal.RegleEtape(true);
+  j.te.RunSeconds(0.1);
+  const engine::Image cadre = prends("cadre");
+  auto rouge = [](engine::Color p) { return p.r > p.g + 0.3f && p.r > p.b + 0.3f; };
+  for (const auto* camp : {&ui.UIScoreBlanc, &ui.UIScoreNoir})
+    EXPECT_GT(Compte(cadre, engine::RectTransform::Of(*(*camp)[3]).worldRect(), rouge), 50);
+
+  messages->Affiche("");
+  MessagesTuto::Clign = false;
+  j.eng().FindComponent<game::CamplanTuto>()->Zoom();
+  j.te.RunSeconds(0.4);
+  prends("plan");
+  EXPECT_FALSE(ui.UIScoreBlanc[0]->activeInHierarchy()) << "the panels wait for the view to shrink";
 }
 
 std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {

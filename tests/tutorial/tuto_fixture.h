@@ -38,9 +38,11 @@ class TutoFixture : public PartieFixture<PrincipalTuto> {
     game::VoisinsTuto& v = p.voisins;
     v.ZoomOK = [this] { return zoomOK; };
     v.Vise = [this] { return vise; };
-    v.CamPlanOn = [this] { return camPlanOn; };
-    v.CamPlanZoom = [this] { return camPlanZoom; };
-    v.ZoomPlan = [this] { ++zoomsPlan; };
+    if (vuePlanJouee) {
+      v.CamPlanOn = [this] { return camPlanOn; };
+      v.CamPlanZoom = [this] { return camPlanZoom; };
+      v.ZoomPlan = [this] { ++zoomsPlan; };
+    }
     v.CacheTirePointe = [this, ecran = v.CacheTirePointe] {
       ++cacheTirePointe;
       game::VoisinsTuto::Appelle(ecran);
@@ -96,6 +98,7 @@ class TutoFixture : public PartieFixture<PrincipalTuto> {
     principal().LanceSleep();
   }
 
+  bool vuePlanJouee = true;  // the overhead view's flags are the test's
   bool zoomOK = false, vise = false, camPlanOn = false, camPlanZoom = false;
   bool posFixe = false, scaleFixe = false;
   int zoomsPlan = 0, cacheTirePointe = 0, detecteurs = 0;
