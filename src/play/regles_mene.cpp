@@ -12,12 +12,39 @@ std::vector<int> ReglesMene::Ordre(const std::vector<float>& distances) {
   return ordre;
 }
 
-int ReglesMene::ScoreMene(const std::vector<bool>& blanches) {
+int ReglesMene::ScoreMene(const std::vector<bool>& blanches, int plafond) {
   if (blanches.empty()) return 0;
   const bool camp = blanches[0];
   int n = 1;
-  while (n < 3 && n < static_cast<int>(blanches.size()) && blanches[n] == camp) ++n;
+  while (n < plafond && n < static_cast<int>(blanches.size()) && blanches[n] == camp) ++n;
   return camp ? n : -n;
+}
+
+std::vector<int> ReglesMene::Classe(std::span<const BouleVue> boules, const Rangement& regle) {
+  std::vector<int> enJeu;
+  std::vector<float> distances;
+  for (std::size_t i = 0; i < boules.size(); ++i) {
+    if (!(boules[i].z > regle.zClasse)) continue;
+    enJeu.push_back(static_cast<int>(i));
+    distances.push_back(boules[i].distance);
+  }
+  std::vector<int> ordre;
+  for (int k : Ordre(distances)) ordre.push_back(enJeu[static_cast<std::size_t>(k)]);
+  return ordre;
+}
+
+ReglesMene::Tour ReglesMene::ProchainJoueur(std::span<const Siege> sieges, Tete tete, bool tourDesBlancs) {
+  if (tete == Tete::Blanche) tourDesBlancs = false;
+  if (tete == Tete::Noire) tourDesBlancs = true;
+  auto premier = [&](int equipe) {
+    for (std::size_t i = 0; i < sieges.size(); ++i)
+      if (sieges[i].equ == equipe && sieges[i].reste > 0) return static_cast<int>(i);
+    return -1;
+  };
+  const int camp = tourDesBlancs ? 1 : 2;
+  int index = premier(camp);
+  if (index < 0) index = premier(3 - camp);
+  return {index, tourDesBlancs};
 }
 
 ReglesMene::Suivant ReglesMene::ProchainLanceur(const Situation& s) {

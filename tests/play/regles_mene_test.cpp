@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,104 @@ TEST(ReglesMene, ProchainLanceurFollowsTheFirstRowThatApplies) {
     EXPECT_EQ(out.nextDrop, c.drop) << c.why;
     EXPECT_EQ(out.finMene, c.finMene) << c.why;
     EXPECT_EQ(out.finBouchon, c.finBouchon) << c.why;
+  }
+}
+
+
+TEST(ReglesMene, TheRankingRowsOfEachMode) {
+  using R = ReglesMene::Rangement;
+  struct Row {
+    const char* nom;
+    float (*lit)(const R&);
+    float solo, multi;
+  };
+  constexpr float kTous = -std::numeric_limits<float>::infinity();
+  const Row rows[] = {
+      {"ranked beyond", [](const R& r) { return r.zClasse; }, kTous, -1.7f},
+      {"black first on a tie", [](const R& r) { return float(r.noiresDabord); }, 1, 0},
+      {"run counted over", [](const R& r) { return float(r.plafond); }, 3, float(ReglesMene::kSansPlafond)},
+      {"rest check every", [](const R& r) { return r.pasRepos; }, 0, 0.1f},
+      {"scoring side's first seat throws the jack", [](const R& r) { return float(r.relanceParPremierDuCamp); }, 0,
+       1},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.lit(ReglesMene::kSolo), r.solo) << r.nom;
+    EXPECT_EQ(r.lit(ReglesMene::kMulti), r.multi) << r.nom;
+  }
+}
+
+TEST(ReglesMene, ClasseTakesOnlyBallsInPlayAndKeepsPoolOrderOnTies) {
+  using B = ReglesMene::BouleVue;
+  struct Case {
+    const char* why;
+    std::vector<B> boules;
+    std::vector<int> ordre;
+  };
+  const Case cases[] = {
+      {"parked and in hand are left out", {{-2.2f, 0.1f}, {-1.83f, 0.2f}, {3, 0.5f}, {4, 0.3f}}, {3, 2}},
+      {"exactly -1.7 is not in play", {{-1.7f, 0.1f}, {-1.69f, 0.9f}}, {1}},
+      {"-1.72 is not ranked", {{-1.72f, 0.05f}, {5, 1}}, {1}},
+      {"a tie keeps the earlier pool index", {{5, 0.4f}, {5, 0.4f}, {5, 0.1f}}, {2, 0, 1}},
+      {"nothing in play", {{-2.5f, 0}, {-2.5f, 0}}, {}},
+      {"empty pool", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReglesMene::Classe(c.boules, ReglesMene::kMulti), c.ordre) << c.why;
+  // The solo ranks every ball it is given.
+  const B solo[] = {{-5, 0.2f}, {3, 0.1f}};
+  EXPECT_EQ(ReglesMene::Classe(solo, ReglesMene::kSolo), (std::vector<int>{1, 0}));
+}
+
+TEST(ReglesMene, WithoutACapTheWholeLeadingRunCounts) {
+  const bool W = true, B = false;
+  struct Case {
+    std::vector<bool> ranking;
+    int score;
+  };
+  const Case cases[] = {
+      {{W, W, W, W, W, W}, 6}, {{B, B, B, B, W}, -4}, {{W, W, W, B, W}, 3}, {{B}, -1}, {{}, 0}, {{W, B}, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReglesMene::ScoreMene(c.ranking, ReglesMene::kMulti.plafond), c.score) << c.ranking.size();
+}
+
+TEST(ReglesMene, CodeRelanceNamesTheSideThatScored) {
+  EXPECT_EQ(ReglesMene::CodeRelance(3), 1);
+  EXPECT_EQ(ReglesMene::CodeRelance(-1), 2);
+  EXPECT_EQ(ReglesMene::CodeRelance(0), 0);
+}
+
+TEST(ReglesMene, ProchainJoueurOverDoublesAndTriples) {
+  using T = ReglesMene::Tete;
+  using S = ReglesMene::Siege;
+  struct Case {
+    const char* why;
+    std::vector<S> sieges;
+    T tete;
+    bool tourDesBlancs;
+    int index;
+    bool apres;
+  };
+  // Doubles in list order white A, black B, white C, black D.
+  const Case cases[] = {
+      {"first ball of the mene: the jack's side, its first seat with balls", {{1, 3}, {2, 3}, {1, 3}, {2, 3}},
+       T::Aucune, true, 0, true},
+      {"a first ball short of the line keeps the side", {{1, 2}, {2, 3}, {1, 3}, {2, 3}}, T::Aucune, true, 0, true},
+      {"white holds the point: black throws", {{1, 2}, {2, 3}, {1, 3}, {2, 3}}, T::Blanche, true, 1, false},
+      {"black holds the point: white throws", {{1, 2}, {2, 2}, {1, 3}, {2, 3}}, T::Noire, false, 0, true},
+      {"A is out: C throws for white", {{1, 0}, {2, 2}, {1, 3}, {2, 3}}, T::Noire, false, 2, true},
+      {"black holds and white is out: black again", {{1, 0}, {2, 1}, {1, 0}, {2, 3}}, T::Noire, false, 1, true},
+      {"a ball of neither side changes nothing", {{1, 2}, {2, 3}, {1, 3}, {2, 3}}, T::Inconnue, false, 1, false},
+      {"nobody has a ball", {{1, 0}, {2, 0}, {1, 0}, {2, 0}}, T::Blanche, true, -1, false},
+      {"triples: the first black seat with balls", {{1, 0}, {2, 0}, {1, 2}, {2, 0}, {1, 1}, {2, 1}}, T::Blanche,
+       true, 5, false},
+      {"triples: black out, white behind still throws", {{1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 0}},
+       T::Blanche, true, 4, false},
+      {"a seat without a side never throws", {{0, 3}, {2, 3}}, T::Aucune, true, 1, true},
+  };
+  for (const Case& c : cases) {
+    const ReglesMene::Tour t = ReglesMene::ProchainJoueur(c.sieges, c.tete, c.tourDesBlancs);
+    EXPECT_EQ(t.index, c.index) << c.why;
+    EXPECT_EQ(t.tourDesBlancs, c.apres) << c.why;
   }
 }
 
