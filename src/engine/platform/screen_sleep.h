@@ -9,6 +9,7 @@ class ScreenSleep {
   ScreenSleep() = delete;
 
   static void FollowSystem();
+  static void NeverSleep();
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "multiplayer/modeles_multi.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "play/finitions_boules.h"
+
+namespace game {
+
+using engine::SceneObject;
+using M = ModelesMulti;
+
+namespace {
+
+SceneObject& Corps(engine::Engine& e, const char* nom, float rayon, std::shared_ptr<engine::Material> look,
+                   const engine::PhysicsMaterial& surface) {
+  SceneObject& o = e.CreateObject(nom);
+  o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Sphere(rayon, 32, 16), std::move(look));
+  auto& rb = o.AddComponent<engine::Rigidbody>();
+  rb.SetMass(1);
+  rb.SetUseGravity(false);
+  auto& sc = o.AddComponent<engine::SphereCollider>();
+  sc.SetRadius(rayon);
+  sc.SetMaterial(surface);
+  return o;
+}
+
+SceneObject& Boule(engine::Engine& e, const char* nom, std::shared_ptr<engine::Material> acier) {
+  SceneObject& o = Corps(e, nom, M::kRayonBoule, std::move(acier), M::kDebut);
+  o.SetLayer(M::kCoucheBoules);
+  return o;
+}
+
+SceneObject& Euro(engine::Engine& e) {
+  SceneObject& o = e.CreateObject(M::kEuro);
+  auto laiton = std::make_shared<engine::Material>();
+  laiton->color = {0.83f, 0.69f, 0.32f, 1};
+  laiton->metallic = 0.9f;
+  laiton->smoothness = 0.6f;
+  o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Cylinder(M::kRayonEuro, M::kEpaisseurEuro, 32),
+                                       std::move(laiton));
+  auto& rb = o.AddComponent<engine::Rigidbody>();
+  rb.SetUseGravity(false);
+  o.AddComponent<engine::BoxCollider>().SetSize({2 * M::kRayonEuro, M::kEpaisseurEuro, 2 * M::kRayonEuro});
+  return o;
+}
+
+}  // namespace
+
+void ModelesMulti::Register(engine::Engine& engine) {
+  engine::Templates& t = engine.templates();
+  t.Register(kBlanche, [](engine::Engine& e) -> SceneObject& { return Boule(e, kBlanche, FinitionsBoules::AcierClair()); });
+  t.Register(kNoire, [](engine::Engine& e) -> SceneObject& { return Boule(e, kNoire, FinitionsBoules::AcierSombre()); });
+  t.Register(kCoch, [](engine::Engine& e) -> SceneObject& {
+    return Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), PhysiqueBoules::kMatBouchon);
+  });
+  t.Register(kEuro, Euro);
+}
+
+}  // namespace game

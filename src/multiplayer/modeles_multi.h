@@ -1,0 +1,37 @@
+// The pool's templates: the white balls "blanche", the black balls
+// "noire" (the sides are told apart by "anc" and "noir"), the jack "Coch" and the coin "Euro". Each carries a body and
+// its sphere; the balls lie on the pool's layer, which their carreau
+// detectors share, and the jack and the coin lie off it.
+#pragma once
+
+#include "engine/physics/physics_material.h"
+#include "play/physique_boules.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class ModelesMulti {
+ public:
+  ModelesMulti() = delete;
+
+  static constexpr const char* kBlanche = "blanche";
+  static constexpr const char* kNoire = "noire";
+  static constexpr const char* kCoch = "Coch";
+  static constexpr const char* kEuro = "Euro";
+
+  static constexpr int kCoucheBoules = 13;
+  // The solo's sizes and surfaces until the pool's own throws are tuned.
+  static constexpr float kRayonBoule = PhysiqueBoules::kRayonBoule;
+  static constexpr float kRayonBouchon = PhysiqueBoules::kRayonBouchon;
+  static constexpr float kRayonEuro = 0.0116f, kEpaisseurEuro = 0.0023f;
+  // Dropped balls take `Debut`, ranked ones `Fin`.
+  static constexpr engine::PhysicsMaterial kDebut = PhysiqueBoules::kMatBoule;
+  static constexpr engine::PhysicsMaterial kFin = PhysiqueBoules::kMatFinLancer;
+
+  static void Register(engine::Engine& engine);
+};
+
+}  // namespace game

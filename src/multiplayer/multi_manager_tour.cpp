@@ -1,0 +1,188 @@
+// The toss's end and the turn engine.
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "multiplayer/boules_manager.h"
+#include "multiplayer/format_partie.h"
+#include "multiplayer/multi_manager.h"
+#include "multiplayer/roles_partie.h"
+#include "play/regles_mene.h"
+#include "profile/progression.h"
+#include "room/codes_sieges.h"
+
+namespace game {
+
+using engine::Log;
+
+namespace {
+
+ReglesMene::Tete TeteDu(const std::vector<engine::Ref<engine::SceneObject>>& classement) {
+  if (classement.empty() || !classement[0]) return ReglesMene::Tete::Aucune;
+  const engine::SceneObject& b = *classement[0];
+  if (!(b.transform().position().z > ReglesMene::kMulti.zClasse)) return ReglesMene::Tete::Aucune;
+  if (b.name().find("anc") != std::string::npos) return ReglesMene::Tete::Blanche;
+  if (b.name().find("noir") != std::string::npos) return ReglesMene::Tete::Noire;
+  Log::Info("??? next ??? class[0].name => ", b.name());
+  return ReglesMene::Tete::Inconnue;
+}
+
+}  // namespace
+
+void MultiManager::FinTos(bool commence, engine::Vec3 /*pos*/, bool pile) {
+  TOS = false;
+  // An unset record counts as team 0.
+  if (!Local) Log::Error("FinTos: Local null, equipe 0");
+  const bool blanc = Local && Local->equ == 1;
+  TourDesBlancs = commence ? blanc : !blanc;
+  const int equipe = TourDesBlancs ? 1 : 2;
+  const auto premier = std::find_if(ListeJeu.begin(), ListeJeu.end(), [&](const Joueur& j) { return j->equ == equipe; });
+  Jec = premier != ListeJeu.end() ? *premier : nullptr;
+  MonTour = Jec && (Jec == Local || Jec->owner == kOwnerMemeEcran);
+  Log::Info("FinTos commence ", commence, " pile ", pile, " blancs ", TourDesBlancs);
+  Present(mcp, "MCamPlan RecadreEuro");
+  StartRoutine(WaitRecadreEuro(commence, pile));
+}
+
+engine::Routine MultiManager::WaitRecadreEuro(bool /*commence*/, bool pile) {
+  // The overhead camera's framing of the coin comes with it; until then the
+  // wait ends at once.
+  co_await engine::NextFrame();
+  Log::Info("Resultat tos ", pile ? "Pile" : "Face", " ", Jec ? Jec->nom : std::string());
+  if (Present(am, "AfficheMessage AfficheResultatTos")) co_return;
+  // Without the message panel, the match begins here.
+  DebutPartie();
+}
+
+void MultiManager::DebutPartie() {
+  Log::Info("Lancement");
+  if (bm && bm->Euro) bm->Range(*bm->Euro);
+  DebutMene();
+}
+
+void MultiManager::DebutMene() {
+  if (Fin) {
+    Log::Warning(" Debut mene FIN !");
+    return;
+  }
+  if (!RolesPartie::CoteMaitre(engine())) return;
+  // A fresh mène: the last one's ranking and score are gone.
+  if (bm) bm->Classement.clear();
+  scoreMeneBlanc = 0;
+  const int boules = FormatPartie::BoulesParJoueur(FormatPartie::Pour(Progression::Mode, int(ListeJeu.size())));
+  for (const Joueur& j : ListeJeu) {
+    // A player given fewer balls than his format (a side over its format)
+    // throws only those he holds.
+    if (boules >= 0) j->ResteBoules = std::min(boules, static_cast<int>(j->Boules.size()));
+    Log::Info(j->nom, " boules ", j->ResteBoules);
+  }
+  Next(true);
+}
+
+void MultiManager::Next(bool bouchon) {
+  if (AnimFin) return;
+  Log::Info("Next bouchon ", bouchon);
+  Present(mCoch, "MCoch SetPhysicMat");
+  if (!bm) {
+    Log::Error("Next: pas de BoulesManager");
+    return;
+  }
+  if (bouchon) {
+    int index = -1;
+    if (CodeRelance != 0) {
+      for (std::size_t i = 0; i < ListeJeu.size() && index < 0; ++i)
+        if (ListeJeu[i]->equ == CodeRelance) index = static_cast<int>(i);
+    } else {
+      const auto it = std::find(ListeJeu.begin(), ListeJeu.end(), Jec);
+      if (Jec && it != ListeJeu.end()) index = static_cast<int>(it - ListeJeu.begin());
+    }
+    if (index < 0) {
+      if (CodeRelance == 0) Log::Error("JEC NULL !!");
+      else Log::Info("JEC NULL !!");
+      CodeRelance = 0;
+      return;
+    }
+    Jec = ListeJeu[static_cast<std::size_t>(index)];
+    bm->Dropper(index, true);
+    Log::Info(Jec->equ == 1 ? "Drop bouchon JEC BLANC => " : "Drop bouchon JEC NOIR => ", Jec->nom,
+              " tentatives => ", TentativesBouchon);
+    CodeRelance = 0;
+  } else {
+    if (ListeJeu.empty()) {
+      Log::Info("Liste vide...");
+      return;
+    }
+    TentativesBouchon = 0;
+    std::vector<ReglesMene::Siege> sieges;
+    for (const Joueur& j : ListeJeu) sieges.push_back({j->equ, j->ResteBoules});
+    const ReglesMene::Tour tour = ReglesMene::ProchainJoueur(sieges, TeteDu(bm->Classement), TourDesBlancs);
+    TourDesBlancs = tour.tourDesBlancs;
+    if (tour.index < 0) {
+      if (AnimFin || TOS) return;
+      // The mène end comes with the scoring flight.
+      Present(pmm, "AnimationFin");
+      Log::Warning("Plus de boules ?? FIN !");
+      return;
+    }
+    Jec = ListeJeu[static_cast<std::size_t>(tour.index)];
+    Jec->ResteBoules -= 1;
+    bm->Dropper(tour.index, false);
+    Log::Info("Drop => ", Jec->nom, " nb boules => ", Jec->ResteBoules);
+  }
+  if (Jec && Jec->owner == kOwnerOrdinateur) {
+    MonTour = false;
+    Present(iap, "MIAPrincipal Dropped");
+  }
+}
+
+void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
+  Lancer = Effet = false;
+  if (RolesPartie::MaitreEnLigne(engine())) Log::Info("Messagerie SendTour: absent, passe");
+  if (!bm || indexBec < 0 || indexBec >= static_cast<int>(bm->Collection.size()) || indexListe < 0 ||
+      indexListe >= static_cast<int>(ListeJeu.size())) {
+    Log::Error("ChangeTour hors limites: joueur ", indexListe, " bec ", indexBec);
+    return;
+  }
+  Bec = bm->Collection[static_cast<std::size_t>(indexBec)];
+  if (Bec) {
+    Bec->SetActive(true);
+    if ((Bec->transform().position() - bm->DropPoint).SqrLength() >= BoulesManager::kMemePlace)
+      Bec->transform().SetPosition(bm->DropPoint);
+  }
+  if (indexBec == 0) {
+    Present(mcp, "MCamPlan CacheFleche");
+    if (RolesPartie::Client(engine())) SetScoreMene(0);
+  }
+  Log::Info("Change tour ", indexListe, " nbBoules ", boules, " bec ", Bec ? Bec->name() : std::string("null"));
+  Jec = ListeJeu[static_cast<std::size_t>(indexListe)];
+  MonTour = Jec == Local || (RolesPartie::CoteMaitre(engine()) && Jec->owner == kOwnerMemeEcran);
+  Present(mj, "MuiJeu BoutonTirePointe");
+  for (engine::SceneObject* b : engine().FindAllWithTag("bordure")) engine().Destroy(*b);
+  Present(ct, "CadreTour ChangePlace");
+}
+
+void MultiManager::BouchonHorsLimite() {
+  if (TentativesBouchon > 1) {
+    Log::Info("LANCER BOUCHON AUTO");
+    Present(mCoch, "MCoch LanceAuto");
+    return;
+  }
+  TentativesBouchon += 1;
+  Log::Info("Bouchon hors limite => Tentatives: ", TentativesBouchon);
+  if (!bm) return;
+  if (bm->Coch) bm->Range(*bm->Coch);
+  const int index = IndexDe(Jec);
+  if (index < 0) {
+    Log::Warning("??? index jec ???");
+  } else {
+    bm->Dropper(index, true);
+  }
+  Log::Info("LANCE COCHE 2");
+  Next(true);
+  Log::Info("Bouchon hors limite ", TentativesBouchon, " / 3");
+  Present(am, "AfficheMessage AfficheBouchonHosLimite");
+  if (index >= 0) ChangeTour(index, Jec->ResteBoules, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "multiplayer/scene_multi.h"
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_builder.h"
+#include "field/build_scene.h"
+#include "field/calque_traces.h"
+#include "field/m_decors.h"
+#include "field/terrain_scene.h"
+#include "multiplayer/boules_manager.h"
+#include "multiplayer/modeles_multi.h"
+#include "multiplayer/multi_manager.h"
+#include "play/cameras_scene.h"
+#include "play/finitions_boules.h"
+
+namespace game {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// The scene's values.
+struct Valeurs {
+  static constexpr int kBoulesParCamp = 6;
+  // Parked behind the throwing line, whites on the left, blacks on the right;
+  // anything above -2.2 would count as still on the court at a mène's end.
+  static constexpr float kZParc = -2.4f;
+  static constexpr float kXParcBlanches = -0.6f, kXParcNoires = 0.15f, kPasParc = 0.09f;
+  static constexpr float kHautBoule = BuildScene::kHautSol + ModelesMulti::kRayonBoule;
+  static constexpr Vec3 kParcCoch{0, BuildScene::kHautSol + ModelesMulti::kRayonBouchon, -2.6f};
+  // The coin waits in hand at the drop point, facing the thrower.
+  static constexpr Vec3 kDepartEuro{0, 1, -1.83f};
+  static constexpr int kCoucheTraces = CalqueTraces::kCouche;
+};
+
+SceneObject& Pose(engine::Engine& e, const char* modele, Vec3 place) {
+  SceneObject& o = *e.Spawn(modele);
+  o.transform().SetPosition(place);
+  return o;
+}
+
+void Piscine(engine::Engine& e, BoulesManager& bm) {
+  using V = Valeurs;
+  for (int i = 0; i < V::kBoulesParCamp; ++i) {
+    const float d = V::kPasParc * static_cast<float>(i);
+    bm.Blanches.push_back(&Pose(e, ModelesMulti::kBlanche, {V::kXParcBlanches + d, V::kHautBoule, V::kZParc}));
+    bm.Noires.push_back(&Pose(e, ModelesMulti::kNoire, {V::kXParcNoires + d, V::kHautBoule, V::kZParc}));
+  }
+  bm.Coch = &Pose(e, ModelesMulti::kCoch, V::kParcCoch);
+  SceneObject& euro = Pose(e, ModelesMulti::kEuro, V::kDepartEuro);
+  euro.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
+  bm.Euro = &euro;
+  bm.Debut = ModelesMulti::kDebut;
+  bm.Fin = ModelesMulti::kFin;
+  bm.NormalesBoules = FinitionsBoules::Stries(e, false);
+  bm.OccBoules = FinitionsBoules::Stries(e, true);
+}
+
+}  // namespace
+
+void SceneMulti::Register(engine::Engine& engine) {
+  ModelesMulti::Register(engine);
+  TerrainScene::Register(engine);
+  engine.scenes().Register(kNumero, kNom, Build);
+}
+
+void SceneMulti::Build(engine::Engine& e) {
+  using V = Valeurs;
+  engine::Physics::IgnoreLayerCollision(e, V::kCoucheTraces, ModelesMulti::kCoucheBoules);
+  // Balls meet balls, and the carreau detectors on their layer meet them.
+  engine::Physics::IgnoreLayerCollision(e, ModelesMulti::kCoucheBoules, ModelesMulti::kCoucheBoules, false);
+
+  SceneObject& main = e.CreateObject("Main");
+  MDecors& terrain = main.AddComponent<MDecors>();
+  TerrainScene::Pose(e, terrain);
+
+  engine::Camera& camera = CamerasScene::Principale(e);
+
+  MultiManager& mm = main.AddComponent<MultiManager>();
+  BoulesManager& bm = main.AddComponent<BoulesManager>();
+  mm.bm = &bm;
+  MultiManager::MainCam = &camera.object();
+  mm.CanJeu = &engine::UiBuilder::Canvas(e, "CanJeu");
+  mm.CanCamVise = &engine::UiBuilder::Canvas(e, "CanCamVise");
+  Piscine(e, bm);
+  const CalqueTraces traces = CalqueTraces::Pose(e, V::kCoucheTraces);
+  mm.tex = traces.tex;
+  mm.tex2 = traces.tex2;
+  mm.rend = traces.rend;
+  mm.colli = traces.colli;
+}
+
+}  // namespace game
