@@ -7,6 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/services/realtime/protocol/endpoint.h"
 #include "profile/device_services.h"
+#include "multiplayer/scene_multi.h"
+#include "multiplayer/sieges_directs.h"
 #include "profile/lancement.h"
 
 namespace app {
@@ -43,8 +45,9 @@ int LanguageNumber(const std::string& code) { return game::Lancement::LanguageNu
 std::string UsageText() {
   return "Usage: ./play [options]\n"
          "  --scene N          start scene N directly: 0 start-up, 2 menu, 3 solo match, 5 tutorial,\n"
-         "                     9 training; 4 terrain editor, 6 lobby and 7 multiplayer match\n"
-         "                     only say they are not built yet; 100 a court to try the renderer,\n"
+         "                     6 lobby, 7 the multiplayer match's court and pool (with --seats),\n"
+         "                     9 training; 4 terrain editor only says it is not built yet;\n"
+         "                     100 a court to try the renderer,\n"
          "                     101 the UI widgets, 102 the sounds, 103 the text tables,\n"
          "                     104 the courts of every mode\n"
          "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
@@ -57,6 +60,9 @@ std::string UsageText() {
          "                     without --screenshot, the game ends after that time\n"
          "  --simulate-gyro    a pretend gyroscope turned by the arrow keys or a right-button drag\n"
          "  --seed N           seed the game's random source, to play a run again\n"
+         "  --seats CODES      with --scene 7: the seats' owners in order, 1 you, -1 another\n"
+         "                     person here, -2 the computer (2, 4 or 6 of them, e.g. 1,-2 or\n"
+         "                     1,-1,-2,-2); teams alternate white and black, played offline\n"
          "  --server HOST:PORT the realtime service to go online with (else PETANQUE_SERVER; without\n"
          "                     either, a local server is started beside the game and shared)\n"
          "  --help             this text\n";
@@ -94,6 +100,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       if (!value(v) || !ParseSeed(v, out.seed)) return "--seed takes a whole number, 0 or more";
     } else if (a == "--simulate-gyro") {
       out.simulateGyro = true;
+    } else if (a == "--seats") {
+      if (!value(v) || !game::SiegesDirects::Lit(v))
+        return "--seats takes 2, 4 or 6 owner codes among 1, -1 and -2, e.g. 1,-2";
+      out.seats = v;
     } else if (a == "--server") {
       if (!value(v) || !engine::realtime::Endpoint::Parse(v)) return "--server takes HOST:PORT";
       out.server = v;
@@ -104,6 +114,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       return "unknown option: " + a;
     }
   }
+  if (!out.seats.empty() && out.scene != game::SceneMulti::kNumero) return "--seats goes with --scene 7";
   return std::nullopt;
 }
 
@@ -120,6 +131,7 @@ void ApplyOptions(const Options& options, game::DeviceServices& device) {
   if (!options.lang.empty()) device.store().SetInt("lang", LanguageNumber(options.lang));
   game::Lancement::ChooseFirstLanguage(device);
   if (options.seed) engine::Random::Seed(*options.seed);
+  if (const auto owners = game::SiegesDirects::Lit(options.seats)) game::SiegesDirects::Remplit(*owners);
 }
 
 }  // namespace app

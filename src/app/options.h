@@ -24,6 +24,7 @@ struct Options {
   bool afterGiven = false;  // without a screenshot: the run ends after `after` seconds
   bool simulateGyro = false;
   std::optional<std::uint64_t> seed;  // none: a different game each run
+  std::string seats;  // owner codes of a multiplayer match started directly
   std::string server;  // HOST:PORT of the realtime service; empty: PETANQUE_SERVER, else a local server
   bool help = false;
 };

@@ -5,6 +5,7 @@
 #include "match/scene_solo.h"
 #include "menu/avis_a_venir.h"
 #include "menu/scene_menu.h"
+#include "multiplayer/scene_multi.h"
 #include "profile/ecoute_sons.h"
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
@@ -40,6 +41,7 @@ void RegisterScenes(engine::Engine& engine) {
   });
   game::SceneTuto::Register(engine);
   game::SceneLobby::Register(engine);
+  game::SceneMulti::Register(engine);
   game::EcouteSons::RegisterScene(engine);
   for (const SceneName& s : kScenes) {
     if (engine.scenes().Find(s.number)) continue;
