@@ -9,11 +9,14 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
+#include "field/build_scene.h"
+#include "multiplayer/boules_manager.h"
 #include "play/finitions_boules.h"
 
 namespace game {
 
 using engine::SceneObject;
+using engine::Vec3;
 using M = ModelesMulti;
 
 namespace {
@@ -51,6 +54,29 @@ SceneObject& Euro(engine::Engine& e) {
   return o;
 }
 
+// Three lines on the ground along the jack zone's bounds: both sides and the far end.
+SceneObject& Bordure(engine::Engine& e) {
+  constexpr float kLargeur = 0.02f, kHaut = BuildScene::kHautSol + 0.003f;
+  constexpr float x0 = BoulesManager::kXMinBouchon, x1 = BoulesManager::kXMaxBouchon;
+  constexpr float z0 = BoulesManager::kZMinBouchon, z1 = BoulesManager::kZMaxBouchon;
+  SceneObject& o = e.CreateObject(M::kBordure);
+  o.SetTag(M::kTagBordure);
+  auto craie = std::make_shared<engine::Material>();
+  craie->color = {0.97f, 0.95f, 0.88f, 1};
+  const struct {
+    Vec3 centre, taille;
+  } lignes[] = {{{x0, kHaut, (z0 + z1) / 2}, {kLargeur, 0.001f, z1 - z0}},
+                {{x1, kHaut, (z0 + z1) / 2}, {kLargeur, 0.001f, z1 - z0}},
+                {{(x0 + x1) / 2, kHaut, z1}, {x1 - x0, 0.001f, kLargeur}}};
+  for (const auto& l : lignes) {
+    SceneObject& trait = e.CreateObject("Trait", &o);
+    trait.SetTag(M::kTagBordure);
+    trait.transform().SetLocalPosition(l.centre);
+    trait.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Box(l.taille), craie).castShadows = false;
+  }
+  return o;
+}
+
 }  // namespace
 
 void ModelesMulti::Register(engine::Engine& engine) {
@@ -61,6 +87,7 @@ void ModelesMulti::Register(engine::Engine& engine) {
     return Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), PhysiqueBoules::kMatBouchon);
   });
   t.Register(kEuro, Euro);
+  t.Register(kBordure, Bordure);
 }
 
 }  // namespace game

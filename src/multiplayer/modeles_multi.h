@@ -1,7 +1,8 @@
-// The pool's templates: the white balls "blanche", the black balls
-// "noire" (the sides are told apart by "anc" and "noir"), the jack "Coch" and the coin "Euro". Each carries a body and
-// its sphere; the balls lie on the pool's layer, which their carreau
-// detectors share, and the jack and the coin lie off it.
+// The pool's templates, named apart from the other modes' own: the white
+// balls "blancheMj", the black balls "noireMj" (the sides are told apart by
+// "anc" and "noir"), the jack "CochMj" and the coin "EuroMj". Each carries a
+// body and its sphere; the balls lie on the pool's layer, which their
+// carreau detectors share, and the jack and the coin lie off it.
 #pragma once
 
 #include "engine/physics/physics_material.h"
@@ -17,10 +18,13 @@ class ModelesMulti {
  public:
   ModelesMulti() = delete;
 
-  static constexpr const char* kBlanche = "blanche";
-  static constexpr const char* kNoire = "noire";
-  static constexpr const char* kCoch = "Coch";
-  static constexpr const char* kEuro = "Euro";
+  static constexpr const char* kBlanche = "blancheMj";
+  static constexpr const char* kNoire = "noireMj";
+  static constexpr const char* kCoch = "CochMj";
+  static constexpr const char* kEuro = "EuroMj";
+  // The jack zone's chalk lines, shown while this device's player holds the jack.
+  static constexpr const char* kBordure = "bordureMj";
+  static constexpr const char* kTagBordure = "bordure";
 
   static constexpr int kCoucheBoules = 13;
   // The solo's sizes and surfaces until the pool's own throws are tuned.

@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/format_partie.h"
+#include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/roles_partie.h"
 #include "play/regles_mene.h"
@@ -158,7 +159,8 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
   Jec = ListeJeu[static_cast<std::size_t>(indexListe)];
   MonTour = Jec == Local || (RolesPartie::CoteMaitre(engine()) && Jec->owner == kOwnerMemeEcran);
   Present(mj, "MuiJeu BoutonTirePointe");
-  for (engine::SceneObject* b : engine().FindAllWithTag("bordure")) engine().Destroy(*b);
+  for (engine::SceneObject* b : engine().FindAllWithTag(ModelesMulti::kTagBordure)) engine().Destroy(*b);
+  if (indexBec == 0 && MonTour) engine().Spawn(ModelesMulti::kBordure);
   Present(ct, "CadreTour ChangePlace");
 }
 

@@ -1,6 +1,6 @@
 // The seating that the lobby leaves for the match: class statics, so that
-// they outlive the change of scene. The lobby controller and the match
-// controller derive from this, and each reads them under its own name.
+// they outlive the change of scene. The lobby controller derives from this;
+// the match controller names each of them by reference.
 #pragma once
 
 #include <memory>

@@ -71,7 +71,10 @@ TEST_F(SceneMulti, AJackAcceptedThenBallsHighestIndexFirst) {
   EXPECT_EQ(Tour(), 0);
   EXPECT_EQ(IndexBec(), 0);
   EXPECT_EQ(bm().Euro->transform().position().z, -2.83f) << "the coin parked one unit behind its start";
+  EXPECT_FALSE(eng().FindAllWithTag("bordure").empty()) << "the jack zone is marked for this device's player";
   ASSERT_TRUE(Joue(0.1f, 5));
+  te.Step(1);
+  EXPECT_TRUE(eng().FindAllWithTag("bordure").empty());
   EXPECT_TRUE(log.Contains("Drop => "));
   // The first ball: the jack's side, the last ball of seat 0 first.
   EXPECT_EQ(Tour(), 0);
@@ -97,6 +100,8 @@ TEST_F(SceneMulti, AComputerSeatIsNotThisDevicesTurn) {
   EXPECT_EQ(Tour(), 0);
   EXPECT_FALSE(MultiManager::MonTour);
   EXPECT_TRUE(log.Contains("MIAPrincipal Dropped: absent"));
+  te.Step(1);
+  EXPECT_TRUE(eng().FindAllWithTag("bordure").empty()) << "no marks for another's jack";
 }
 
 TEST_F(SceneMulti, AJackOffSideTwiceThenThrownAutomatically) {
