@@ -1,6 +1,7 @@
 #include "play/modele_alerte.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
@@ -32,8 +33,8 @@ struct Gestes {
   AlertePop::Images tactile, gyro;
 };
 
-SceneObject& BuildAlerte(engine::Engine& e, Gestes& gestes, const bool* zoomOK) {
-  SceneObject& o = e.CreateObject(ModeleAlerte::kAlerte);
+SceneObject& BuildAlerte(engine::Engine& e, const std::string& nom, Gestes& gestes, const bool* zoomOK) {
+  SceneObject& o = e.CreateObject(nom);
   engine::RectTransform::Of(o);
   const auto cadre = DessinsPanneau::Cadre();
   Image(e, "Cadre", o, cadre, {1, 0.85f, 0.3f, 0.85f}, true);
@@ -53,10 +54,9 @@ SceneObject& BuildAlerte(engine::Engine& e, Gestes& gestes, const bool* zoomOK) 
 
 }  // namespace
 
-void ModeleAlerte::Register(engine::Engine& engine, const bool* zoomOK) {
-  engine.templates().Register(kAlerte, [gestes = std::make_shared<Gestes>(), zoomOK](engine::Engine& e) -> SceneObject& {
-    return BuildAlerte(e, *gestes, zoomOK);
-  });
+void ModeleAlerte::Register(engine::Engine& engine, const bool* zoomOK, const char* nom) {
+  engine.templates().Register(nom, [nom = std::string(nom), gestes = std::make_shared<Gestes>(), zoomOK](
+                                       engine::Engine& e) -> SceneObject& { return BuildAlerte(e, nom, *gestes, zoomOK); });
 }
 
 }  // namespace game

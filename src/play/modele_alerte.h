@@ -15,7 +15,8 @@ class ModeleAlerte {
 
   static constexpr const char* kAlerte = "AlertePop";
 
-  static void Register(engine::Engine& engine, const bool* zoomOK);
+  // `nom` keeps a mode's own copy apart from the others' (none: "AlertePop").
+  static void Register(engine::Engine& engine, const bool* zoomOK, const char* nom = kAlerte);
 };
 
 }  // namespace game
