@@ -33,12 +33,6 @@ void RegisterScenes(engine::Engine& engine) {
   game::ProfileScenes::Register(engine);
   game::SceneSolo::Register(engine);
   game::SceneEntrainement::Register(engine);
-  // The training has no screen of its own yet: its court comes with the
-  // not-built notice, whose back button leads to the menu.
-  engine.scenes().Register(game::SceneEntrainement::kNumero, game::SceneEntrainement::kNom, [](engine::Engine& e) {
-    game::SceneEntrainement::Build(e);
-    game::AvisAVenir::Build(e);
-  });
   game::SceneTuto::Register(engine);
   game::SceneLobby::Register(engine);
   game::SceneMulti::Register(engine);

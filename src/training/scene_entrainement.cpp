@@ -15,6 +15,7 @@
 #include "field/terrain_scene.h"
 #include "play/cameras_scene.h"
 #include "play/finitions_boules.h"
+#include "training/canevas_entrainement.h"
 #include "training/commandes_entrainement.h"
 #include "training/e_logic.h"
 #include "training/ecol.h"
@@ -77,6 +78,7 @@ void Cibles(engine::Engine& e, ELogic& logic) {
 
 void SceneEntrainement::Register(engine::Engine& engine) {
   ModelesEntrainement::Register(engine);
+  CanevasEntrainement::Register(engine);
   TerrainScene::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
@@ -115,6 +117,7 @@ void SceneEntrainement::Build(engine::Engine& e) {
   logic.rend = traces.rend;
   logic.colli = traces.colli;
   CommandesEntrainement::Ajoute(e, logic, camera);
+  CanevasEntrainement::Build(e, logic);
 }
 
 }  // namespace game

@@ -23,9 +23,9 @@ inline game::ELogic& OuvreEntrainement(SceneShot& shot, const testing_support::T
   game::ProfileScenes::Register(e);
   game::SceneEntrainement::Register(e);
   game::Progression::Boule = 3;
-  game::ELogic::Tir = tir;
   e.LoadSceneNow(game::SceneEntrainement::kNumero);
   shot.test().Step(2);
+  game::ELogic::Tir = tir;  // after the screen's start, which opens on shooting
   return *e.FindComponent<game::ELogic>();
 }
 

@@ -28,6 +28,7 @@
 #include "profile/progression.h"
 #include "support/log_capture.h"
 #include "training/e_logic.h"
+#include "training/eui.h"
 #include "tutorial/messages_tuto.h"
 
 namespace app {
@@ -138,10 +139,16 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
     } else {
       ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == e.scene && !game::Fader::Fading; }, 120));
       if (e.scene == MenuPrincipal::kEntrainement) {
-        // The training court, with the notice's way back until its screen exists.
+        // The training opens on its own menu, whose back button leads to the carousel.
         EXPECT_NE(j.eng().FindComponent<game::ELogic>(), nullptr);
-      }
-      if (e.scene == MenuPrincipal::kLobby) {
+        game::EUI* ecran = nullptr;
+        ASSERT_TRUE(j.te.RunUntil([&] {
+          ecran = j.eng().FindComponent<game::EUI>();
+          return ecran && ecran->Partie(game::EUI::kMenu) && ecran->Partie(game::EUI::kMenu)->activeInHierarchy();
+        }, 30));
+        EXPECT_EQ(j.eng().Find("ButtonRetour(Clone)"), nullptr) << "no not-built notice";
+        j.Clique(*ecran->DuMenu(game::EUI::kRetour));
+      } else if (e.scene == MenuPrincipal::kLobby) {
         // No region yet: the region list; a row, then Back on the choice.
         game::Mui* ui = nullptr;
         ASSERT_TRUE(j.te.RunUntil([&] {

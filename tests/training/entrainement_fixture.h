@@ -79,11 +79,12 @@ class EntrainementFixture : public SceneFixture {
 
   // Loads the scene for a series of that kind, the throw's wait shortened.
   void Demarre(bool tir = true, float timerFin = 0.2f) {
-    ELogic::Tir = tir;
     eng().LoadSceneNow(game::SceneEntrainement::kNumero);
     logic().eui = &eng().Find("Main")->AddComponent<EcranTemoin>();
     logic().TimerFin = timerFin;
     te.Step(2);
+    // After the screen's start, which opens on shooting.
+    ELogic::Tir = tir;
   }
 
   bool AttendsEtat(Etat e, int frames = 900) {
