@@ -19,7 +19,7 @@
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
 #include "play/modele_alerte.h"
-#include "play/pose_widgets.h"
+#include "play/pieces_ecran.h"
 #include "training/dessins_entrainement.h"
 #include "training/e_logic.h"
 #include "training/eui.h"
@@ -35,8 +35,8 @@ namespace {
 using Dessin = std::shared_ptr<const engine::Sprite>;
 
 struct Couleurs {
-  static constexpr Color kTexte{1, 0.97f, 0.9f, 1};
-  static constexpr Color kTitre{1, 0.86f, 0.4f, 1};
+  static constexpr Color kTexte = PiecesEcran::kTexte;
+  static constexpr Color kTitre = PiecesEcran::kNom;
   static constexpr Color kBlanc{1, 1, 1, 1};
   static constexpr Color kBarre{0.75f, 0.45f, 0.2f, 1};
 };
@@ -49,14 +49,14 @@ struct Dessins {
 
 // The backdrop of a panel also takes the presses meant for the court under it.
 SceneObject& Fond(SceneObject& parent, const Dessins& d) {
-  SceneObject& o = Widget(parent, "Fond");
-  Image(o, d.panneau).SetRaycastTarget(true);
+  SceneObject& o = PiecesEcran::Widget(parent, "Fond");
+  PiecesEcran::Image(o, d.panneau).SetRaycastTarget(true);
   return o;
 }
 
 SceneObject& Cadre(SceneObject& parent, const Dessins& d) {
-  SceneObject& o = Widget(parent, "Cadre");
-  Image(o, d.cadre).SetFillCenter(false);
+  SceneObject& o = PiecesEcran::Widget(parent, "Cadre");
+  PiecesEcran::Image(o, d.cadre).SetFillCenter(false);
   return o;
 }
 
@@ -69,14 +69,14 @@ engine::Text& Texte(SceneObject& o, Color couleur = Couleurs::kTexte) {
 }
 
 SceneObject& Libelle(SceneObject& parent, const std::string& nom, Color couleur = Couleurs::kTexte) {
-  SceneObject& o = Widget(parent, nom);
+  SceneObject& o = PiecesEcran::Widget(parent, nom);
   Texte(o, couleur);
   return o;
 }
 
 SceneObject& Bouton(SceneObject& parent, const std::string& nom, Dessin plaque, std::function<void()> action) {
-  SceneObject& o = Widget(parent, nom);
-  engine::UiImage& image = Image(o, std::move(plaque));
+  SceneObject& o = PiecesEcran::Widget(parent, nom);
+  engine::UiImage& image = PiecesEcran::Image(o, std::move(plaque));
   image.SetRaycastTarget(true);
   auto& b = o.AddComponent<engine::Button>();
   b.SetTargetGraphic(&image);
@@ -91,21 +91,21 @@ SceneObject& BoutonTexte(SceneObject& parent, const std::string& nom, Dessin pla
 }
 
 void Menu(SceneObject& can, EUI& ui, const Dessins& d, const std::function<std::function<void()>(int)>& clic) {
-  SceneObject& menu = Widget(can, "Menu");
+  SceneObject& menu = PiecesEcran::Widget(can, "Menu");
   ui.menu = &menu;
   Fond(menu, d);
   Cadre(menu, d);
-  Image(Widget(menu, "Interieur"), d.plaque);
-  Image(Widget(menu, "BarreTitre"), d.bouton, Couleurs::kBarre);
+  PiecesEcran::Image(PiecesEcran::Widget(menu, "Interieur"), d.plaque);
+  PiecesEcran::Image(PiecesEcran::Widget(menu, "BarreTitre"), d.bouton, Couleurs::kBarre);
   Libelle(menu, "Titre");
   Libelle(menu, "SousTitre", Couleurs::kTitre);
-  for (int i = 0; i < 5; ++i) Image(Widget(Bouton(menu, "Epreuve" + std::to_string(i + 1), d.bouton, clic(i)), "Icone"), nullptr);
+  for (int i = 0; i < 5; ++i) PiecesEcran::Image(PiecesEcran::Widget(Bouton(menu, "Epreuve" + std::to_string(i + 1), d.bouton, clic(i)), "Icone"), nullptr);
   BoutonTexte(menu, "Tout", d.bouton, clic(5));
   BoutonTexte(menu, "Regles", d.bouton, clic(6));
   BoutonTexte(menu, "Retour", d.bouton, clic(7));
 
   // The rules: a clipped view whose content, held by its top-left corner, scrolls up and down.
-  SceneObject& page = Widget(menu, "PageRegles");
+  SceneObject& page = PiecesEcran::Widget(menu, "PageRegles");
   page.AddComponent<engine::UiImage>().SetColor({0, 0, 0, 0});
   page.AddComponent<engine::RectMask>();
   auto& vue = page.AddComponent<engine::ScrollRect>();
@@ -123,12 +123,12 @@ void Menu(SceneObject& can, EUI& ui, const Dessins& d, const std::function<std::
 }
 
 void Compteur(SceneObject& can, const Dessins& d) {
-  SceneObject& compteur = Widget(can, "Compteur");
-  Image(Widget(compteur, "Fond"), d.panneau);
+  SceneObject& compteur = PiecesEcran::Widget(can, "Compteur");
+  PiecesEcran::Image(PiecesEcran::Widget(compteur, "Fond"), d.panneau);
   Cadre(compteur, d);
   for (int c = 0; c < 4; ++c) {
-    SceneObject& cellule = Widget(compteur, "Distance" + std::to_string(c + 1));
-    Image(Widget(cellule, "Case"), d.plaque);
+    SceneObject& cellule = PiecesEcran::Widget(compteur, "Distance" + std::to_string(c + 1));
+    PiecesEcran::Image(PiecesEcran::Widget(cellule, "Case"), d.plaque);
     Libelle(cellule, "Points", Couleurs::kTitre);
     Libelle(cellule, "Precision");
   }
@@ -136,7 +136,7 @@ void Compteur(SceneObject& can, const Dessins& d) {
 
 // The results and the new-record panels: backdrop, frame, title, then their lines and the OK.
 void Panneau(SceneObject& can, const char* nom, int lignes, const Dessins& d, std::function<void()> ok) {
-  SceneObject& panneau = Widget(can, nom);
+  SceneObject& panneau = PiecesEcran::Widget(can, nom);
   Fond(panneau, d);
   Cadre(panneau, d);
   Libelle(panneau, "Titre", Couleurs::kTitre);
@@ -146,7 +146,7 @@ void Panneau(SceneObject& can, const char* nom, int lignes, const Dessins& d, st
 
 void MenuPause(SceneObject& can, EUI& ui, const Dessins& d, float H) {
   engine::Ref<EUI> r(&ui);
-  SceneObject& pause = Widget(can, "Pause");
+  SceneObject& pause = PiecesEcran::Widget(can, "Pause");
   Fond(pause, d);
   Cadre(pause, d);
   Libelle(pause, "Titre", Couleurs::kTitre);
@@ -158,8 +158,8 @@ void MenuPause(SceneObject& can, EUI& ui, const Dessins& d, float H) {
   SceneObject& vibration = Libelle(pause, "Vibrations");
   vibration.GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
   engine::RectTransform::Of(vibration).SetPivot({0, 0.5f});
-  SceneObject& boite = Widget(pause, "CheckVibrations");
-  Image(boite, ui.checkOff);
+  SceneObject& boite = PiecesEcran::Widget(pause, "CheckVibrations");
+  PiecesEcran::Image(boite, ui.checkOff);
   engine::RectTransform::Of(boite).SetPivot({1, 0.5f});
   BoutonTexte(pause, "Controle", d.bouton, {}).GetComponent<engine::Button>()->SetInteractable(false);
   BoutonTexte(pause, "Continuer", d.bouton, [r] {
@@ -175,7 +175,7 @@ void MenuPause(SceneObject& can, EUI& ui, const Dessins& d, float H) {
 
 }  // namespace
 
-void CanevasEntrainement::Register(engine::Engine& engine) { ModeleAlerte::Register(engine, kAlerte, nullptr); }
+void CanevasEntrainement::Register(engine::Engine& engine) { ModeleAlerte::Register(engine, nullptr, kAlerte); }
 
 EUI& CanevasEntrainement::Build(engine::Engine& e, ELogic& logic) {
   const float H = e.screen().size().y;
@@ -206,7 +206,7 @@ EUI& CanevasEntrainement::Build(engine::Engine& e, ELogic& logic) {
     };
   };
   Menu(can, ui, d, clic);
-  Widget(can, "Jeu");
+  PiecesEcran::Widget(can, "Jeu");
   Compteur(can, d);
   Panneau(can, "Resultats", 4, d, [r] {
     if (r) r->RetourOKResultat();
@@ -214,12 +214,12 @@ EUI& CanevasEntrainement::Build(engine::Engine& e, ELogic& logic) {
   // The frame hugs the overhead camera's viewport by 0.01 H.
   auto cadre = std::make_shared<engine::Sprite>(*ArtJeu::Cadre());
   cadre->pixelsPerUnit = 100 * 12 / std::max(1.0f, 0.01f * H);
-  Image(Widget(can, "CadrePlan"), cadre).SetFillCenter(false);
+  PiecesEcran::Image(PiecesEcran::Widget(can, "CadrePlan"), cadre).SetFillCenter(false);
   SceneObject& pause = Bouton(can, "BoutonPause", nullptr, [l = engine::Ref<ELogic>(&logic)] {
     if (l) l->SwitchPause();
   });
   pause.GetComponent<engine::UiImage>()->SetColor({0, 0, 0, 0});
-  Image(Widget(pause, "Icone"), ArtJeu::Pause());
+  PiecesEcran::Image(PiecesEcran::Widget(pause, "Icone"), ArtJeu::Pause());
   MenuPause(can, ui, d, H);
   Panneau(can, "Record", 2, d, [r] {
     if (r) r->RetourOKResultat();
