@@ -114,8 +114,7 @@ void Menu(SceneObject& can, EUI& ui, const Dessins& d, const std::function<std::
   engine::RectTransform& contenu = engine::UiBuilder::Rect(page, "Contenu", {100, 100});
   contenu.SetAnchors({0.5f, 1}, {0.5f, 1});
   contenu.SetPivot({0, 1});
-  engine::Text& regles = Texte(Libelle(contenu.object(), "Texte"));
-  regles.SetAlignment(engine::TextAnchor::UpperLeft);
+  Libelle(contenu.object(), "Texte").GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::UpperLeft);
   vue.SetContent(&contenu);
 
   BoutonTexte(menu, "Tir", ui.ongletAutre, clic(8));

@@ -85,7 +85,8 @@ std::array<DessinsEntrainement::Sprite, DessinsEntrainement::kEpreuves> DessinsE
   for (int n = 0; n < kEpreuves; ++n) {
     // The last button is wider (0.125 x 0.08 of the screen height).
     const int w = n == kEpreuves - 1 ? 150 : 96, h = 96;
-    const float echelle = 64;  // pixels a metre
+    // Pixels a metre: the shooting circle fills the picture, the pointing layouts come closer.
+    const float echelle = tir ? 64 : 100;
     const Vec2 centre{w / 2.0f, h * 0.58f};
     const std::vector<Pose> poses = Disposition(tir, n);
     images[static_cast<std::size_t>(n)] = EnSprite(Peins(w, h, [&](Vec2 p) {
@@ -96,7 +97,7 @@ std::array<DessinsEntrainement::Sprite, DessinsEntrainement::kEpreuves> DessinsE
       if (tir) c = Sur(c, Avec(kCraie, Couvre(std::abs(Cercle(p, centre, 0.5f * echelle)) - 1.2f)));
       for (const Pose& b : poses) {
         const Vec2 at = centre + Vec2{b.dx, b.dz} * echelle;
-        const float r = b.cochonnet ? 4.5f : 7.5f;
+        const float r = b.cochonnet ? 5 : 8;
         c = Sur(c, Avec({0, 0, 0, 0.35f}, Couvre(Cercle(p, at + Vec2{1.5f, -1.5f}, r))));
         c = Sur(c, Boule(p, at, r, b.teinte));
       }

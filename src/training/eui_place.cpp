@@ -95,6 +95,8 @@ void EUI::PlaceJeu(float W, float H) {
     game::Place(game::Enfant(cellule, 0), {Wb / 4, 0.12f * H}, {x, 0.43f * H});
     game::Place(game::Enfant(cellule, 1), {Wb / 4, 0.08f * H}, {x, 0.44f * H});
     game::Place(game::Enfant(cellule, 2), {Wb / 4, 0.028f * H}, {x, 0.39f * H});
+    Police(game::Enfant(cellule, 1), Cap(W, H, 0.06f), true);
+    Police(game::Enfant(cellule, 2), Cap(W, H, 0.04f), true);
   }
 
   const Vec2 panneau{W - 0.1f * H, 0.6f * H}, ligne{W - 0.12f * H, 0.035f * H}, titre{W - 0.12f * H, 0.04f * H};
@@ -113,6 +115,7 @@ void EUI::PlaceJeu(float W, float H) {
     for (const Ligne& l : lignes) {
       game::Place(game::Enfant(o, l.enfant), ligne, {0, l.y * H});
       if (l.texte >= 0) TexteDe(game::Enfant(o, l.enfant), l.texte, c1);
+      Police(game::Enfant(o, l.enfant), c1, true);
     }
     PlaceBouton(game::Enfant(o, boutonOk), ok, {0, -0.22f * H});
     TexteDe(game::Enfant(game::Enfant(o, boutonOk), 0), kTxtOk, c1);

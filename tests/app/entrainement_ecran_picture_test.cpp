@@ -40,7 +40,7 @@ class EUIPictureTest : public ::testing::TestWithParam<Vue> {
     // The rules' content scrolls inside its clipped page.
     const engine::Transform* parent = o.transform().parent();
     const bool defile = o.name() == "Contenu" || (parent && parent->object().name() == "Contenu");
-    if (!defile) EXPECT_TRUE(dedans) << o.name() << " off the screen";
+    EXPECT_TRUE(dedans || defile) << o.name() << " off the screen";
     if (auto* t = o.GetComponent<engine::Text>(); t && !t->text().empty()) {
       const engine::Rect boite = engine::RectTransform::Of(o).rect(), bloc = t->blockRect();
       EXPECT_LE(bloc.width, boite.width + 1) << t->text();
