@@ -16,6 +16,7 @@
 #include "training/e_col_boule.h"
 #include "training/e_logic.h"
 #include "training/ecran_entrainement.h"
+#include "training/eui.h"
 #include "training/modeles_entrainement.h"
 #include "training/scene_entrainement.h"
 
@@ -80,11 +81,17 @@ class EntrainementFixture : public SceneFixture {
   // Loads the scene for a series of that kind, the throw's wait shortened.
   void Demarre(bool tir = true, float timerFin = 0.2f) {
     eng().LoadSceneNow(game::SceneEntrainement::kNumero);
+    // The stand-in takes the real screen's place before it starts: its menu
+    // would catch the presses and its start reload the profile.
+    if (auto* reel = eng().FindComponent<game::EUI>()) {
+      if (reel->can) reel->can->SetActive(false);
+      reel->SetEnabled(false);
+      eng().Destroy(*reel);
+    }
     logic().eui = &eng().Find("Main")->AddComponent<EcranTemoin>();
     logic().TimerFin = timerFin;
-    te.Step(2);
-    // After the screen's start, which opens on shooting.
     ELogic::Tir = tir;
+    te.Step(2);
   }
 
   bool AttendsEtat(Etat e, int frames = 900) {
