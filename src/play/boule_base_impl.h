@@ -90,8 +90,9 @@ void BouleBase<C>::Enregistre(engine::Vec3 p) {
 
 template <ControleurPartie C>
 void BouleBase<C>::OnTriggerEnter(engine::Collider& other) {
-  if (other.object().name() != "sol" || !rb) return;
-  FreinAuSol();
+  const bool sol = other.object().name() == "sol";
+  if (!rb || (!sol && !R().effetAuPremierDeclencheur)) return;
+  if (sol) FreinAuSol();
   if (oneTrace) return;
   if (!R().rouleSeulLance || EnMain())
     if (SonsManageur* sons = C::SonsActifs()) sons->PlayRoule();

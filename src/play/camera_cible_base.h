@@ -55,6 +55,7 @@ class CameraCibleBase : public engine::Component, public VueGyro {
   virtual int JeuDuLanceur() const = 0;  // the thrower's ball set, 0..4
   virtual void ChampFini() {}            // the field of view has narrowed
   virtual void ZoomFini() {}             // the view has grown: a release throws from now on
+  virtual void Attitude(bool marche);    // aiming by tilt: the attitude reader turns the view or stops
 
  private:
   void UpdateFOV(float fov);

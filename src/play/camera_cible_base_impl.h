@@ -33,6 +33,8 @@ void CameraCibleBase<C>::Zoom() {
   const engine::Vec2 p = Pointeur::Position(engine());
   const engine::Vec2 ecran = engine().screen().size();
   const float h = ecran.y;
+  // A view left open by fingers that vanished must not grow twice.
+  engine().tweens().CancelAll(object());
   if (cam) cam->SetEnabled(true);
   Vise = true;
   if (SonsManageur* sons = C::SonsActifs()) sons->BaisseCommentairesFond();
@@ -62,14 +64,19 @@ void CameraCibleBase<C>::Zoom() {
 template <ControleurPartie C>
 void CameraCibleBase<C>::Cible(engine::Vec3 cible) {
   if (useGyro)
-    Gyro::Marche = true;
+    Attitude(true);
   else
     transform().LookAt(cible);
 }
 
 template <ControleurPartie C>
+void CameraCibleBase<C>::Attitude(bool marche) {
+  Gyro::Marche = marche;
+}
+
+template <ControleurPartie C>
 void CameraCibleBase<C>::StopVise() {
-  if (useGyro) Gyro::Marche = false;
+  if (useGyro) Attitude(false);
   if (Fond) Fond->SetActive(false);
   if (cam) cam->SetEnabled(false);
   ZoomOK = false;

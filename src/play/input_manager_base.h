@@ -68,6 +68,10 @@ class InputManagerBase : public engine::Component {
   virtual bool JackAMoi() const { return true; }          // the player throws this jack
   virtual void RetireAlerte() {}                         // a hint pop-up goes
   virtual void DemandeAlerte() {}                        // a wrong gesture asks for the hint
+  virtual bool ParInclinaison() const;                   // the player aims by tilting
+  virtual bool PeutLancer() const { return true; }       // a release now throws
+  virtual bool FenetreEffet() const;                     // a swipe now draws the player's spin
+  virtual void TraitDessine() {}                         // the player draws a spin swipe
 
  private:
   void Souris();
@@ -93,7 +97,6 @@ class InputManagerBase : public engine::Component {
   // A press on a button (pause, throw mode, the overview's) is the button's
   // alone: it must not also start an aim.
   bool SurUnWidget(int pointerId);
-  bool FenetreEffet() const;
   static bool VueOccupee();
   bool AMoi() const;
   static bool EstPiece();

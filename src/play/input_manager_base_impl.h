@@ -63,6 +63,9 @@ template <ControleurPartie C>
 bool InputManagerBase<C>::FenetreEffet() const { return C::Effet && C::AuTour(true) && C::Pointe(true); }
 
 template <ControleurPartie C>
+bool InputManagerBase<C>::ParInclinaison() const { return Progression::UseGyro; }
+
+template <ControleurPartie C>
 bool InputManagerBase<C>::SurUnWidget(int pointerId) {
   engine::UiSystem* ui = engine().GetSystem<engine::UiSystem>();
   return ui && ui->events().IsPointerOverWidget(pointerId);
@@ -95,16 +98,21 @@ void InputManagerBase<C>::Update() {
   if (Suspendu() || C::Fin || Fader::Fading) return;
   DeviceServices* device = engine().GetSystem<DeviceServices>();
   const engine::Platform platform = device ? device->identity().platform() : engine::PlatformIdentity().platform();
-  if (platform == engine::Platform::DesktopDevelopment) {
+  const engine::Input* input = engine().GetSystem<engine::Input>();
+  // A desktop's touch screen takes the fingers' rules where the mode gives them.
+  const bool doigts = C::kRegles.doigtsSurBureau && input && input->touchCount() > 0;
+  if (platform == engine::Platform::DesktopDevelopment && !doigts) {
     Souris();
     return;
   }
   if (EnAnimationDeFin()) return;
-  const engine::Input* input = engine().GetSystem<engine::Input>();
   if (!input) return;
   switch (input->touchCount()) {
     case 0:
-      CameraCibleBase<C>::Vise = false;
+      if (C::kRegles.doigtsPerdusFerment)
+        AnnuleVisee();
+      else
+        CameraCibleBase<C>::Vise = false;
       break;
     case 1:
       touch[0] = input->GetTouch(0);
@@ -113,17 +121,19 @@ void InputManagerBase<C>::Update() {
     case 2: {
       if (CamPlanBase<C>::CamPlanZoom) break;
       const engine::Touch t0 = input->GetTouch(0), t1 = input->GetTouch(1);
+      const bool gardes = C::kRegles.deuxDoigtsGardes;
+      const engine::Vec2 a = gardes ? touch[0].position : t0.position, b = gardes ? touch[1].position : t1.position;
       // A finger resting in the strip leaves the other one aiming.
-      const bool deux = CamPlanBase<C>::CamPlanOn ||
-                        (AuDessus(t0.position) && AuDessus(t1.position) && (CameraCibleBase<C>::Vise || C::Effet));
+      const bool deux =
+          CamPlanBase<C>::CamPlanOn || (AuDessus(a) && AuDessus(b) && (CameraCibleBase<C>::Vise || C::Effet));
       if (deux) {
         touch[0] = t0;
         touch[1] = t1;
         DeuxTouches();
-      } else if (AuDessus(t0.position)) {
+      } else if (AuDessus(a)) {
         touch[0] = t0;
         UneTouche();
-      } else if (AuDessus(t1.position)) {
+      } else if (AuDessus(b)) {
         touch[0] = t1;
         UneTouche();
       }
@@ -158,7 +168,7 @@ void InputManagerBase<C>::AlerteTactile(const engine::Touch& t) {
   const float h = Hauteur(), w = engine().screen().size().x;
   const engine::Vec2 p = t.position;
   const bool occupee = VueOccupee();
-  if (!Progression::UseGyro) {
+  if (!ParInclinaison()) {
     if (!detectAlerteTactile && !occupee && !CameraCibleBase<C>::Vise && !C::Lancer && t.phase == engine::TouchPhase::Began &&
         C::AuTour(true) && p.y / h < hauteurVise && p.x > 0.2f * h && p.x < w - 0.2f * h) {
       detectAlerteTactile = true;
@@ -175,7 +185,7 @@ void InputManagerBase<C>::AlerteTactile(const engine::Touch& t) {
     engine::Log::Info("Alerte start");
   }
   if (input_detail::Fini(t.phase)) {
-    detectAlerteTactile = detectAlerteGyro = false;
+    if (C::kRegles.alerteParGeste) detectAlerteTactile = detectAlerteGyro = false;
     return;
   }
   if (occupee) return;
@@ -202,6 +212,7 @@ void InputManagerBase<C>::EffetDoigt(const engine::Touch& t) {
   if (t.phase == engine::TouchPhase::Began || t.phase == engine::TouchPhase::Moved) {
     Swooo::trace = true;
     Trait(t.position);
+    TraitDessine();
   } else if (input_detail::Fini(t.phase)) {
     FinTrait();
   }
@@ -254,7 +265,9 @@ template <ControleurPartie C>
 void InputManagerBase<C>::Leve(const engine::Touch& t) {
   if (Swooo::trace && C::AuTour(true)) EffaceTrait();
   if (AuDessus(t.position)) {
-    if (C::bec && !EstPiece() && CameraCibleBase<C>::ZoomOK && CameraCibleBase<C>::Vise && !CamPlanBase<C>::CamPlanOn) Lance();
+    if (C::bec && !EstPiece() && CameraCibleBase<C>::ZoomOK && CameraCibleBase<C>::Vise && !CamPlanBase<C>::CamPlanOn &&
+        PeutLancer())
+      Lance();
     CameraCibleBase<C>::Vise = false;
     if (camCible) camCible->StopVise();
   } else if (!VueOccupee()) {
@@ -377,7 +390,7 @@ void InputManagerBase<C>::Souris() {
   const float h = Hauteur(), w = engine().screen().size().x;
   const bool occupee = VueOccupee();
 
-  if (Progression::UseGyro) {
+  if (ParInclinaison()) {
     if (detectAlerteGyro && tenu && !occupee && !C::Lancer &&
         std::fabs(AlertStart.x - p.x) + std::fabs(AlertStart.y - p.y) > 0.2f * h) {
       detectAlerteTactile = detectAlerteGyro = false;
@@ -413,7 +426,7 @@ void InputManagerBase<C>::Souris() {
       }
     }
     if (!tenu && CameraCibleBase<C>::Vise) {
-      if (!EstPiece() && CameraCibleBase<C>::ZoomOK) Lance();
+      if (!EstPiece() && CameraCibleBase<C>::ZoomOK && PeutLancer()) Lance();
       CameraCibleBase<C>::Vise = false;
       if (camCible) camCible->StopVise();
     }
@@ -427,7 +440,7 @@ void InputManagerBase<C>::Souris() {
     ClampCamPlan(CPlan->orthographicSize);
   }
 
-  if (Progression::UseGyro) {
+  if (ParInclinaison()) {
     if (!detectAlerteGyro && !occupee && C::AuTour(true) && !C::Lancer && tenu) {
       detectAlerteTactile = detectAlerteGyro = true;
       AlertStart = p;
@@ -439,14 +452,17 @@ void InputManagerBase<C>::Souris() {
     AlertStart = p;
     engine::Log::Info("Alerte start");
   }
-  if (relache) detectAlerteTactile = detectAlerteGyro = false;
+  if (relache && C::kRegles.alerteParGeste) detectAlerteTactile = detectAlerteGyro = false;
 
   if (FenetreEffet()) {
     if (tenu) {
       Swooo::trace = true;
       Trait(p);
     }
-    if (relache && Swooo::trace) FinTrait();
+    if (relache && Swooo::trace) {
+      TraitDessine();
+      FinTrait();
+    }
   } else if (Swooo::trace) {
     EffaceTrait();
   }

@@ -17,6 +17,7 @@ struct ReglesMode {
   engine::Vec2 forceEffet{20, 18};   // force per unit of swipe, across and forward
   engine::Vec2 forceRebond{60, 80};  // the carreau rebound's swipe units
   bool rouleSeulLance = false;       // only the thrown ball sounds its rolling as it lands
+  bool effetAuPremierDeclencheur = false;  // the spin waits for the first trigger of any kind, not the ground
 
   // Carreau detector.
   float tailleDetecteur = 0.003f;
@@ -42,6 +43,7 @@ struct ReglesMode {
   float vitesseTactile = 50;       // the reticle's follow rate by touch, per physics step
   float tailleMarqueCoch = 0.02f;  // the jack mark's pulse base
   bool derive = true;              // the player's mark drifts and pulses
+  bool figeEnInclinaison = true;   // aiming by tilt holds the mark still
 
   // Target camera.
   float champDepart = 17;   // field of view when the view opens
@@ -60,6 +62,10 @@ struct ReglesMode {
   // Input.
   float hauteurViseeTactile = 0.125f;  // a finger's aim height on the ground
   float hauteurBandeau = 0.2f;         // the bottom strip that cancels, in screen heights
+  bool alerteParGeste = true;          // a wrong-gesture watch ends with its gesture
+  bool deuxDoigtsGardes = false;       // the two-finger rule reads the touches stored before this frame
+  bool doigtsPerdusFerment = false;    // fingers gone without an end close the aim and its view
+  bool doigtsSurBureau = false;        // on a desktop, fingers on a touch screen follow the fingers' rules
 };
 
 }  // namespace game

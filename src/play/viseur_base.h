@@ -56,6 +56,7 @@ class ViseurBase : public engine::Component, public MouvementViseur {
   virtual bool MarqueCochVisible() const { return true; }  // the jack mark shows
   virtual bool MarqueAnimee() const { return true; }       // this throw's mark drifts
   virtual float LongueurFleche() const = 0;                // the pointing arrow's length
+  virtual bool ParInclinaison() const;                     // the player aims by tilting
 
  private:
   enum class Marque { Aucune, Coch, Pointe, Tir };

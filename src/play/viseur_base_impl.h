@@ -31,7 +31,7 @@ void ViseurBase<C>::Montre() {
   StopTweens();
   for (SceneObject* mark : engine().FindAllWithTag("viseur")) engine().DestroyImmediate(*mark);
   marque_ = Marque::Aucune;
-  if (!Progression::UseGyro) PosFixe = false;
+  if (!ParInclinaison()) PosFixe = false;
   SceneObject* bec = C::bec.get();
   if (!bec) {
     engine::Log::Warning("---BEC null---");
@@ -62,12 +62,15 @@ void ViseurBase<C>::Montre() {
     if (!MarqueAnimee()) return;
   }
   if (!R().derive) return;
-  if (!PosFixe && !Progression::UseGyro) {
+  if (!PosFixe && !(R().figeEnInclinaison && ParInclinaison())) {
     ScaleAllerRetour = true;
     ViseurPosition();
   }
   if (!ScaleFixe) ViseurScale();
 }
+
+template <ControleurPartie C>
+bool ViseurBase<C>::ParInclinaison() const { return Progression::UseGyro; }
 
 template <ControleurPartie C>
 void ViseurBase<C>::StartGyro() {
@@ -110,7 +113,7 @@ void ViseurBase<C>::Regarde(engine::SceneObject& mark, float hauteur) {
 template <ControleurPartie C>
 void ViseurBase<C>::UpdateCible(engine::Vec3 cible, bool gyro) {
   cible.z = std::max(cible.z, R().zMinVisee);
-  PosFixe = gyro;
+  if (R().figeEnInclinaison) PosFixe = gyro;
   const float fraction =
       engine::Clamp01(engine().time().fixedDeltaTime * (gyro ? VitesseLerpCible : R().vitesseTactile));
   transform().SetPosition(engine::Vec3::Lerp(transform().position(), cible, fraction));

@@ -8,8 +8,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "play/finitions_boules.h"
+#include "play/marques_viseur.h"
 #include "play/physique_boules.h"
+#include "tutorial/bouchon_tuto.h"
+#include "tutorial/boule_tuto.h"
 #include "tutorial/principal_tuto.h"
+#include "tutorial/viseur_tuto.h"
 
 namespace game {
 
@@ -38,17 +42,25 @@ SceneObject& Corps(engine::Engine& e, const char* nom, const char* tag, float ra
 void CorpsTuto::Register(engine::Engine& engine) {
   engine::Templates& t = engine.templates();
   t.Register(PrincipalTuto::kBlanche, [](engine::Engine& e) -> SceneObject& {
-    return Corps(e, PrincipalTuto::kBlanche, "blanche", P::kRayonBoule, P::kMasseBoule, false, P::kMatBoule,
-                 FinitionsBoules::AcierClair());
+    SceneObject& o = Corps(e, PrincipalTuto::kBlanche, "blanche", P::kRayonBoule, P::kMasseBoule, false,
+                           P::kMatBoule, FinitionsBoules::AcierClair());
+    o.AddComponent<BouleTuto>();
+    return o;
   });
   t.Register(PrincipalTuto::kNoire, [](engine::Engine& e) -> SceneObject& {
-    return Corps(e, PrincipalTuto::kNoire, "noire", P::kRayonBoule, P::kMasseBoule, true, P::kMatBoule,
-                 FinitionsBoules::AcierSombre());
+    SceneObject& o = Corps(e, PrincipalTuto::kNoire, "noire", P::kRayonBoule, P::kMasseBoule, true, P::kMatBoule,
+                           FinitionsBoules::AcierSombre());
+    o.AddComponent<BouleTuto>();
+    return o;
   });
   t.Register(PrincipalTuto::kCoch, [](engine::Engine& e) -> SceneObject& {
-    return Corps(e, PrincipalTuto::kCoch, "Untagged", P::kRayonBouchon, P::kMasseBouchon, true, P::kMatBouchon,
-                 FinitionsBoules::Buis(e));
+    SceneObject& o = Corps(e, PrincipalTuto::kCoch, "Untagged", P::kRayonBouchon, P::kMasseBouchon, true,
+                           P::kMatBouchon, FinitionsBoules::Buis(e));
+    o.AddComponent<BouchonTuto>();
+    return o;
   });
+  t.Register(ViseurTuto::kPointe, [](engine::Engine& e) -> SceneObject& { return MarquesViseur::Pointe(e, "ViseurPointe"); });
+  t.Register(ViseurTuto::kTir, [](engine::Engine& e) -> SceneObject& { return MarquesViseur::Tir(e, "ViseurTir"); });
 }
 
 }  // namespace game

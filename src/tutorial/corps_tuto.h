@@ -2,7 +2,8 @@
 // "bouleBlancheTuto", the black target ball "bouleNoireTuto" and the jack
 // "CochTuto", with the match's looks and physical values. The white ball
 // is held where it is dropped until it is thrown; the target ball and the
-// jack lie on the court.
+// jack lie on the court. Also the reticle's two marks, with the match's
+// looks.
 #pragma once
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "field/calque_traces.h"
-#include "play/regles_mode.h"
+#include "tutorial/regles_tuto.h"
 #include "tutorial/voisins_tuto.h"
 
 namespace engine {
@@ -69,14 +69,7 @@ class PrincipalTuto : public engine::Component {
   static inline float longFlecheJ1 = 0;
 
   // What the shared match objects ask of their controller.
-  static constexpr ReglesMode kRegles = [] {
-    ReglesMode r;
-    // The overhead view pans over the tutorial's court, with no crowd to hear.
-    r.demiLargeurPlan = 2.1f;
-    r.fondPlan = 8;
-    r.murmurePlan = false;
-    return r;
-  }();
+  static constexpr ReglesMode kRegles = ReglesTuto();
   static SonsManageur* SonsActifs();
   static bool Pointe(bool /*blanche*/) { return BlancPointe; }
   static bool AuTour(bool blanche) { return blanche; }

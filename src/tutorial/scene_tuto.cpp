@@ -16,6 +16,7 @@
 #include "play/cameras_scene.h"
 #include "play/modele_alerte.h"
 #include "tutorial/camplan_tuto.h"
+#include "tutorial/commandes_tuto.h"
 #include "tutorial/corps_tuto.h"
 #include "tutorial/ecran_tuto.h"
 #include "tutorial/messages_tuto.h"
@@ -83,6 +84,7 @@ void SceneTuto::Build(engine::Engine& e) {
   SceneObject& viseur = e.CreateObject("Viseur");
   viseur.transform().SetPosition({0, 0, 5});
   principal.viseur = &viseur;
+  CommandesTuto::Ajoute(e, principal, terrain, cible, viseur);
 
   SceneObject& ecran = engine::UiBuilder::Canvas(e, "CanvasTuto");
   principal.can = &ecran;

@@ -37,6 +37,8 @@ struct VoisinsTuto {
   // The overhead view: enlarged, changing size; its zoom.
   std::function<bool()> CamPlanOn, CamPlanZoom;
   std::function<void()> ZoomPlan;
+  // ... its arrow from the best ball to the jack goes when a ball is thrown.
+  std::function<void()> DestroyFleche;
   // The target ball's carreau detector.
   std::function<void(engine::SceneObject&)> AjouteDetecteur;
   // The highlight of the part of the screen a dialog speaks of.

@@ -30,12 +30,15 @@ class TutoFixture : public PartieFixture<PrincipalTuto> {
 
   TutoFixture() { game::SceneTuto::Register(eng()); }
 
-  // Loads the scene and waits for its chapter menu; the step machine's
-  // neighbours read and write the test's flags.
-  void Demarre() {
+  // Loads the scene and waits for its chapter menu; unless `reels`, the
+  // step machine's neighbours read and write the test's flags.
+  void Demarre(bool reels = false) {
     eng().LoadSceneNow(game::SceneTuto::kNumero);
-    PrincipalTuto& p = principal();
-    game::VoisinsTuto& v = p.voisins;
+    if (!reels) Simule(principal().voisins);
+    ASSERT_TRUE(te.RunUntil([&] { return messages().Affichage == MessagesTuto::kChapitres; }, 120));
+  }
+
+  void Simule(game::VoisinsTuto& v) {
     v.ZoomOK = [this] { return zoomOK; };
     v.Vise = [this] { return vise; };
     if (vuePlanJouee) {
@@ -50,7 +53,6 @@ class TutoFixture : public PartieFixture<PrincipalTuto> {
     v.PosFixe = [this](bool on) { posFixe = on; };
     v.ScaleFixe = [this](bool on) { scaleFixe = on; };
     v.AjouteDetecteur = [this](SceneObject&) { ++detecteurs; };
-    ASSERT_TRUE(te.RunUntil([&] { return messages().Affichage == MessagesTuto::kChapitres; }, 120));
   }
 
   PrincipalTuto& principal() { return controleur(); }
