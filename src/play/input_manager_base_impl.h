@@ -298,7 +298,8 @@ template <ControleurPartie C>
 void InputManagerBase<C>::ClampCamPlan(float /*size*/) {
   CamPlanBase<C>::UpdateRecadre = false;
   if (!CPlan) return;
-  const float max = C::kRegles.largeurPlan - std::fabs(CPlan->transform().position().x);
+  const float decalage = C::kRegles.largeurSelonDecalage ? std::fabs(CPlan->transform().position().x) : 0;
+  const float max = C::kRegles.largeurPlan - decalage;
   engine::Log::Warning("Clamp CamPlan, max: ", max);
   float& s = CPlan->orthographicSize;
   if (s < C::kRegles.tailleMinPlan)

@@ -56,7 +56,8 @@ struct ReglesMode {
   float demiLargeurPlan = 2.025f;  // the panning limits: half the court's width
   float fondPlan = 7.925f;         // ... and its far end
   float tailleMinPlan = 0.3f;      // the pinch's smallest size
-  float largeurPlan = 1.92f;       // the pinch's largest size, less the view's offset across
+  float largeurPlan = 1.92f;       // the pinch's largest size
+  bool largeurSelonDecalage = true;  // ... less the view's offset across
   bool murmurePlan = true;         // the enlarged view raises the crowd's murmur
 
   // Input.

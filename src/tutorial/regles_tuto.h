@@ -24,6 +24,9 @@ constexpr ReglesMode ReglesTuto() {
   r.demiLargeurPlan = 2.1f;
   r.fondPlan = 8;
   r.murmurePlan = false;
+  r.tailleMinPlan = 0.7f;
+  r.largeurPlan = 2;
+  r.largeurSelonDecalage = false;
   r.alerteParGeste = false;
   r.deuxDoigtsGardes = true;
   r.doigtsPerdusFerment = true;

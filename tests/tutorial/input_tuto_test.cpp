@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -277,6 +278,27 @@ TEST_F(InputTutoTest, NothingIsAimedWhileADialogShows) {
   EXPECT_FALSE(CamCibleTuto::Vise);
   Souris(court, false);
   EXPECT_FALSE(PrincipalTuto::Lancer);
+}
+
+// Two fingers on the enlarged overhead view pinch it, within 0.7 to 2
+// whatever its offset across.
+TEST_F(InputTutoTest, ThePinchOfTheEnlargedOverheadViewKeepsWithinItsRange) {
+  Pratique(12);
+  Telephone();
+  engine::Camera& plan = *eng().Find("CameraPlan")->GetComponent<engine::Camera>();
+  plan.transform().SetPosition({1, plan.transform().position().y, 5});
+  Plan::CamPlanOn = true;
+  struct Cas {
+    float avant, ecart, apres;  // size, fingers' spread from 100 px, size
+  };
+  for (const Cas c : {Cas{1, -20, 11}, Cas{1, -1, 1.5f}, Cas{1, 1, 0.7f}, Cas{1.2f, 0.2f, 1.1f}}) {
+    plan.orthographicSize = c.avant;
+    Doigts({{600, 400}, {700, 400}});
+    Doigts({{600, 400}, {700 + c.ecart, 400}});
+    EXPECT_NEAR(plan.orthographicSize, std::clamp(c.apres, 0.7f, 2.0f), 1e-4f) << c.avant << " " << c.ecart;
+    Doigts({});
+  }
+  Plan::CamPlanOn = false;
 }
 
 }  // namespace
