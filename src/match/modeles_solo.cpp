@@ -11,6 +11,7 @@
 #include "match/bouchon.h"
 #include "match/boule.h"
 #include "play/formes_viseur.h"
+#include "play/marques_viseur.h"
 #include "play/physique_boules.h"
 #include "play/finitions_boules.h"
 
@@ -24,7 +25,6 @@ using P = PhysiqueBoules;
 
 namespace {
 
-constexpr float kCercle = 0.12f;       // the circle's size before the reticle pulses it
 constexpr float kCercleCoch = 0.02f;
 constexpr float kAuDessus = 0.004f;      // marks float just above the ground they are put on
 constexpr float kPiquet = 0.12f;         // height of the pin over the jack's mark
@@ -82,40 +82,6 @@ SceneObject& BuildCoch(engine::Engine& e) {
   return o;
 }
 
-// Pointing: a flat circle at the tip of an arrow that starts where the ball
-// should land ("vis"). The mark faces the thrower, so the arrow runs along
-// its -z; its length is its x scale, its width its y scale.
-SceneObject& BuildViseurPointe(engine::Engine& e) {
-  SceneObject& root = e.CreateObject("ViseurPointe");
-  root.SetTag("viseur");
-  auto couleur = FormesViseur::Marque({1, 0.95f, 0.6f, 0.85f});
-  SceneObject& cercle = Enfant(e, "Cercle", root, FormesViseur::Anneau(false), couleur);
-  cercle.transform().SetLocalScale({kCercle, 1, kCercle});
-  cercle.transform().SetLocalPosition({0, kAuDessus, 0});
-  SceneObject& fleche = Enfant(e, "Fleche", root, FormesViseur::Fleche(), couleur);
-  fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
-  fleche.transform().SetLocalScale({1, kCercle, 1});
-  fleche.transform().SetLocalPosition({0, kAuDessus, 0});
-  Enfant(e, "Pointe", fleche, nullptr, nullptr).transform().SetLocalPosition({P::kMetresParFleche, 0, 0});
-  Enfant(e, "vis", root, nullptr, nullptr);
-  return root;
-}
-
-// Shooting: a circle standing up like a target, and a short arrow.
-SceneObject& BuildViseurTir(engine::Engine& e) {
-  SceneObject& root = e.CreateObject("ViseurTir");
-  root.SetTag("viseur");
-  auto couleur = FormesViseur::Marque({1, 0.35f, 0.25f, 0.85f});
-  SceneObject& cercle = Enfant(e, "Cercle", root, FormesViseur::Anneau(true), couleur);
-  cercle.transform().SetLocalScale({kCercle, kCercle, 1});
-  cercle.transform().SetLocalPosition({0, P::kRayonBoule, 0});
-  SceneObject& fleche = Enfant(e, "Fleche", root, FormesViseur::Fleche(), couleur);
-  fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
-  fleche.transform().SetLocalScale({0.5f, kCercle, 1});
-  fleche.transform().SetLocalPosition({0, kAuDessus, 0});
-  return root;
-}
-
 SceneObject& BuildViseurCoch(engine::Engine& e) {
   SceneObject& root = e.CreateObject("ViseurCoch");
   root.SetTag("viseur");
@@ -142,8 +108,8 @@ void ModelesSolo::Register(engine::Engine& engine) {
     return BuildBoule(e, "bouleNoire", "noire", FinitionsBoules::AcierSombre());
   });
   t.Register("Coch", BuildCoch);
-  t.Register("ViseurPointe", BuildViseurPointe);
-  t.Register("ViseurTir", BuildViseurTir);
+  t.Register("ViseurPointe", [](engine::Engine& e) -> SceneObject& { return MarquesViseur::Pointe(e, "ViseurPointe"); });
+  t.Register("ViseurTir", [](engine::Engine& e) -> SceneObject& { return MarquesViseur::Tir(e, "ViseurTir"); });
   t.Register("ViseurCoch", BuildViseurCoch);
 }
 

@@ -3,7 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "field/build_scene_tuto.h"
-#include "play/commandes_visee.h"
+#include "play/commandes_scene.h"
+#include "play/swooo.h"
 #include "tutorial/boule_tuto.h"
 #include "tutorial/cam_cible_tuto.h"
 #include "tutorial/col_tuto.h"
@@ -14,16 +15,6 @@
 namespace game {
 
 using engine::SceneObject;
-using engine::Vec3;
-
-namespace {
-
-// The target camera stands a little ahead of the thrower, above the line,
-// looking at the middle of the court until the player aims.
-constexpr Vec3 kCameraCible{0, 1.3f, -1.5f};
-constexpr Vec3 kCameraCibleVise{0, 0, 5};
-
-}  // namespace
 
 void CommandesTuto::Ajoute(engine::Engine& e, PrincipalTuto& principal, BuildSceneTuto& terrain, engine::Camera& cible,
                            SceneObject& viseur) {
@@ -32,18 +23,18 @@ void CommandesTuto::Ajoute(engine::Engine& e, PrincipalTuto& principal, BuildSce
   ViseurTuto& reticule = viseur.AddComponent<ViseurTuto>();
   reticule.cam = e.Find("Main Camera");
 
-  cible.transform().SetPosition(kCameraCible);
-  cible.transform().LookAt(kCameraCibleVise);
+  cible.transform().SetPosition(CommandesScene::kPositionCible);
+  cible.transform().LookAt(CommandesScene::kViseCible);
   cible.fieldOfView = CamCibleTuto::kChampDepart;
   cible.nearClipPlane = 0.05f;
   CamCibleTuto& camera = cible.object().AddComponent<CamCibleTuto>();
   camera.Main = &principal.object();
   camera.Viseur = &viseur;
-  camera.Fond = &CommandesVisee::Fond(e);
+  camera.Fond = &CommandesScene::Fond(e);
   camera.useGyro = PrincipalTuto::UseGyro;
 
   InputTuto& input = principal.object().AddComponent<InputTuto>();
-  input.Swoosh = &CommandesVisee::Swoosh(e);
+  input.Swoosh = &CommandesScene::Trainee(e).object();
   input.hauteurVise = kHauteurVise;
 
   VoisinsTuto& v = principal.voisins;

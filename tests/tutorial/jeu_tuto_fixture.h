@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "play/cam_plan_base.h"
 #include "play/swooo.h"
-#include "support/play/entrees_scriptees.h"
+#include "support/play/pointeur_scripte.h"
 #include "tuto_fixture.h"
 #include "tutorial/cam_cible_tuto.h"
 #include "tutorial/viseur_tuto.h"
@@ -19,13 +19,13 @@ using engine::Vec3;
 using game::CamCibleTuto;
 using Plan = game::CamPlanBase<PrincipalTuto>;
 
-class JeuTutoFixture : protected Fenetre, public TutoFixture, protected EntreesScriptees {
+class JeuTutoFixture : protected Fenetre, public TutoFixture, protected PointeurScripte {
  protected:
   static constexpr float kW = 1280, kH = 720;
   static constexpr int kApresZoom = 12;  // frames: 0.4 s, the target view has grown
 
   explicit JeuTutoFixture(bool dessine = false)
-      : Fenetre(dessine, static_cast<int>(kW), static_cast<int>(kH)), EntreesScriptees(te, *this, kW, kH) {
+      : Fenetre(dessine, static_cast<int>(kW), static_cast<int>(kH)), PointeurScripte(te, *this, kW, kH) {
     CamCibleTuto::Vise = CamCibleTuto::ZoomOK = false;
     Plan::CamPlanOn = Plan::CamPlanZoom = false;
     PrincipalTuto::UseGyro = false;
