@@ -84,10 +84,12 @@ TEST_P(TutoJeuPictureTest, TheAimAndASpunFlight) {
   EXPECT_EQ(principal.Etape, 19) << "the swipe in flight passes the practice";
 }
 
+std::string NomDeTaille(const ::testing::TestParamInfo<Taille>& v) {
+  return std::to_string(v.param.first) + "x" + std::to_string(v.param.second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tailles, TutoJeuPictureTest, ::testing::Values(Taille{1280, 720}, Taille{720, 1280}),
-                         [](const ::testing::TestParamInfo<Taille>& t) {
-                           return std::to_string(t.param.first) + "x" + std::to_string(t.param.second);
-                         });
+                         NomDeTaille);
 
 }  // namespace
 }  // namespace app
