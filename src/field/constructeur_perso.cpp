@@ -8,7 +8,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/png_file.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -21,10 +20,10 @@
 #include "field/couleur_decor.h"
 #include "field/decor_manager.h"
 #include "field/decors_integres.h"
+#include "field/photo_decor.h"
 #include "field/pose_fond.h"
 #include "field/ressources_decor.h"
 #include "field/tailles_vegetation.h"
-#include "profile/device_services.h"
 #include "profile/progression.h"
 #include "profile/store_reader.h"
 
@@ -34,8 +33,6 @@ using engine::Color;
 using engine::SceneObject;
 
 namespace {
-
-constexpr int kPlusGrandePhoto = 8192;  // pixels on a side
 
 // The decor keys, each 0 when absent or unreadable.
 struct Cles {
@@ -93,23 +90,15 @@ engine::Material* Matiere(const engine::Ref<SceneObject>& o) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> ConstructeurTerrain::LoadPhoto() {
-  const DeviceServices* device = DeviceServices::Of(e_);
-  const std::optional<std::filesystem::path> path =
-      device ? device->appData().Resolve("/photo.png") : std::nullopt;
+  const std::optional<std::filesystem::path> path = PhotoDecor::Chemin(e_);
   const std::string nom = path ? path->string() : std::string("/photo.png");
   std::error_code ec;
   if (!path || !std::filesystem::exists(*path, ec)) {
     engine::Log::Info("Pas trouvé ", nom);
     return nullptr;
   }
-  std::optional<engine::Image> image = engine::PngFile::Read(*path);  // logs what it cannot read
-  if (!image || image->Empty() || image->width > kPlusGrandePhoto || image->height > kPlusGrandePhoto) {
-    engine::Log::Warning("Photo unusable: ", nom);
-    return nullptr;
-  }
-  engine::Log::Info("Trouvé ", nom, " dimensions: ", image->width, " - ", image->height);
-  auto texture = std::make_shared<engine::Texture>(std::move(*image));
-  texture->wrap = engine::TextureWrap::Clamp;
+  std::shared_ptr<engine::Texture> texture = PhotoDecor::Decode(*path);
+  if (texture) engine::Log::Info("Trouvé ", nom, " dimensions: ", texture->width(), " - ", texture->height());
   return texture;
 }
 
@@ -184,6 +173,7 @@ void ConstructeurTerrain::PoseFondPerso(int texFond, Color teinte, float tail, f
     engine::Log::Info("Dimensions photo => Pas trouvée...");
   }
 
+  PoseFond::Ciel(e_, avecPhoto ? -1 : classique);
   PoseFond::RetirePivot(e_, *fond);
   if (avecPhoto) {
     engine::Log::Info("ratio <= Capture.ratio");

@@ -99,14 +99,7 @@ void ConstructeurTerrain::Build() {
   Montre(c_.FondCustom, false);
   Montre(c_.RefProb, false);
   if (r_.choix != ReglesTerrain::Choix::Tutoriel && Progression::Decor == -1 && DecorManager::TrouveUnTerrain(e_)) {
-    Montre(c_.Boulodrome2, false);
-    // The custom court's play ends as decor 0's; its surroundings are ours.
-    if (SceneObject* ancien = e_.Find("Decors")) e_.DestroyImmediate(*ancien);
-    SceneObject& decors = e_.CreateObject("Decors");
-    Alentours(decors, 0);
-    HorsJeu(DecorsIntegres::Table()[0], decors);
-    if (engine::Renderer* renderer = e_.GetSystem<engine::Renderer>())
-      renderer->environment().sky = e_.resources().Load<engine::CubeMap>(e_, DecorsIntegres::Table()[0].ciel);
+    Entoure();
     BuildCustom();
     return;
   }
@@ -160,6 +153,17 @@ void ConstructeurTerrain::Pose(const DecorIntegre& d, SceneObject& decors) {
   if (engine::Light* soleil = Lampe(c_.Soleil); soleil && (d.ombresDouces || r_.ombresDures))
     soleil->softShadows = d.ombresDouces;
   HorsJeu(d, decors);
+}
+
+void ConstructeurTerrain::Entoure() {
+  Montre(c_.Boulodrome2, false);
+  // The custom court's play ends as decor 0's; its surroundings are ours.
+  if (SceneObject* ancien = e_.Find("Decors")) e_.DestroyImmediate(*ancien);
+  SceneObject& decors = e_.CreateObject("Decors");
+  Alentours(decors, 0);
+  HorsJeu(DecorsIntegres::Table()[0], decors);
+  if (engine::Renderer* renderer = e_.GetSystem<engine::Renderer>())
+    renderer->environment().sky = e_.resources().Load<engine::CubeMap>(e_, DecorsIntegres::Table()[0].ciel);
 }
 
 void ConstructeurTerrain::Alentours(SceneObject& decors, int decor) {

@@ -33,6 +33,9 @@ class ConstructeurTerrain {
   void SetGraviers();
   // The player's custom decor from its stored keys and "/photo.png".
   void BuildCustom();
+  // What surrounds a custom court: the court model hidden, the ground
+  // around it, the out-of-play volumes and the sky, those of decor 0.
+  void Entoure();
   // "/photo.png" of the app data folder; none when it is missing, does not
   // decode or is over 8192 pixels on a side.
   std::shared_ptr<engine::Texture> LoadPhoto();

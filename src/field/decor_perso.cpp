@@ -18,6 +18,7 @@
 #include "field/materiaux_terrain.h"
 #include "field/peinture_decors.h"
 #include "field/peinture_vegetation.h"
+#include "field/pose_fond.h"
 #include "field/ressources_decor.h"
 
 namespace game {
@@ -32,8 +33,9 @@ using Plante = PeintureVegetation::Plante;
 namespace {
 
 struct Valeurs {
-  static constexpr Vec3 kParentFond{0, 0, 27.83f};
-  static constexpr Vec3 kFond{0, 3.4f, 0};  // under its parent
+  // The classic backgrounds stand at z 27.83.
+  static constexpr Vec3 kParentFond{0, 0, 27.83f - PoseFond::kProfondeur};
+  static constexpr Vec3 kFond{0, 3.4f, PoseFond::kProfondeur};  // under its parent
   static constexpr Vec3 kSonde{0, 0, 3};
   static constexpr Vec3 kSol{0, 0.08f, 2.039f};
   static constexpr Vec3 kSolEchelle{4.05f, 0.09f, 11.62f};

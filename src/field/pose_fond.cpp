@@ -4,6 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/cube_map.h"
+#include "engine/render/renderer.h"
+#include "field/decors_integres.h"
 
 namespace game {
 
@@ -41,6 +44,10 @@ void PoseFond::Decale(engine::SceneObject& fond, float hor, float ver) {
 
 float PoseFond::Angle(float rot, int quart) { return rot * 45 - 90 + static_cast<float>(quart) * 90; }
 
+engine::Vec3 PoseFond::AnglesApercu(float rot, int quart) {
+  return {rot * 45 + static_cast<float>(quart) * 90, kRotation.y, kRotation.z};
+}
+
 engine::SceneObject& PoseFond::Pivot(engine::Engine& engine, engine::SceneObject& fond, float rot, int quart) {
   engine::Transform& picture = fond.transform();
   engine::SceneObject& pivot = engine.CreateObject(kPivot, picture.parent() ? &picture.parent()->object() : nullptr);
@@ -48,6 +55,13 @@ engine::SceneObject& PoseFond::Pivot(engine::Engine& engine, engine::SceneObject
   picture.SetParent(&pivot.transform(), true);
   pivot.transform().SetLocalEulerAngles({0, 0, Angle(rot, quart)});
   return pivot;
+}
+
+void PoseFond::Ciel(engine::Engine& engine, int classique) {
+  engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
+  if (!renderer) return;
+  const int decor = classique >= 0 && classique < DecorsIntegres::kNombre ? classique : 0;
+  renderer->environment().sky = engine.resources().Load<engine::CubeMap>(engine, DecorsIntegres::Table()[decor].ciel);
 }
 
 void PoseFond::RetirePivot(engine::Engine& engine, engine::SceneObject& fond) {

@@ -19,6 +19,9 @@ class PoseFond {
   PoseFond() = delete;
 
   static constexpr float kEchelle = 3.46f;
+  // The plane's local depth under its parent, the same on every court and
+  // in the editor's preview.
+  static constexpr float kProfondeur = 30;
   // The classic backgrounds' positions (those of the built-in decors); none
   // for another number.
   static std::optional<engine::Vec3> PositionClassique(int texFond);
@@ -33,6 +36,13 @@ class PoseFond {
   // Creates "PivotFond" where the picture is, makes it the picture's parent
   // keeping the picture's world pose, and turns it.
   static engine::SceneObject& Pivot(engine::Engine& engine, engine::SceneObject& fond, float rot, int quart);
+  // The local angles the editor's preview gives the plane itself, which put
+  // it where Pivot turns the laid-out picture: (45 rot + 90 quart, -90, 90).
+  static engine::Vec3 AnglesApercu(float rot, int quart);
+  // The sky behind the picture, which shows through a classic background's
+  // open parts: that of the built-in decor of the same number (-1, the
+  // photo: decor 0's).
+  static void Ciel(engine::Engine& engine, int classique);
   // Gives the picture back to the pivot's parent and removes the pivot an
   // earlier layout made, so that pivots never nest.
   static void RetirePivot(engine::Engine& engine, engine::SceneObject& fond);

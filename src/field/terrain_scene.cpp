@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "field/build_scene.h"
 #include "field/build_scene_tuto.h"
+#include "field/creation_terrain.h"
 #include "field/decor_perso.h"
 #include "field/e_decor.h"
 #include "field/m_decors.h"
@@ -138,6 +139,8 @@ void TerrainScene::Register(engine::Engine& engine) {
 void TerrainScene::Pose(engine::Engine& e, BuildScene& terrain) { Pose(e, terrain, &terrain); }
 void TerrainScene::Pose(engine::Engine& e, MDecors& terrain) { Pose(e, terrain, &terrain); }
 void TerrainScene::Pose(engine::Engine& e, EDecor& terrain) { Pose(e, terrain, nullptr); }
+
+void TerrainScene::Pose(engine::Engine& e, CreationTerrain& terrain) { Pose(e, terrain.cour, &terrain.graviers); }
 
 void TerrainScene::Pose(engine::Engine& e, BuildSceneTuto& terrain) {
   Ambiante(e);

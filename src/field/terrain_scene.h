@@ -14,6 +14,7 @@ namespace game {
 
 class BuildScene;
 class BuildSceneTuto;
+class CreationTerrain;
 class EDecor;
 class MDecors;
 struct ChampsDecor;
@@ -29,6 +30,8 @@ class TerrainScene {
   static void Pose(engine::Engine& engine, EDecor& terrain);
   // The sun and the court model, which the tutorial's builder hides.
   static void Pose(engine::Engine& engine, BuildSceneTuto& terrain);
+  // The terrain editor's preview court, with gravel.
+  static void Pose(engine::Engine& engine, CreationTerrain& terrain);
 
  private:
   static void Pose(engine::Engine& engine, ChampsDecor& terrain, ChampsGraviers* graviers);
