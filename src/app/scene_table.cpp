@@ -39,7 +39,7 @@ void RegisterScenes(engine::Engine& engine) {
   game::SceneEditeur::Register(engine);
   engine.scenes().Register(game::SceneEditeur::kNumero, game::SceneEditeur::kNom, [](engine::Engine& e) {
     game::SceneEditeur::Build(e);
-    game::AvisAVenir::Build(e);
+    game::AvisAVenir::BuildSurScene(e);
   });
   game::SceneTuto::Register(engine);
   game::SceneLobby::Register(engine);
