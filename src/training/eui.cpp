@@ -13,6 +13,7 @@
 #include "profile/progression.h"
 #include "profile/sons_manageur.h"
 #include "profile/traductions.h"
+#include "training/e_cam_cible.h"
 #include "training/e_logic.h"
 
 namespace game {
@@ -83,7 +84,13 @@ void EUI::Demarre() {
   if (SceneObject* cigales = game::Enfant(pause, kCigales))
     if (auto* slider = cigales->GetComponent<engine::Slider>()) slider->SetValueWithoutNotify(Progression::JaugeCigale);
   TexteDe(game::Enfant(game::Enfant(pause, kControle), 0), Progression::UseGyro ? kTxtGyroscope : kTxtTactile);
+  CameraDuProfil();
   SwitchTirPointe(true);
+}
+
+// The aiming camera aims by tilting when the profile says so.
+void EUI::CameraDuProfil() {
+  if (ECamCible* camera = CamCible ? CamCible->GetComponent<ECamCible>() : nullptr) camera->useGyro = Progression::UseGyro;
 }
 
 void EUI::TexteDe(SceneObject* o, int index, int cap) {

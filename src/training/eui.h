@@ -96,6 +96,7 @@ class EUI final : public EcranEntrainement {
  private:
   static void Montre(engine::SceneObject* o, bool montre);
   void Demarre();
+  void CameraDuProfil();
   void Verifie() const;
   void PlaceMenu(float W, float H);
   void PlaceJeu(float W, float H);

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "profile/fader.h"
+#include "training/e_cam_cible.h"
 #include "training/canevas_entrainement.h"
 
 namespace game_test {
@@ -207,6 +208,18 @@ TEST_F(EUITest, TheHintGoesOnTheCanvasOfTheControlInUseAndLeavesByItself) {
   ui().DestroyAlerte();
   EXPECT_FALSE(ui().AlerteAffichee());
   ui().DestroyAlerte();
+}
+
+// The aiming camera takes the stored control choice when the screen starts,
+// whatever an earlier scene left in memory.
+TEST_F(EUITest, TheAimingCameraTakesTheStoredControlChoice) {
+  for (const bool gyro : {false, true}) {
+    SCOPED_TRACE(gyro);
+    store().SetInt("useGyro", gyro ? 1 : 0);
+    game::Progression::UseGyro = !gyro;
+    Ouvre();
+    EXPECT_EQ(ui().CamCible->GetComponent<game::ECamCible>()->useGyro, gyro);
+  }
 }
 
 TEST_F(EUITest, AMissingPartIsNamedAndTheRestStillWorks) {
