@@ -1,35 +1,82 @@
 // The lobby scene's controller on "Canvases", over the seating the match
 // reads. Its start finds or spawns the persistent objects and reloads the
-// profile; the screen controller waits for that before its own start.
+// profile; the screen controller waits for that before its own start. The
+// seat model's statics `Liste`, `codeOwners`, `codeEquipe` and
+// `ModeHorsLigne` are those of `Placement`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/services/realtime/protocol/value.h"
+#include "lobby/regles_sieges.h"
 #include "room/placement.h"
+
+namespace engine::realtime {
+class RealtimeClient;
+}
 
 namespace game {
 
+class Mui;
+class PlayerLisingsMenu;
+class SiegeEcran;
+struct Changements;
+
 class MLobby : public engine::Component, public Placement {
  public:
+  // The last room this device asked to join, to rejoin it.
+  static inline std::string LastJoinedRoom;
+
   std::string ModeleSons = "Sons", ModeleFade = "Fade";
   engine::Ref<engine::SceneObject> Sons, go_Fader;
+  engine::Ref<Mui> ui;
+  engine::Ref<PlayerLisingsMenu> plm;
 
   // The seat widgets, index = seat.
-  std::vector<engine::Ref<engine::SceneObject>> BoutonsEquipe;
+  std::vector<engine::Ref<engine::SceneObject>> BoutonsEquipe = std::vector<engine::Ref<engine::SceneObject>>(6);
+  // The reservations as last seen in "f0" to "f5".
+  Reserves idFavoris{};
+  // The reserved-seat code this master last published ("pl").
+  int CodePlace = 0;
+  // The player the master chose to remove.
+  std::optional<engine::realtime::PlayerRef> AVirer;
   // Seats placed in a team.
   int _joueursPrets = 0;
 
   // The profile is reloaded: the screen may start.
   bool Pret() const { return pret_; }
 
+  // The master seats an owner code; false when it refuses.
+  bool AttribuePlace(int place, int owner);
+  // The new-player dialog's answer for its seat.
+  void CreateMjoueur(int siege, bool ia, int bou, float j1, float j2, int niv, const std::string& nom);
+  void AjouteIa(int owner, int bou, float j1, float j2, int niv, int siege, const std::string& nom);
+  void SetRoomPropertiesNewIa(const Mjoueur& joueur, int siege);
+  void RegleVide(int place);
+  void Vire();
+  void AjouteReserve(const std::string& id, int siege);
+  void AnnuleReserve(int siege);
+  void SetOwnerHorsligne(int place, int owner, bool move);
+
+  // The master's full publish of the room with these changes, every seat
+  // record not changed rebuilt from the seat list.
+  void Publie(const Changements& changements);
+  // The seat widget of seat k, or none.
+  SiegeEcran* Siege(int k) const;
+
  protected:
   void Start() override;
 
  private:
+  engine::realtime::RealtimeClient* Client() const;
+  bool Maitre() const;
+  void Reserve(int siege, const std::string& id);
+
   bool pret_ = false;
 };
 

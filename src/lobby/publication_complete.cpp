@@ -15,19 +15,18 @@ using engine::realtime::Value;
 
 std::string Cle(char lettre, int siege) { return lettre + std::to_string(siege); }
 
-// A reservation as text; the room's value of another type reads as none.
-std::string Reserve(const Properties& salle, int siege) {
-  const std::string cle = Cle('f', siege);
-  if (auto* texte = ValeurPropriete<std::string>(salle, cle)) return *texte;
-  if (auto* entier = ValeurPropriete<std::int32_t>(salle, cle)) return std::to_string(*entier);
-  return "0";
-}
-
 void Reporte(const Properties& salle, Properties& out, const std::string& cle) {
   if (auto* entier = ValeurPropriete<std::int32_t>(salle, cle)) out[cle] = *entier;
 }
 
 }  // namespace
+
+std::string ReserveDeSalle(const Properties& salle, int siege) {
+  const std::string cle = Cle('f', siege);
+  if (auto* texte = ValeurPropriete<std::string>(salle, cle)) return *texte;
+  if (auto* entier = ValeurPropriete<std::int32_t>(salle, cle)) return std::to_string(*entier);
+  return "0";
+}
 
 SourceSieges SiegesDeListe(const std::vector<Mjoueur>& liste, const std::string& codeOwners) {
   auto owners = LireCodes(codeOwners);
@@ -54,7 +53,7 @@ Properties PublicationComplete(const Properties& salle, int sieges, const EtatMa
   out["grav"] = grav ? *grav : std::int32_t{maitre.grav};
   out["own"] = changements.own.value_or(maitre.codeOwners);
   out["eq"] = changements.eq.value_or(maitre.codeEquipe);
-  for (int k = 0; k < kSiegesMax; ++k) out[Cle('f', k)] = changements.reserves[k].value_or(Reserve(salle, k));
+  for (int k = 0; k < kSiegesMax; ++k) out[Cle('f', k)] = changements.reserves[k].value_or(ReserveDeSalle(salle, k));
   Reporte(salle, out, "pl");
   if (changements.pl) out["pl"] = *changements.pl;
   const int n = std::clamp(sieges, 0, kSiegesMax);

@@ -30,13 +30,16 @@ struct EtatMaitre {
 
 // The values a writer changes; everything left empty is carried over.
 struct Changements {
-  std::optional<std::string> own;
-  std::optional<std::string> eq;
-  std::array<std::optional<std::string>, kSiegesMax> reserves;
-  std::optional<std::int32_t> pl;
-  std::optional<std::int32_t> pret;
-  std::map<int, Octets> sieges;  // seat records by seat
+  std::optional<std::string> own{};
+  std::optional<std::string> eq{};
+  std::array<std::optional<std::string>, kSiegesMax> reserves{};
+  std::optional<std::int32_t> pl{};
+  std::optional<std::int32_t> pret{};
+  std::map<int, Octets> sieges{};  // seat records by seat
 };
+
+// The room's reservation of a seat as text; a value of another type reads as none ("0").
+std::string ReserveDeSalle(const engine::realtime::Properties& salle, int siege);
 
 // The record of a seat the writer does not change.
 using SourceSieges = std::function<Octets(int siege)>;

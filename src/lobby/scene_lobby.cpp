@@ -26,6 +26,7 @@
 #include "lobby/leave_room_menu.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
+#include "lobby/player_lisings_menu.h"
 #include "lobby/photo_court.h"
 #include "lobby/rooms_canvases.h"
 #include "profile/tourne_patienter.h"
@@ -209,6 +210,7 @@ void SceneLobby::Build(engine::Engine& e) {
   MLobby& ml = canvas.AddComponent<MLobby>();
   Mui& ui = canvas.AddComponent<Mui>();
   ui.ml = &ml;
+  ml.ui = &ui;
   ui.CanvasBase = &canvas;
   const engine::Ref<Mui> lui = &ui;
 
@@ -329,6 +331,10 @@ void SceneLobby::Build(engine::Engine& e) {
   CurrentRoomCanvas& room = salle.AddComponent<CurrentRoomCanvas>();
   room.ui = &ui;
   room._leaveRoomMenu = &salle.AddComponent<LeaveRoomMenu>();
+  PlayerLisingsMenu& joueurs = salle.AddComponent<PlayerLisingsMenu>();
+  joueurs.ml = &ml;
+  joueurs.mui = &ui;
+  ml.plm = &joueurs;
   ui.currentRoom = &room;
   RoomsCanvases& salles = canvas.AddComponent<RoomsCanvases>();
   salles._createOrJoinRoomCanvas = &panneau;

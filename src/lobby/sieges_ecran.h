@@ -12,12 +12,26 @@ namespace game {
 
 enum class VueSiege { Info, Vide, Retour, Remplacer };
 
-// A seat widget as the screen drives it.
+// What an offline seat shows of its player; -1 and "" for none.
+struct TextesSiege {
+  std::string nom{};
+  int niv = -1;
+  int bou = -1;
+  float j1 = -1;
+  float j2 = -1;
+  bool operator==(const TextesSiege&) const = default;
+};
+
+// A seat widget as the screen and the seat model drive it.
 class SiegeEcran {
  public:
   virtual void SetVue(VueSiege vue) = 0;
   virtual void SetCliquable(bool on) = 0;
   virtual void Redessine() = 0;
+  virtual TextesSiege Textes() const = 0;
+  virtual void SetTextesHorsligne(const TextesSiege& textes) = 0;
+  // The seat takes a side (1 white, 2 black) and shifts toward it.
+  virtual void SetEquipe(int equipe) = 0;
 
  protected:
   ~SiegeEcran() = default;
