@@ -4,7 +4,7 @@
 #include "engine/core/tween.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui_system.h"
-#include "match/police_3d.h"
+#include "play/police_3d.h"
 #include "profile/traductions.h"
 
 namespace game {

@@ -17,6 +17,8 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text_mesh.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_langue.h"
 #include "menu/modeles_reglages.h"
@@ -38,6 +40,7 @@
 #include "play/art_commun.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
+#include "play/police_3d.h"
 
 namespace game {
 
@@ -67,6 +70,7 @@ struct Dessins {
   Sprite panneau, cadre, plaques[ScrollMenu::kEntrees];
   Sprite fleches[2], boule, etoile, checks[2], points[6];
   std::shared_ptr<engine::Texture> decors[5];
+  std::shared_ptr<Police3D> chiffres;  // the level numbers
   Sprite icones[IconesAide::kIcones], reglages;
 
   void Prepare() {
@@ -287,8 +291,14 @@ SceneObject& ScrollMenuModele(engine::Engine& e, Dessins& d) {
 SceneObject& ButtonNiveau(engine::Engine& e, Dessins& d) {
   d.Prepare();
   SceneObject& o = BoutonImage(e, ModelesMenu::kButtonNiveau, d.boule, {0.85f, 0.85f, 0.85f, 1});
-  engine::Text& numero = Texte(o, "Numero", {1, 1, 1, 1});
-  numero.SetAlignment(engine::TextAnchor::MiddleCenter);
+  if (!d.chiffres) d.chiffres = std::make_shared<Police3D>(engine::UiSystem::Of(e).text(), "0123456789");
+  SceneObject& numero = e.CreateObject("Numero", &o);
+  engine::RectTransform::Of(numero);
+  engine::UiTextMesh& chiffres = numero.AddComponent<engine::UiTextMesh>();
+  chiffres.font = d.chiffres;
+  chiffres.layout.anchor = engine::TextAnchor::MiddleCenter;
+  chiffres.layout.alignment = engine::TextAlignment::Center;
+  chiffres.SetRaycastTarget(false);
   Image(o, "Barre", engine::UiSprites::Panel(), {0.12f, 0.12f, 0.12f, 0.8f});
   Image(o, "Points", d.points[0], {1, 1, 1, 0.8f});
   for (const char* nom : {"Etoile1", "Etoile2", "Etoile3"}) Image(o, nom, d.etoile, {0.5f, 0.5f, 0.5f, 1});

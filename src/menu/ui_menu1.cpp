@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text_mesh.h"
 #include "menu/menu_principal.h"
 #include "menu/modeles_menu.h"
 #include "play/widgets.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kTexteRetour = 32, kTexteExpert = 42, kTexteGraviers = 49, kTexteNiveau = 50, kTexteJouer = 54,
               kTextePerso = 98, kTexteClassique = 99;
+// A 3D text's font size counts tenths of a pixel of line height.
+constexpr float kTaillePolice3D = 0.1f;
 constexpr engine::Color kOr{236 / 255.0f, 180 / 255.0f, 0, 1}, kGris{0.5f, 0.5f, 0.5f, 1};
 
 SonsManageur* Sons() {
@@ -43,6 +46,7 @@ void Couleur(engine::SceneObject* o, engine::Color c) {
   if (!o) return;
   if (auto* t = o->GetComponent<engine::Text>()) t->SetColor(c);
   if (auto* i = o->GetComponent<engine::UiImage>()) i->SetColor(c);
+  if (auto* t = o->GetComponent<engine::UiTextMesh>()) t->SetColor(c);
 }
 
 engine::Color Octets(int r, int g, int b, int a) {
@@ -264,8 +268,12 @@ void UiMenu1::SetTextes() {
     engine::SceneObject* b = Bouton(p);
     if (engine::SceneObject* n = Enfant(b, kNumero)) {
       game::Place(n, {0.11f * H, 0.11f * H}, {});
-      Police(n, TaillePolice(0.06f), false);
-      if (auto* t = n->GetComponent<engine::Text>()) t->SetAlignment(engine::TextAnchor::MiddleCenter);
+      n->transform().SetLocalPosition({n->transform().localPosition().x, n->transform().localPosition().y, -10});
+      if (auto* t = n->GetComponent<engine::UiTextMesh>()) {
+        t->layout.lineHeight = kTaillePolice3D * static_cast<float>(10 * TaillePolice(0.06f));
+        t->layout.anchor = engine::TextAnchor::MiddleCenter;
+        t->layout.alignment = engine::TextAlignment::Center;
+      }
     }
     game::Place(Enfant(b, kBarreGrav), {0.05f * H, 0.015f * H}, {0, -0.03f * H});
     game::Place(Enfant(b, kPoints), {0.04f * H, 0.006f * H}, {0, -0.03f * H});
@@ -325,7 +333,7 @@ void UiMenu1::Affiche() {
       bouton->SetActive(true);
       const bool verrou = L > niveau;
       engine::SceneObject* numero = Enfant(bouton, kNumero);
-      if (auto* t = numero ? numero->GetComponent<engine::Text>() : nullptr) t->SetText(std::to_string(L));
+      if (auto* t = numero ? numero->GetComponent<engine::UiTextMesh>() : nullptr) t->text = std::to_string(L);
       Pressable(kNiveau1 + p - 1, !verrou);
       if (verrou) Echelle(bouton, 0.8f);
       Couleur(numero, verrou ? Octets(255, 255, 255, 150) : Octets(255, 255, 255, 255));

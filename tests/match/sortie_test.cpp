@@ -7,7 +7,7 @@
 #include "engine/render/text_mesh.h"
 #include "field/build_scene.h"
 #include "match/ecran_jeu.h"
-#include "match/police_3d.h"
+#include "play/police_3d.h"
 #include "profile/traductions.h"
 #include "solo_fixture.h"
 

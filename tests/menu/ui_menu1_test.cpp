@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text_mesh.h"
 #include "field/decor_manager.h"
 #include "menu/ui_menu1.h"
 #include "menu_fixture.h"
@@ -49,7 +51,7 @@ class UiMenu1Test : public MenuFixture {
       if (Echelle(p) > 1) n = p;
     return n;
   }
-  std::string Numero(int p) { return game::Enfant(Bouton(p), UiMenu1::kNumero)->GetComponent<engine::Text>()->text(); }
+  std::string Numero(int p) { return game::Enfant(Bouton(p), UiMenu1::kNumero)->GetComponent<engine::UiTextMesh>()->text; }
   int Dorees(int p) {
     int n = 0;
     for (int k = 0; k < 3; ++k)
@@ -57,6 +59,30 @@ class UiMenu1Test : public MenuFixture {
     return n;
   }
 };
+
+TEST_F(UiMenu1Test, LevelNumbersAre3DTextStandingInFrontOfTheirButtons) {
+  Board(7);
+  const std::vector<engine::UiLayer> layers = engine::UiSystem::Of(eng()).Layers();
+  auto place = [&](engine::SceneObject* o) {
+    for (const engine::UiLayer& l : layers)
+      for (std::size_t i = 0; i < l.items.size(); ++i)
+        if (&l.items[i].graphic->object() == o) return static_cast<int>(i);
+    return -1;
+  };
+  for (int p : {2, 4}) {
+    SCOPED_TRACE(p);
+    engine::SceneObject* numero = game::Enfant(Bouton(p), UiMenu1::kNumero);
+    auto& texte = *numero->GetComponent<engine::UiTextMesh>();
+    // Font size 10 x int(0.06 x (1280 + 720) / 2), a tenth of a pixel each.
+    EXPECT_FLOAT_EQ(texte.layout.lineHeight, 60);
+    EXPECT_EQ(numero->transform().localPosition().z, -10);
+    EXPECT_FLOAT_EQ(texte.color().a, p > 2 ? 150 / 255.0f : 1) << "locked numbers are dimmed";
+    engine::Glyph g;
+    for (char c : texte.text) EXPECT_TRUE(texte.font->Find(static_cast<char32_t>(c), g)) << c;
+    EXPECT_GT(place(numero), place(game::Enfant(Bouton(p), UiMenu1::kEtoile1 + 2))) << "drawn over the stars";
+    EXPECT_GT(place(numero), place(game::Enfant(Bouton(p), UiMenu1::kBarreGrav))) << "and over the gravel bar";
+  }
+}
 
 TEST_F(UiMenu1Test, TheBoardOfTheHighestLevelOpensWithItSelectedAndTheLevelsAboveLocked) {
   UiMenu1& b = Board(7);

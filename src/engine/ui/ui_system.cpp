@@ -12,6 +12,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_text_mesh.h"
 
 namespace engine {
 
@@ -81,18 +82,25 @@ void UiSystem::Collect(SceneObject& object, std::vector<UiLayer>& layers, std::s
     clip = clipped ? clip.Intersect(r) : r;
     clipped = true;
   }
-  for (Transform* t : object.transform().children()) {
-    SceneObject& child = t->object();
-    if (auto* canvas = child.GetComponent<Canvas>()) {
-      if (!canvas->enabled()) continue;
-      if (canvas->overrideSorting()) {
-        layers.push_back({canvas, {}});
-        Collect(child, layers, layers.size() - 1, 1, false, {});
-        continue;
+  // 3D text standing toward the viewer draws after its siblings.
+  auto inFront = [](SceneObject& o) {
+    auto* t = o.GetComponent<UiTextMesh>();
+    return t && t->InFront();
+  };
+  for (bool front : {false, true})
+    for (Transform* t : object.transform().children()) {
+      SceneObject& child = t->object();
+      if (inFront(child) != front) continue;
+      if (auto* canvas = child.GetComponent<Canvas>()) {
+        if (!canvas->enabled()) continue;
+        if (canvas->overrideSorting()) {
+          layers.push_back({canvas, {}});
+          Collect(child, layers, layers.size() - 1, 1, false, {});
+          continue;
+        }
       }
+      Collect(child, layers, layer, alpha, clipped, clip);
     }
-    Collect(child, layers, layer, alpha, clipped, clip);
-  }
 }
 
 std::vector<UiLayer> UiSystem::Layers() {

@@ -6,7 +6,8 @@
 // - Canvas (with CanvasScaler and CanvasGroup) roots a tree and draws it in
 //   hierarchy order; nested canvases with their own order draw apart.
 // - Widgets: Text, UiImage, RawImage, Button, Toggle, Slider, Scrollbar,
-//   Dropdown, ScrollRect (clipped by a RectMask), InputField, and the
+//   Dropdown, ScrollRect (clipped by a RectMask), InputField, UiTextMesh
+//   (3D text in a canvas, in front of its siblings when toward the viewer), and the
 //   vertical, horizontal and grid layout groups. UiBuilder makes them with
 //   their usual parts, UiSprites gives them a default look, UiCloner copies
 //   a tree of them (a dropdown's list from its template).

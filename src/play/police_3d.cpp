@@ -1,4 +1,4 @@
-#include "match/police_3d.h"
+#include "play/police_3d.h"
 
 #include <algorithm>
 #include <cstring>
