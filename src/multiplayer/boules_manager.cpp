@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/mui_jeu.h"
 #include "multiplayer/roles_partie.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
@@ -154,7 +155,7 @@ void BoulesManager::Dropper(int indexJoueur, bool bouchon) {
         Prepare(*Coch, kAngularDragBouchon);
       }
       if (mm && !mm->mCoch) Log::Info("MCoch DebutMene: absent, passe");
-      if (mm && !mm->mj) Log::Info("MuiJeu SetScoreMene: absent, passe");
+      if (mm && mm->mj) mm->mj->SetScoreMene(0);
     } else {
       Log::Info("ResteBoules ", joueur->ResteBoules, " Boules[]size ", joueur->Boules.size());
       const int k = joueur->ResteBoules;

@@ -9,6 +9,7 @@
 #include "engine/services/realtime/realtime_client.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/mui_jeu.h"
 #include "play/jeux_de_boules.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
@@ -72,7 +73,7 @@ void MultiManager::Start() {
   CorrigeEquipes();
   ScoreBlanc = ScoreNoir = CodeRelance = TentativesBouchon = 0;
   scoreMeneBlanc = 0;
-  Present(mj, "MuiJeu SetScoreMene");
+  if (mj) mj->SetScoreMene(0);
   Progression::Load();
   if (const engine::SettingsStore* store = Progression::Store())
     Traductions::SetTextes(*store, engine().activeScene().name);
@@ -179,7 +180,7 @@ void MultiManager::SetScoreMene(int newScoreBlanc) {
   }
   // The match screen shows it from this device's side.
   Log::Info("score mene ", equ == 1 ? newScoreBlanc : -newScoreBlanc);
-  Present(mj, "MuiJeu SetScoreMene");
+  if (mj) mj->SetScoreMene(equ == 1 ? newScoreBlanc : -newScoreBlanc);
 }
 
 void MultiManager::SetScorePartie(int blanc, int noirs) {

@@ -33,6 +33,7 @@ namespace game {
 
 class BoulesManager;
 class Messagerie;
+class MuiJeu;
 class SonsManageur;
 
 class MultiManager : public engine::Component {
@@ -90,7 +91,8 @@ class MultiManager : public engine::Component {
   bool TourDesBlancs = true;
 
   // Scene links. Those of components still to come are their objects.
-  engine::Ref<engine::SceneObject> mCoch, ct, mcc, miap, iap, pmm, mcp, am, mj;
+  engine::Ref<engine::SceneObject> mCoch, ct, mcc, miap, iap, pmm, mcp, am;
+  engine::Ref<MuiJeu> mj;
   engine::Ref<BoulesManager> bm;
   engine::Ref<Messagerie> mes;
   engine::Ref<engine::SceneObject> AlerteModele, CanJeu, CanCamVise;

@@ -9,6 +9,7 @@
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/mui_jeu.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
 #include "room/codes_sieges.h"
@@ -158,9 +159,10 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
   Log::Info("Change tour ", indexListe, " nbBoules ", boules, " bec ", Bec ? Bec->name() : std::string("null"));
   Jec = ListeJeu[static_cast<std::size_t>(indexListe)];
   MonTour = Jec == Local || (RolesPartie::CoteMaitre(engine()) && Jec->owner == kOwnerMemeEcran);
-  Present(mj, "MuiJeu BoutonTirePointe");
+  if (mj && mj->BoutonTirePointe) mj->BoutonTirePointe->SetActive(MonTour);
   for (engine::SceneObject* b : engine().FindAllWithTag(ModelesMulti::kTagBordure)) engine().Destroy(*b);
   if (indexBec == 0 && MonTour) engine().Spawn(ModelesMulti::kBordure);
+  if (mj) mj->SetUIBoules(indexListe, boules);
   Present(ct, "CadreTour ChangePlace");
 }
 

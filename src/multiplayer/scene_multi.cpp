@@ -11,6 +11,8 @@
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/ecran_multi.h"
+#include "multiplayer_play/mui_jeu.h"
 #include "play/cameras_scene.h"
 #include "play/finitions_boules.h"
 
@@ -62,6 +64,7 @@ void Piscine(engine::Engine& e, BoulesManager& bm) {
 
 void SceneMulti::Register(engine::Engine& engine) {
   ModelesMulti::Register(engine);
+  EcranMulti::RegisterTemplates(engine);
   TerrainScene::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
@@ -84,6 +87,9 @@ void SceneMulti::Build(engine::Engine& e) {
   MultiManager::MainCam = &camera.object();
   mm.CanJeu = &engine::UiBuilder::Canvas(e, "CanJeu");
   mm.CanCamVise = &engine::UiBuilder::Canvas(e, "CanCamVise");
+  MuiJeu& mui = EcranMulti::Build(e, *mm.CanJeu);
+  mui.mm = &mm;
+  mm.mj = &mui;
   Piscine(e, bm);
   const CalqueTraces traces = CalqueTraces::Pose(e, V::kCoucheTraces);
   mm.tex = traces.tex;
