@@ -116,6 +116,7 @@ void EcranTuto::Build(SceneObject& main, SceneObject& canvas, CamplanTuto& plan)
   v.CamPlanOn = [] { return CamplanTuto::CamPlanOn; };
   v.CamPlanZoom = [] { return CamplanTuto::CamPlanZoom; };
   v.ZoomPlan = [vue] { if (vue) vue->Zoom(); };
+  v.DestroyFleche = [vue] { if (vue) vue->DestroyFleche(); };
   v.AfficheTirePointe = [u] { if (u) u->AfficheTirePointe(); };
   v.RegleTirePointe = [u] { if (u) u->RegleTirePointe(); };
   v.CacheTirePointe = [u] { if (u) u->CacheTirePointe(); };

@@ -8,6 +8,7 @@
 
 #include "jeu_tuto_fixture.h"
 #include "play/physique_boules.h"
+#include "tutorial/camplan_tuto.h"
 
 namespace game_test {
 namespace {
@@ -62,6 +63,18 @@ TEST_F(BouleTutoTest, AFixedSizeReticleThrowsTheImpulseOfItsDistance) {
     EXPECT_TRUE(log.Contains("LanceSleep()")) << nom;
     ASSERT_TRUE(Juge()) << nom;
   }
+}
+
+TEST_F(BouleTutoTest, AThrowTakesTheOverheadViewsArrowAway) {
+  Demarre(true);
+  BouleTuto& b = EnMain(true, 6);
+  auto* plan = eng().FindComponent<game::CamplanTuto>();
+  ASSERT_TRUE(plan);
+  plan->Fleche = &eng().CreateObject("Fleche");
+  b.Shoot();
+  te.Step();
+  EXPECT_FALSE(plan->Fleche);
+  ASSERT_TRUE(Juge());
 }
 
 // The error is drawn within the circle's scale: at most 0.6 of it for a
