@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "field/build_scene.h"
 #include "play/rayon_visee.h"
 #include "play/swooo.h"
@@ -74,7 +76,8 @@ void EInput::Doigt() {
     if (elo->etat == Etat::Vise) Annule();
     return;
   }
-  Vise(p, t.phase == TouchPhase::Began, t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary);
+  const bool debut = t.phase == TouchPhase::Began && !SurUnWidget(t.fingerId);
+  Vise(p, debut, t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary);
   if (t.phase == TouchPhase::Ended) Relache();
 }
 
@@ -101,6 +104,13 @@ void EInput::Alerte(Vec2 p) {
   }
 }
 
+// A press the screen's widgets took: a quick click on a menu button closes
+// the menu in the very frame the aim would read it as a press.
+bool EInput::SurUnWidget(int pointerId) {
+  engine::UiSystem* ui = engine().GetSystem<engine::UiSystem>();
+  return ui && ui->events().IsPointerOverWidget(pointerId);
+}
+
 void EInput::Souris() {
   const engine::Input* input = engine().GetSystem<engine::Input>();
   if (!input) return;
@@ -110,7 +120,7 @@ void EInput::Souris() {
     return;
   }
   const bool tenu = input->GetMouseButton(0);
-  Vise(p, input->GetMouseButtonDown(0), tenu);
+  Vise(p, input->GetMouseButtonDown(0) && !SurUnWidget(engine::EventSystem::kMouse), tenu);
   if (!tenu) Relache();
 }
 

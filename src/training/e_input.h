@@ -52,6 +52,7 @@ class EInput final : public engine::Component {
   bool DansZone(engine::Vec2 p) const;
   void Doigt();
   void Souris();
+  bool SurUnWidget(int pointerId);
   void Alerte(engine::Vec2 p);
   void Annule();
   // The ray's part of an aim: a touch just begun starts it, a held one

@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "controles_entrainement_fixture.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "play/swooo.h"
 #include "training/eboule.h"
 
@@ -190,6 +193,32 @@ TEST_F(EInputTest, ASwipeDuringAPointedFlightCurvesItAndSoundsTheSwoosh) {
   EXPECT_NEAR(ecarts[0], 0, 0.05f);
   EXPECT_GT(ecarts[1], ecarts[0] + 0.04f);
   EXPECT_LT(ecarts[2], ecarts[0] - 0.04f);
+}
+
+// A quick click on a trial button is seen by the menu and by the aim in the
+// same frame: the aim must leave a press the menu took alone.
+TEST_F(EInputTest, AClickOnTheMenuThrowsNothing) {
+  eng().AddSystem<engine::UiSystem>();
+  eng().screen().SetSize({kW, kH});
+  eng().LoadSceneNow(game::SceneEntrainement::kNumero);
+  te.Step(2);
+  for (const int bouton : {game::EUI::kEpreuve1, game::EUI::kTout}) {
+    SCOPED_TRACE(bouton);
+    auto* ui = eng().FindComponent<game::EUI>();
+    if (bouton != game::EUI::kEpreuve1) {
+      ui->RetourQuitter();
+      te.Step(2);
+    }
+    const Vec2 at = engine::RectTransform::Of(*ui->DuMenu(bouton)).worldRect().center();
+    engine::EventSystem& events = engine::UiSystem::Of(eng()).events();
+    events.PointerDown(engine::EventSystem::kMouse, at);
+    events.PointerUp(engine::EventSystem::kMouse, at);
+    Souris(at, true);
+    Souris(at, false, 10);
+    EXPECT_EQ(logic().etat, Etat::Avant);
+    EXPECT_FALSE(log.Contains("StartVise"));
+    EXPECT_TRUE(logic().Bec);
+  }
 }
 
 }  // namespace
