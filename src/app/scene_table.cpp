@@ -1,7 +1,7 @@
 #include "app/scene_table.h"
 
 #include "engine/core/engine.h"
-#include "field/scene_editeur.h"
+#include "editor/scene_photo.h"
 #include "lobby/scene_lobby.h"
 #include "match/scene_solo.h"
 #include "menu/avis_a_venir.h"
@@ -34,13 +34,7 @@ void RegisterScenes(engine::Engine& engine) {
   game::ProfileScenes::Register(engine);
   game::SceneSolo::Register(engine);
   game::SceneEntrainement::Register(engine);
-  // The editor has no screen yet: its preview shows the stored decor under
-  // the not-built notice, whose back button leads to the menu.
-  game::SceneEditeur::Register(engine);
-  engine.scenes().Register(game::SceneEditeur::kNumero, game::SceneEditeur::kNom, [](engine::Engine& e) {
-    game::SceneEditeur::Build(e);
-    game::AvisAVenir::BuildSurScene(e);
-  });
+  game::ScenePhoto::Register(engine);
   game::SceneTuto::Register(engine);
   game::SceneLobby::Register(engine);
   game::SceneMulti::Register(engine);

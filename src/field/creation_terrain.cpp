@@ -57,7 +57,7 @@ const DecorManager::Boulodrome& CreationTerrain::N() {
   return *DecorManager::Nouveau;
 }
 
-void CreationTerrain::Redessine(int etat) {
+void CreationTerrain::Redessine(EcranEditeur::AfficheMessage etat) {
   if (!uip) return;
   uip->afficheMessage = etat;
   uip->Afficheur();

@@ -20,6 +20,7 @@
 #include "engine/core/vec.h"
 #include "field/champs_terrain.h"
 #include "field/decor_manager.h"
+#include "field/ecran_editeur.h"
 
 namespace engine {
 class Camera;
@@ -33,7 +34,6 @@ class Texture;
 namespace game {
 
 class Capture;
-class EcranEditeur;
 
 class CreationTerrain : public engine::Component {
  public:
@@ -106,7 +106,7 @@ class CreationTerrain : public engine::Component {
   const DecorManager::Boulodrome& N();
   // The ground object of the record's border type.
   engine::SceneObject* SolCourant();
-  void Redessine(int etat);
+  void Redessine(EcranEditeur::AfficheMessage etat);
 };
 
 }  // namespace game

@@ -11,11 +11,13 @@ namespace game {
 
 class EcranEditeur : public engine::Component {
  public:
-  // States of afficheMessage the preview sets.
-  static constexpr int kCapture = 2;   // the live camera
-  static constexpr int kCapture2 = 3;  // the photo taken, to confirm
+  // The screen's states, by their stored numbers.
+  enum class AfficheMessage { Debut, Bordures, Capture, Capture2, Ajuste, Terrain, Lumiere, Test, Sauve, Pipette };
+  // The states the preview sets.
+  static constexpr AfficheMessage kCapture = AfficheMessage::Capture;    // the live camera
+  static constexpr AfficheMessage kCapture2 = AfficheMessage::Capture2;  // the photo taken, to confirm
 
-  int afficheMessage = 0;
+  AfficheMessage afficheMessage = AfficheMessage::Debut;
   int QuartTours = 0;  // mirrors the record's quarter turns
   engine::Ref<engine::SceneObject> DernierePhoto;  // raw image of the last photo
 

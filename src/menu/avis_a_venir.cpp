@@ -28,10 +28,6 @@ void AvisAVenir::Build(engine::Engine& engine) {
   engine.CreateObject("Avis", &SceneMenu::Toile(engine)).AddComponent<AvisAVenir>();
 }
 
-void AvisAVenir::BuildSurScene(engine::Engine& engine) {
-  engine.CreateObject("Avis", &engine::UiBuilder::Canvas(engine)).AddComponent<AvisAVenir>();
-}
-
 void AvisAVenir::Start() {
   PersistentObjects::FindOrSpawn(engine(), "Sons");
   PersistentObjects::FindOrSpawn(engine(), "Fade");

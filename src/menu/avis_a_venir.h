@@ -14,8 +14,6 @@ class AvisAVenir : public engine::Component {
  public:
   // The scene's builder, for every number not built yet.
   static void Build(engine::Engine& engine);
-  // The notice alone, over what the scene itself shows.
-  static void BuildSurScene(engine::Engine& engine);
 
   void Retour();
 

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/scene_table.h"
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
 #include "engine/ui/raw_image.h"
@@ -157,26 +156,6 @@ TEST(EditeurPicture, BothTestViewsShowTheCourt) {
     // The view fills the screen with a picture, not one flat colour.
     EXPECT_GT(Contraste(img), 0.05f) << plan;
   }
-}
-
-// As the game opens it: the notice and its way back stand over the preview,
-// which shows around them.
-TEST(EditeurPicture, TheNoticeStandsOverThePreview) {
-  SceneShot shot(1280, 720);
-  if (!shot.ok()) GTEST_SKIP() << "no headless GL";
-  testing_support::TempDir dir;
-  engine::Engine& e = shot.test().engine();
-  e.AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"));
-  game::Fader::Fading = false;
-  RegisterScenes(e);
-  e.LoadSceneNow(game::SceneEditeur::kNumero);
-  shot.test().RunSeconds(2);  // the fade from the menu ends
-  ASSERT_TRUE(e.Find("Avis"));
-  const engine::Image avec = shot.renderer().RenderAndCapture(true);
-  const engine::Image sans = shot.renderer().RenderAndCapture(false);
-  EXPECT_TRUE(engine::PngFile::Write("editeur_avis_1280x720.png", avec));
-  for (float x : {0.02f, 0.8f})
-    EXPECT_LT(Ecart(Moyenne(avec, x, 0.75f, 0.18f, 0.2f), Moyenne(sans, x, 0.75f, 0.18f, 0.2f)), 0.02f) << x;
 }
 
 }  // namespace

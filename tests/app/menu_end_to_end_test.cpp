@@ -1,14 +1,13 @@
 // The menu played with the mouse: the carousel dragged, each entry centred
 // and opened, and every page or scene it leads to left again by its back
 // button (or Escape), all through scripted mouse frames into Input and the UI.
-#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/core/image.h"
-#include "engine/input/input_frame.h"
 #include "engine/platform/png_file.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -124,10 +123,9 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
     int slot;
     int page;   // the page it opens, or -1
     int scene;  // the scene it leaves for, or -1
-    bool echap;
   };
-  const Entree kEntrees[] = {{3, 3, -1, false}, {4, 5, -1, false}, {6, 10, -1, false}, {1, 1, -1, false},
-                             {0, -1, MenuPrincipal::kEntrainement, false}, {2, -1, 6, false}, {5, -1, 4, true}};
+  const Entree kEntrees[] = {{3, 3, -1}, {4, 5, -1}, {6, 10, -1}, {1, 1, -1}, {0, -1, MenuPrincipal::kEntrainement},
+                             {2, -1, 6},  {5, -1, 4}};
   Menu();
   for (const Entree& e : kEntrees) {
     SCOPED_TRACE(e.slot);
@@ -162,17 +160,14 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
         ASSERT_NO_FATAL_FAILURE(Menu());
         EXPECT_EQ(game::Progression::Region, 0);
       } else {
-        ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().Find("ButtonRetour(Clone)") != nullptr; }, 10));
-        EXPECT_TRUE(log.Contains("scene " + std::to_string(e.scene) + " is not built yet"));
-        if (e.echap) {
-          engine::InputFrame f;
-          f.keys = {SDLK_ESCAPE};
-          j.script->Push(f);
-          j.script->Push({});
-          j.te.Step(2);
-        } else {
-          Retour();
-        }
+        // The terrain editor opens on its intro, whose back button leads to the menu.
+        game::UIPhoto* ecran = nullptr;
+        ASSERT_TRUE(j.te.RunUntil([&] {
+          ecran = j.eng().FindComponent<game::UIPhoto>();
+          return ecran && ecran->IntroCommencer && ecran->IntroCommencer->activeInHierarchy();
+        }, 30));
+        EXPECT_FALSE(log.Contains("is not built yet"));
+        j.Clique(*ecran->BoutonRetour);
       }
     }
     ASSERT_NO_FATAL_FAILURE(Menu());

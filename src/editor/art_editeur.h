@@ -1,0 +1,26 @@
+// The editor screen's own pictures, drawn in code: the menu switch's
+// chevrons, the close cross of the video help and the tab icons.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+struct Sprite;
+}
+
+namespace game {
+
+class ArtEditeur {
+ public:
+  ArtEditeur() = delete;
+  using Sprite = std::shared_ptr<const engine::Sprite>;
+
+  // A white chevron pointing down (`bas`) or up.
+  static Sprite Chevron(bool bas);
+  // A white cross in a dark disc.
+  static Sprite Croix();
+  // The icon of tab 0 (photo) to 6 (save), white on transparent.
+  static Sprite Onglet(int tab);
+};
+
+}  // namespace game

@@ -1,0 +1,286 @@
+#include "editor/ecran_photo.h"
+
+#include <SDL_filesystem.h>
+
+#include <functional>
+#include <string>
+
+#include "editor/art_editeur.h"
+#include "editor/ui_photo.h"
+#include "engine/core/engine.h"
+#include "engine/services/video_player.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
+#include "field/capture.h"
+#include "field/creation_terrain.h"
+#include "field/decor_manager.h"
+#include "field/scene_editeur.h"
+#include "play/art_commun.h"
+#include "play/art_jeu.h"
+#include "play/dessins_panneau.h"
+#include "play/pieces_ecran.h"
+#include "play/widgets.h"
+
+namespace game {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using Objet = UIPhoto::Objet;
+
+namespace {
+
+// The screen's values.
+struct Valeurs {
+  static constexpr Color kBouton{0.2f, 0.45f, 0.7f, 1};
+  static constexpr Color kRetour{0.55f, 0.3f, 0.25f, 1};
+  static constexpr Color kOnglet{0.25f, 0.3f, 0.38f, 1};
+  static constexpr Color kFondVideo{0.05f, 0.05f, 0.06f, 1};
+  static constexpr Color kAvis{0.1f, 0.1f, 0.12f, 0.9f};
+  static constexpr Color kTexte{1, 0.97f, 0.9f, 1};
+  // Slider ranges: minimum, maximum, whole numbers.
+  struct Plage {
+    float min, max;
+    bool entiers;
+  };
+  static constexpr Plage kTaille{0.3f, 3, false}, kRotation{-1, 1, false}, kDecalage{-1, 1, false};
+  static constexpr Plage kEchelle{0.25f, 4, false}, kUnite{0, 1, false}, kHauteur{0.2f, 2, false};
+  static constexpr Plage kSoleil{0, 2.5f, false}, kGraviers{0, 5, true};
+};
+
+class Constructeur {
+ public:
+  SceneObject& Widget(SceneObject& parent, const std::string& nom) { return PiecesEcran::Widget(parent, nom); }
+
+  Objet Texte(SceneObject& parent, const std::string& nom, bool retour = false) {
+    SceneObject& o = Widget(parent, nom);
+    engine::Text& t = PiecesEcran::Texte(o, Valeurs::kTexte);
+    if (retour) t.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+    return &o;
+  }
+
+  Objet Bouton(SceneObject& parent, const std::string& nom, Color couleur, std::function<void()> clic) {
+    SceneObject& o = Widget(parent, nom);
+    engine::UiImage& fond = PiecesEcran::Image(o, ArtCommun::Plaque(couleur));
+    engine::Button& b = PiecesEcran::Bouton(o, fond);
+    if (clic) b.onClick().AddListener(std::move(clic));
+    SceneObject& libelle = Widget(o, "Text");
+    engine::UiBuilder::Stretch(engine::RectTransform::Of(libelle));
+    PiecesEcran::Texte(libelle, Valeurs::kTexte).SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+    return &o;
+  }
+
+  Objet Icone(SceneObject& parent, const std::string& nom, const PiecesEcran::Dessin& dessin,
+              std::function<void()> clic) {
+    SceneObject& o = Widget(parent, nom);
+    engine::UiImage& image = PiecesEcran::Image(o, dessin);
+    engine::Button& b = PiecesEcran::Bouton(o, image);
+    if (clic) b.onClick().AddListener(std::move(clic));
+    return &o;
+  }
+
+  Objet Image(SceneObject& parent, const std::string& nom) {
+    SceneObject& o = Widget(parent, nom);
+    o.AddComponent<engine::RawImage>().SetRaycastTarget(false);
+    return &o;
+  }
+
+  Objet Slider(SceneObject& parent, const std::string& nom, Valeurs::Plage plage) {
+    engine::Slider& s = engine::UiBuilder().MakeSlider(parent, nom, {100, 20});
+    s.SetMinValue(plage.min);
+    s.SetMaxValue(plage.max);
+    s.SetWholeNumbers(plage.entiers);
+    return &s.object();
+  }
+
+  // Its options are the screen's texts, given when the screen starts.
+  Objet Liste(SceneObject& parent, const std::string& nom) {
+    return &engine::UiBuilder().MakeDropdown(parent, nom, {}, {100, 30}).object();
+  }
+
+  Objet Plein(SceneObject& parent, const std::string& nom, Color couleur) {
+    SceneObject& o = Widget(parent, nom);
+    engine::UiBuilder::Stretch(engine::RectTransform::Of(o));
+    PiecesEcran::Image(o, nullptr, couleur);
+    return &o;
+  }
+
+};
+
+// A label the screen sizes itself, rather than one filling its button.
+void LibelleCentre(const Objet& bouton) {
+  if (SceneObject* libelle = Enfant(bouton, 0)) engine::RectTransform::Of(*libelle).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+}
+
+void Strip(UIPhoto& ui, Constructeur& c, SceneObject& toile) {
+  SceneObject& scroll = c.Widget(toile, "Scroll");
+  engine::ScrollRect& vue = scroll.AddComponent<engine::ScrollRect>();
+  vue.SetAxes(true, false);
+  vue.SetMovementType(engine::ScrollRect::Movement::Elastic);
+  // The strip snaps to the tab nearest where it is dragged; gliding on would fight the snap.
+  vue.SetInertia(false);
+  SceneObject& barre = c.Widget(scroll, "ScrollBar");
+  engine::RectTransform::Of(barre).SetSizeDelta({0, 0});
+  SceneObject& viewport = c.Widget(scroll, "Viewport");
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(viewport));
+  viewport.AddComponent<engine::RectMask>();
+  // Takes the drags that start between the tabs.
+  PiecesEcran::Image(viewport, nullptr, {0, 0, 0, 0.35f}).SetRaycastTarget(true);
+  SceneObject& content = c.Widget(viewport, "Content");
+  const char* noms[] = {"ButPhoto", "ButAjuste", "ButTerrain", "ButBordures", "ButLumiere", "ButTest", "ButSauve"};
+  for (int i = 0; i < UIPhoto::kTabs; ++i) {
+    // The photo tab passes 1 (the photo just taken), the others 3 to 8.
+    const int val = i == 0 ? 1 : i + 2;
+    Objet tab = c.Bouton(content, noms[i], Valeurs::kOnglet, [&ui, val] { ui.RetourBouton(val); });
+    engine::RectTransform::Of(*tab).SetAnchors({0, 0.5f}, {0, 0.5f});
+    LibelleCentre(tab);
+    SceneObject& icone = c.Widget(*tab, "Icone");
+    engine::RectTransform& r = engine::RectTransform::Of(icone);
+    r.SetAnchors({0.2f, 0.35f}, {0.8f, 0.95f});
+    r.SetSizeDelta({0, 0});
+    PiecesEcran::Image(icone, ArtEditeur::Onglet(i));
+    ui.Tabs[static_cast<std::size_t>(i)] = tab;
+  }
+  vue.SetViewport(&engine::RectTransform::Of(viewport));
+  vue.SetContent(&engine::RectTransform::Of(content));
+  vue.onValueChanged().AddListener([&ui](Vec2) { ui.ScrollChange(); });
+  SceneObject& cadre = c.Widget(scroll, "CadreScoll");
+  PiecesEcran::Image(cadre, DessinsPanneau::Cadre(), {1, 0.85f, 0.35f, 1});
+  ui.flecheOn = ArtEditeur::Chevron(true);
+  ui.flecheOff = ArtEditeur::Chevron(false);
+  Objet bascule = c.Icone(scroll, "SwitchMenu", ArtJeu::Panneau(), [&ui] { ui.RetourBouton(0); });
+  SceneObject& icone = c.Widget(*bascule, "Icone");
+  PiecesEcran::Image(icone, ui.flecheOn);
+  ui.Scroll = &scroll;
+  ui.Content = &content;
+  ui.CadreScoll = &cadre;
+  ui.SwitchMenu = bascule;
+  ui.IconeSwitch = &icone;
+}
+
+void Intro(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
+  ui.IntroMessage = c.Texte(fond, "IntroMessage", true);
+  ui.IntroCommencer = c.Bouton(fond, "IntroCommencer", Valeurs::kBouton, [&ui] { ui.RetourCommence(); });
+  ui.IntroVideo = c.Bouton(fond, "IntroVideo", Valeurs::kBouton, [&ui] { ui.RetourVideo(); });
+  ui.ImageExistant = c.Image(fond, "ImageExistant");
+  ui.BoutonModifier = c.Bouton(fond, "BoutonModifier", Valeurs::kBouton, [&ui] { ui.RetourModif(); });
+  LibelleCentre(ui.BoutonModifier);
+  SceneObject& video = c.Widget(fond, "VideoPlay");
+  video.AddComponent<engine::RawImage>().SetColor({1, 1, 1, 1});
+  video.AddComponent<engine::VideoPlayer>().url = EcranPhoto::CheminClip();
+  ui.VideoPlay = &video;
+  ui.VideoFin = c.Icone(fond, "VideoFin", ArtEditeur::Croix(), [&ui] { ui.RetourVideoFin(); });
+}
+
+void Choix(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
+  ui.FondPermission = c.Widget(fond, "FondPermission");
+  PiecesEcran::Image(*ui.FondPermission, ArtJeu::Panneau(), Valeurs::kAvis);
+  ui.TextPermission = c.Texte(*ui.FondPermission, "TextPermission", true);
+  engine::RectTransform& avis = engine::RectTransform::Of(*ui.TextPermission);
+  engine::UiBuilder::Stretch(avis);
+  avis.SetSizeDelta({-12, -12});
+  ui.But1 = c.Bouton(fond, "But1", Valeurs::kBouton, [&ui] { ui.RetourBoutonMessage(1); });
+  ui.But2 = c.Bouton(fond, "But2", Valeurs::kBouton, [&ui] { ui.RetourBoutonMessage(2); });
+  ui.TextBut1 = Enfant(ui.But1, 0);
+  ui.TextBut2 = Enfant(ui.But2, 0);
+  ui.Text = c.Texte(fond, "Text", true);
+  ui.ButQuit2 = c.Bouton(fond, "ButQuit2", Valeurs::kRetour, [&ui] { ui.RetourBoutonMessage(3); });
+  ui.DernierePhoto = c.Image(fond, "DernierePhoto");
+  ui.RawTexture = c.Image(fond, "RawTexture");
+  ui.fleche_droite = c.Icone(fond, "fleche_droite", ArtCommun::Fleche(true), [&ui] { ui.FlecheDroite(); });
+  ui.fleche_gauche = c.Icone(fond, "fleche_gauche", ArtCommun::Fleche(false), [&ui] { ui.FlecheGauche(); });
+}
+
+void Outils(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
+  using V = Valeurs;
+  ui.Text2 = c.Texte(fond, "Text2");
+  ui.Text4 = c.Texte(fond, "Text4");
+  ui.Text5 = c.Texte(fond, "Text5");
+  ui.sl1 = c.Slider(fond, "sl1", V::kTaille);
+  ui.sl2 = c.Slider(fond, "sl2", V::kRotation);
+  ui.sl3 = c.Slider(fond, "sl3", V::kDecalage);
+  ui.sl4 = c.Slider(fond, "sl4", V::kDecalage);
+  ui.ButIcon = c.Icone(fond, "ButIcon", ArtCommun::Fleche(true), nullptr);
+  ui.ButCouleurFond = c.Bouton(fond, "ButCouleurFond", V::kBouton, nullptr);
+  ui.ButCouleurSol = c.Bouton(fond, "ButCouleurSol", V::kBouton, nullptr);
+  ui.TitreTexture = c.Texte(fond, "TitreTexture");
+  ui.SliderEchelle = c.Slider(fond, "SliderEchelle", V::kEchelle);
+  ui.DropBordures = c.Liste(fond, "DropBordures");
+  ui.ButCouleurVeget = c.Bouton(fond, "ButCouleurVeget", V::kBouton, nullptr);
+  ui.TitreDensite = c.Texte(fond, "TitreDensite");
+  ui.TitreHauteur = c.Texte(fond, "TitreHauteur");
+  ui.TitreVent = c.Texte(fond, "TitreVent");
+  ui.slDensite = c.Slider(fond, "slDensite", V::kUnite);
+  ui.slHauteur = c.Slider(fond, "slHauteur", V::kHauteur);
+  ui.slVent = c.Slider(fond, "slVent", V::kUnite);
+  ui.ButCouleurLumiere = c.Bouton(fond, "ButCouleurLumiere", V::kBouton, nullptr);
+  ui.TitreIntensite = c.Texte(fond, "TitreIntensite");
+  ui.TitreReflets = c.Texte(fond, "TitreReflets");
+  ui.slIntensite = c.Slider(fond, "slIntensite", V::kSoleil);
+  ui.slReflets = c.Slider(fond, "slReflets", V::kUnite);
+  ui.DropOmbres = c.Liste(fond, "DropOmbres");
+  ui.slOmbres = c.Slider(fond, "slOmbres", V::kUnite);
+  ui.TitreOmbres = c.Texte(fond, "TitreOmbres");
+  ui.ButCouleurGraviers = c.Bouton(fond, "ButCouleurGraviers", V::kBouton, nullptr);
+  ui.slGraviers = c.Slider(fond, "slGraviers", V::kGraviers);
+  ui.TitreGraviers = c.Texte(fond, "TitreGraviers");
+  ui.ButVuePlan = c.Bouton(fond, "ButVuePlan", V::kBouton, nullptr);
+  ui.ButVueZoom = c.Bouton(fond, "ButVueZoom", V::kBouton, nullptr);
+  ui.ButSave = c.Bouton(fond, "ButSave", V::kBouton, nullptr);
+  ui.ButQuit = c.Bouton(fond, "ButQuit", V::kRetour, [&ui] { ui.QuitSimple(); });
+}
+
+}  // namespace
+
+std::string EcranPhoto::CheminClip() {
+  char* base = SDL_GetBasePath();
+  std::string dossier = base ? base : "";
+  SDL_free(base);
+  return dossier + kClip;
+}
+
+UIPhoto& EcranPhoto::Build(engine::Engine& e) {
+  SceneObject* toile = e.Find("Ecran");
+  if (!toile) toile = &engine::UiBuilder::Canvas(e, "Ecran");
+  Constructeur c;
+  // Behind everything: the camera feed and the photo.
+  SceneObject& fondVideo = *c.Plein(*toile, "FondVideo", Valeurs::kFondVideo);
+  SceneObject& fondPhoto = *c.Plein(*toile, "FondPhoto", {0, 0, 0, 0});
+  SceneObject& fond = c.Widget(*toile, "Fond");
+  PiecesEcran::Image(fond, ArtJeu::Panneau()).SetRaycastTarget(true);
+  fond.AddComponent<engine::CanvasGroup>();
+  SceneObject& cadre = c.Widget(fond, "Cadre");
+  PiecesEcran::Image(cadre, DessinsPanneau::Cadre());
+
+  UIPhoto& ui = toile->AddComponent<UIPhoto>();
+  ui.Fond = &fond;
+  ui.Cadre = &cadre;
+  ui.FondVideo = &fondVideo;
+  ui.FondPhoto = &fondPhoto;
+  Intro(ui, c, fond);
+  Choix(ui, c, fond);
+  Outils(ui, c, fond);
+  ui.BoutonRetour = c.Bouton(*toile, "BoutonRetour", Valeurs::kRetour, [&ui] { ui.RetourBoutonRetour(); });
+  LibelleCentre(ui.BoutonRetour);
+  Strip(ui, c, *toile);
+  if (SceneObject* objet = e.Find(SceneEditeur::kObjet)) {
+    ui.dm = objet->GetComponent<DecorManager>();
+    ui.ct = objet->GetComponent<CreationTerrain>();
+    ui.cap = objet->GetComponent<Capture>();
+    if (ui.ct) ui.ct->uip = &ui;
+  }
+  ui.Boules = e.Find("Boules");
+  ui.vp = ui.VideoPlay->GetComponent<engine::VideoPlayer>();
+  return ui;
+}
+
+}  // namespace game

@@ -1,0 +1,420 @@
+#include "editor/ui_photo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "editor/scene_photo.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/platform/png_file.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/services/video_player.h"
+#include "engine/services/video_writer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "field/capture.h"
+#include "field/creation_terrain.h"
+#include "field/decor_manager.h"
+#include "profile/device_services.h"
+#include "profile/fader.h"
+#include "profile/profile_scenes.h"
+#include "profile/sons_manageur.h"
+#include "profile/sons_template.h"
+#include "profile/source_audio.h"
+#include "profile/traductions.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace game {
+namespace {
+
+using Etat = EcranEditeur::AfficheMessage;
+using Record = DecorManager::Boulodrome;
+using testing_support::LogCapture;
+
+constexpr float kW = 1280, kH = 720;
+
+struct Options {
+  std::function<void(Record&)> decor;  // stored before the editor opens
+  bool apercu = false;                 // "/apercu.png" stored
+  bool photo = false;                  // "/photo.png" stored
+};
+
+// Scene 4 with its screen on a fresh store, started.
+class Editeur {
+ public:
+  explicit Editeur(const Options& o = {}) {
+    DecorManager::Nouveau.reset();
+    DecorManager::Ancien.reset();
+    DecorManager::PresetOK = false;
+    DecorManager::RetrouveOK = false;
+    Capture::ratio = 1;
+    Fader::Fading = false;
+    te->AddSystem<engine::AudioSystem>(engine::AudioDevice::Silent());
+    ProfileScenes::Register(te.engine());
+    te->templates().Register("Sons", [](engine::Engine& e) -> engine::SceneObject& {
+      return SonsTemplate::Build(e, nullptr);
+    });
+    const auto dossier = device.appData().DataFolder();
+    if (o.photo) {
+      EXPECT_TRUE(engine::PngFile::Write(dossier / "photo.png", engine::Image(40, 30)));
+    }
+    if (o.apercu) {
+      EXPECT_TRUE(engine::PngFile::Write(dossier / "apercu.png", engine::Image(16, 16)));
+    }
+    if (o.decor) {
+      engine::SceneObject& stock = te->CreateObject("stock");
+      stock.SetActive(false);
+      DecorManager& dm = stock.AddComponent<DecorManager>();
+      Record r = dm.Defauts();
+      o.decor(r);
+      DecorManager::Nouveau = r;
+      dm.SaveAll();
+      te->DestroyImmediate(stock);
+    }
+    ScenePhoto::Register(te.engine());
+    te->LoadSceneNow(4);
+    ui = te->FindComponent<UIPhoto>();
+    if (!ui) return;
+    // A short tone for the click, so that it is heard playing.
+    auto& sons = *te->Find("Sons")->GetComponent<SonsManageur>();
+    sons.ClickClip = std::make_shared<const engine::AudioClip>("click", 8000, 1, std::vector<std::int16_t>(4000, 900));
+    sons.ClickSource->channel().SetClip(sons.ClickClip);
+    // A windowless engine draws no pictures: small square ones stand in.
+    for (auto& t : ui->ct->Classiques)
+      if (!t) t = std::make_shared<engine::Texture>(engine::Image(8, 8));
+    te.Step(2);
+  }
+
+  bool Montre(const UIPhoto::Objet& o) const { return o && o->activeInHierarchy(); }
+  std::string Libelle(const UIPhoto::Objet& o) const {
+    const engine::Text* t = o->GetComponent<engine::Text>();
+    if (!t && o->transform().childCount() > 0) t = o->transform().GetChild(0)->object().GetComponent<engine::Text>();
+    return t ? t->text() : "";
+  }
+  engine::AudioChannel& Clic() {
+    return te->Find("Sons")->GetComponent<SonsManageur>()->ClickSource->channel();
+  }
+  float ContentX() const { return engine::RectTransform::Of(*ui->Content).anchoredPosition().x; }
+  // Moves the strip's content as a drag would, and lets the strip report it.
+  void Glisse(float x) {
+    engine::RectTransform& r = engine::RectTransform::Of(*ui->Content);
+    r.SetAnchoredPosition({x, r.anchoredPosition().y});
+    te.Step();
+  }
+  // Leaves the intro for a new decor.
+  void Nouveau() {
+    ui->RetourCommence();
+    te.Step();
+  }
+
+  testing_support::TempDir folder;
+  testing_support::TestEngine te;
+  DeviceServices& device = te->AddSystem<DeviceServices>(engine::AppData(folder.path() / "d", folder.path() / "s"));
+  engine::Renderer& renderer = te->AddSystem<engine::Renderer>(nullptr);
+  UIPhoto* ui = nullptr;
+};
+
+TEST(UIPhotoTest, StepsCentreEachTabAndTheNearestStepWinsTheLowerOnATie) {
+  std::array<float, UIPhoto::kTabs> steps{};
+  for (int i = 0; i < UIPhoto::kTabs; ++i) steps[static_cast<std::size_t>(i)] = UIPhoto::Step(i, kW, kH);
+  EXPECT_FLOAT_EQ(steps[0], 0.09f * kH - 0.5f * kW);
+  EXPECT_FLOAT_EQ(steps[0] - steps[1], 0.16f * kH);
+  const float pas = 0.16f * kH;
+  const struct {
+    float x;
+    int tab;
+  } cas[] = {{steps[0] + 500, 0}, {steps[0], 0},          {steps[0] - pas / 2, 0}, {steps[0] - pas / 2 - 1, 1},
+             {steps[3] + 1, 3},   {steps[2] - pas / 2, 2}, {steps[6], 6},           {steps[6] - 900, 6}};
+  for (const auto& c : cas) EXPECT_EQ(UIPhoto::Nearest(steps, c.x), c.tab) << c.x;
+}
+
+TEST(UIPhotoTest, StartsSilentOnTheIntroAndEveryLaterDrawingClicks) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Debut);
+  EXPECT_FALSE(e.Clic().playing());
+  EXPECT_TRUE(e.Montre(e.ui->IntroCommencer));
+  EXPECT_EQ(e.Libelle(e.ui->IntroCommencer), "Nouveau");
+  EXPECT_FALSE(e.Montre(e.ui->Scroll));
+  // Within the scene's first tenth of a second a drawing is still silent.
+  e.ui->Afficheur();
+  EXPECT_FALSE(e.Clic().playing());
+  e.te.RunSeconds(0.1);
+  for (int fois = 0; fois < 2; ++fois) {
+    e.Clic().Stop();
+    e.ui->Afficheur();
+    EXPECT_TRUE(e.Clic().playing()) << "drawing " << fois;
+  }
+}
+
+TEST(UIPhotoTest, IntroOffersTheStoredDecorOnlyWithItsPreview) {
+  auto classique = [](Record& r) { r.texture = 2; };
+  for (bool apercu : {false, true}) {
+    SCOPED_TRACE(apercu);
+    LogCapture log;
+    Editeur e({classique, apercu, false});
+    ASSERT_TRUE(e.ui);
+    EXPECT_EQ(e.Montre(e.ui->BoutonModifier), apercu);
+    EXPECT_EQ(e.Montre(e.ui->ImageExistant), apercu);
+    EXPECT_EQ(engine::RectTransform::Of(*e.ui->Cadre).sizeDelta().y, (apercu ? 0.7f : 0.3f) * kH);
+    EXPECT_TRUE(e.Montre(e.ui->BoutonRetour));
+    EXPECT_EQ(log.Contains("Apercu chargé !"), apercu);
+    EXPECT_EQ(log.Contains("Pas trouvé "), !apercu);
+  }
+}
+
+TEST(UIPhotoTest, PhotoOnDiskMakesThePhotoTheBackgroundAndModifyRestoresTheStoredRecord) {
+  Editeur e({[](Record& r) {
+               r.texture = 2;
+               r.graviers = 4;
+             },
+             true, true});
+  ASSERT_TRUE(e.ui);
+  ASSERT_TRUE(DecorManager::RetrouveOK);
+  EXPECT_EQ(DecorManager::Nouveau->texture, -1);
+  LogCapture log;
+  e.ui->RetourModif();
+  EXPECT_TRUE(log.Contains("REtrouve OK => Nouveau = Ancien"));
+  EXPECT_EQ(DecorManager::Nouveau, DecorManager::Ancien);
+  EXPECT_EQ(DecorManager::Nouveau->texture, 2);
+  EXPECT_TRUE(e.ui->Modification);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Capture);
+  EXPECT_TRUE(e.Montre(e.ui->Scroll));
+  EXPECT_FALSE(e.Montre(e.ui->IntroCommencer));
+}
+
+TEST(UIPhotoTest, WithoutCameraTheCaptureShowsTheNoticeAndDisablesThePhotoButton) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  ASSERT_EQ(e.ui->afficheMessage, Etat::Capture);
+  EXPECT_TRUE(e.Montre(e.ui->TextPermission));
+  EXPECT_EQ(e.Libelle(e.ui->TextPermission), Traductions::Texte(39));
+  EXPECT_FALSE(e.ui->But1->GetComponent<engine::Button>()->interactable());
+  EXPECT_FALSE(e.Montre(e.ui->FondVideo));
+  EXPECT_EQ(e.Libelle(e.ui->But2), "Photos classiques");
+  // The classic backgrounds stay open: the chooser's button is enabled.
+  e.ui->RetourBoutonMessage(2);
+  EXPECT_TRUE(e.ui->ChoixClassique);
+  EXPECT_FALSE(e.Montre(e.ui->TextPermission));
+  EXPECT_TRUE(e.ui->But1->GetComponent<engine::Button>()->interactable());
+  EXPECT_EQ(e.Libelle(e.ui->But1), "Selectionner");
+}
+
+TEST(UIPhotoTest, YesAfterAClassicBackgroundAppliesThatBackgroundsPreset) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  e.ui->RetourBoutonMessage(2);
+  for (int i = 0; i < 3; ++i) e.ui->FlecheDroite();
+  EXPECT_EQ(e.ui->indexClassique, 3);
+  e.ui->RetourBoutonMessage(1);
+  ASSERT_EQ(e.ui->afficheMessage, Etat::Capture2);
+  EXPECT_FALSE(e.ui->ChoixClassique);
+  EXPECT_EQ(DecorManager::Nouveau->texture, 3);
+  EXPECT_EQ(e.Libelle(e.ui->Text), "Utiliser cette image ?");
+  // The player spoils a field; "Oui" brings the background's own preset back.
+  DecorManager::Nouveau->soleil = 0.01f;
+  DecorManager::PresetOK = false;
+  e.ui->RetourBoutonMessage(1);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Ajuste);
+  EXPECT_EQ(DecorManager::Nouveau->texture, 3);
+  EXPECT_TRUE(DecorManager::PresetOK);
+  engine::SceneObject& autre = e.te->CreateObject("preset");
+  autre.SetActive(false);
+  DecorManager& dm = autre.AddComponent<DecorManager>();
+  const Record vu = *DecorManager::Nouveau;
+  Record attendu = dm.Defauts();
+  attendu.texture = 3;
+  DecorManager::Nouveau = attendu;
+  dm.Preset();
+  EXPECT_EQ(vu, *DecorManager::Nouveau);
+  // "Non" and the back button lead back to the camera.
+  e.ui->afficheMessage = Etat::Capture2;
+  for (int val : {2, 3}) {
+    e.ui->afficheMessage = Etat::Capture2;
+    e.ui->RetourBoutonMessage(val);
+    EXPECT_EQ(e.ui->afficheMessage, Etat::Capture) << val;
+  }
+}
+
+TEST(UIPhotoTest, TabButtonsLeadToTheirStatesAndToTheCameraWhileThePhotoIsMissing) {
+  const Etat kAttendu[] = {Etat::Capture2, Etat::Capture, Etat::Ajuste, Etat::Terrain,
+                           Etat::Bordures, Etat::Lumiere, Etat::Test,   Etat::Sauve};
+  for (bool photo : {true, false}) {
+    SCOPED_TRACE(photo ? "photo on disk" : "photo missing");
+    Editeur e({{}, false, photo});
+    ASSERT_TRUE(e.ui);
+    e.Nouveau();
+    DecorManager::Nouveau->texture = -1;
+    for (int val = 1; val <= 8; ++val) {
+      e.ui->RetourBouton(val);
+      const Etat attendu = !photo && val >= 3 ? Etat::Capture : kAttendu[val - 1];
+      EXPECT_EQ(e.ui->afficheMessage, attendu) << "value " << val;
+      EXPECT_EQ(e.ContentX(), e.ui->scrollSteps[static_cast<std::size_t>(UIPhoto::Tab(attendu))]) << val;
+    }
+    // The strip is never redirected: dragged onto tab 2 it opens the ground.
+    e.ui->RetourBouton(2);
+    e.Glisse(e.ui->scrollSteps[2]);
+    EXPECT_EQ(e.ui->afficheMessage, Etat::Terrain);
+    e.Glisse(e.ui->scrollSteps[0]);
+    EXPECT_EQ(e.ui->afficheMessage, photo ? Etat::Capture2 : Etat::Capture);
+  }
+}
+
+TEST(UIPhotoTest, StripRedrawsOnlyWhenItsNearestTabChanges) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  e.ui->RetourBouton(4);
+  ASSERT_EQ(e.ui->afficheMessage, Etat::Terrain);
+  const float pas = 0.16f * kH;
+  const float ici = e.ui->scrollSteps[2];
+  LogCapture log;
+  e.Glisse(ici - 0.3f * pas);
+  e.Glisse(ici + 0.45f * pas);
+  EXPECT_EQ(log.Count("Content x: "), 0);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Terrain);
+  EXPECT_FLOAT_EQ(e.ui->lastScroll, ici + 0.45f * pas);
+  // Halfway to the next tab still picks the lower one.
+  e.Glisse(ici - 0.5f * pas);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Terrain);
+  e.Glisse(ici - 0.6f * pas);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Bordures);
+  EXPECT_TRUE(log.Contains("scroll : 3"));
+  EXPECT_EQ(log.Count("Content x: "), 1);
+  EXPECT_FLOAT_EQ(e.ContentX(), e.ui->scrollSteps[3]);
+}
+
+TEST(UIPhotoTest, SaveTabStaysOnSaveWithinTheStripsReach) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  DecorManager::Nouveau->texture = 0;
+  e.ui->RetourBouton(8);
+  ASSERT_EQ(e.ui->afficheMessage, Etat::Sauve);
+  e.te.RunSeconds(1);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Sauve);
+  EXPECT_NEAR(e.ContentX(), e.ui->scrollSteps[6], 0.5f);
+  EXPECT_EQ(e.Libelle(e.ui->ButQuit), "Quitter sans\n enregistrer");
+  // The first tab too sits within the strip's reach.
+  e.ui->RetourBouton(3);
+  e.te.RunSeconds(1);
+  EXPECT_NEAR(e.ContentX(), e.ui->scrollSteps[1], 0.5f);
+  e.ui->RetourBouton(2);
+  e.te.RunSeconds(1);
+  EXPECT_NEAR(e.ContentX(), e.ui->scrollSteps[0], 0.5f);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Capture);
+}
+
+TEST(UIPhotoTest, MenuSwitchSlidesTheStripDownAndFadesThePanelInAThirdOfASecond) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  auto y = [&] { return engine::RectTransform::Of(*e.ui->Scroll).anchoredPosition().y; };
+  auto alpha = [&] { return e.ui->Fond->GetComponent<engine::CanvasGroup>()->alpha(); };
+  auto icone = [&] { return e.ui->IconeSwitch->GetComponent<engine::UiImage>()->sprite(); };
+  EXPECT_FLOAT_EQ(y(), 0.085f * kH - 0.5f * kH);
+  e.ui->RetourBouton(0);
+  EXPECT_TRUE(e.ui->HideMenu);
+  EXPECT_EQ(icone(), e.ui->flecheOff);
+  e.te.RunSeconds(0.15);
+  EXPECT_GT(e.ui->tweenLevel, 0.2f);
+  EXPECT_LT(e.ui->tweenLevel, 0.8f);
+  e.te.RunSeconds(0.25);
+  EXPECT_FLOAT_EQ(e.ui->tweenLevel, 1);
+  EXPECT_FLOAT_EQ(alpha(), 0);
+  EXPECT_FLOAT_EQ(y(), 0.085f * kH - 0.5f * kH - 0.17f * kH);
+  e.ui->RetourBouton(0);
+  EXPECT_EQ(icone(), e.ui->flecheOn);
+  e.te.RunSeconds(0.4);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_FLOAT_EQ(y(), 0.085f * kH - 0.5f * kH);
+}
+
+std::string Clip(const testing_support::TempDir& dir, int images) {
+  const std::string path = (dir.path() / "aide.webm").string();
+  auto writer = engine::VideoWriter::Open(path, 50, 72, 15);
+  for (int i = 0; writer && i < images; ++i) writer->Add(engine::Image(50, 72));
+  if (writer) writer->Finish();
+  return path;
+}
+
+TEST(UIPhotoTest, VideoHelpPlaysToItsEndOrClosesEarlyAndNotifiesOncePerPlay) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.ui->VideoPlay->GetComponent<engine::VideoPlayer>()->url = Clip(e.folder, 6);
+  LogCapture log;
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    e.ui->RetourVideo();
+    EXPECT_TRUE(e.Montre(e.ui->VideoPlay));
+    EXPECT_TRUE(e.Montre(e.ui->VideoFin));
+    EXPECT_FALSE(e.Montre(e.ui->IntroCommencer));
+    const engine::Vec2 taille = engine::RectTransform::Of(*e.ui->VideoPlay).sizeDelta();
+    EXPECT_FLOAT_EQ(taille.y, 1.44f * taille.x);
+    EXPECT_LE(taille.y, kH) << "the clip fits the screen";
+    ASSERT_TRUE(e.te.RunUntil([&] { return !e.Montre(e.ui->VideoPlay); }, 30));
+    EXPECT_EQ(e.ui->afficheMessage, Etat::Debut);
+    EXPECT_TRUE(e.Montre(e.ui->IntroCommencer));
+  }
+  e.te.RunSeconds(1);
+  EXPECT_FALSE(log.Contains("!!!! Bug video"));
+  EXPECT_EQ(log.Count("Content x: "), 2);
+  // Closed early: the intro at once, and no end of clip later.
+  e.ui->RetourVideo();
+  e.te.Step(2);
+  e.ui->RetourVideoFin();
+  EXPECT_TRUE(e.Montre(e.ui->IntroCommencer));
+  e.te.RunSeconds(1);
+  EXPECT_EQ(log.Count("Content x: "), 3);
+  EXPECT_FALSE(log.Contains("!!!! Bug video"));
+  // A late notification with the video already hidden changes nothing.
+  e.ui->CheckOver(*e.ui->vp);
+  EXPECT_TRUE(log.Contains("!!!! Bug video"));
+  EXPECT_EQ(log.Count("Content x: "), 3);
+}
+
+TEST(UIPhotoTest, MissingClipEndsAtOnceBackOnTheIntro) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.ui->VideoPlay->GetComponent<engine::VideoPlayer>()->url = (e.folder.path() / "none.webm").string();
+  e.ui->RetourVideo();
+  e.te.Step(2);
+  EXPECT_FALSE(e.Montre(e.ui->VideoPlay));
+  EXPECT_TRUE(e.Montre(e.ui->IntroCommencer));
+}
+
+TEST(UIPhotoTest, BackAndQuitWithoutSavingReturnToTheMenuStoringNothing) {
+  for (bool depuisIntro : {true, false}) {
+    SCOPED_TRACE(depuisIntro ? "intro" : "save tab");
+    Editeur e;
+    ASSERT_TRUE(e.ui);
+    const float soleil = DecorManager::Nouveau->soleil;
+    if (depuisIntro) {
+      e.ui->RetourBoutonRetour();
+    } else {
+      e.Nouveau();
+      e.ui->RetourBoutonMessage(2);
+      e.ui->RetourBoutonMessage(1);
+      DecorManager::Nouveau->soleil = 2.2f;
+      e.ui->RetourBouton(8);
+      e.ui->ButQuit->GetComponent<engine::Button>()->onClick().Invoke();
+    }
+    ASSERT_TRUE(e.te.RunUntil([&] { return e.te->activeScene().number == UIPhoto::kMenu; }, 100));
+    EXPECT_FLOAT_EQ(e.device.store().GetFloat("soleil"), soleil);
+    EXPECT_FALSE(std::filesystem::exists(e.device.appData().DataFolder() / "apercu.png"));
+  }
+}
+
+}  // namespace
+}  // namespace game
