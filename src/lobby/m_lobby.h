@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/services/realtime/protocol/value.h"
+#include "lobby/publication_complete.h"
 #include "lobby/regles_sieges.h"
 #include "room/placement.h"
 
@@ -25,7 +26,6 @@ namespace game {
 class Mui;
 class PlayerLisingsMenu;
 class SiegeEcran;
-struct Changements;
 
 class MLobby : public engine::Component, public Placement {
  public:
@@ -64,8 +64,8 @@ class MLobby : public engine::Component, public Placement {
   void SetOwnerHorsligne(int place, int owner, bool move);
 
   // The master's full publish of the room with these changes, every seat
-  // record not changed rebuilt from the seat list.
-  void Publie(const Changements& changements);
+  // record not changed rebuilt from the seat list, and its own ready count.
+  void Publie(Changements changements);
   // The seat widget of seat k, or none.
   SiegeEcran* Siege(int k) const;
 

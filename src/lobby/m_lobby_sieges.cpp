@@ -46,10 +46,12 @@ SiegeEcran* MLobby::Siege(int k) const {
   return o ? o->GetComponent<SiegeEcran>() : nullptr;
 }
 
-void MLobby::Publie(const Changements& changements) {
+void MLobby::Publie(Changements changements) {
   auto* client = Client();
   const auto* salle = client ? client->CurrentRoom() : nullptr;
   if (!salle) return;
+  // The room's "pret" lags behind the count this master has just published.
+  if (!changements.pret) changements.pret = _joueursPrets;
   const EtatMaitre maitre{.mode = Progression::Mode, .grav = Progression::Grav, .codeOwners = codeOwners,
                           .codeEquipe = codeEquipe};
   client->SetRoomProperties(PublicationComplete(salle->properties(), salle->options.maxPlayers, maitre, changements,
