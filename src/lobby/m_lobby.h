@@ -62,6 +62,8 @@ class MLobby : public engine::Component, public Placement {
   void AjouteReserve(const std::string& id, int siege);
   void AnnuleReserve(int siege);
   void SetOwnerHorsligne(int place, int owner, bool move);
+  // A press on seat k's button.
+  void OnClick_BoutonEquipe(int siege);
 
   // The master's full publish of the room with these changes, every seat
   // record not changed rebuilt from the seat list, and its own ready count.

@@ -27,6 +27,8 @@ class MLobby;
 class CreateOrJoinRoomCanvas;
 class CurrentRoomCanvas;
 class CanRegion;
+class PlayerUIRoom;
+struct ArtSieges;
 
 class Mui : public engine::Component {
  public:
@@ -80,6 +82,7 @@ class Mui : public engine::Component {
   Sprite CheckOn, CheckOff, SonsOn, SonsOff;
   std::vector<std::shared_ptr<engine::Texture>> decors;
   std::vector<Sprite> modes, gravs;
+  std::shared_ptr<const ArtSieges> artSieges;
 
   engine::Ref<MLobby> ml;
   engine::Ref<CreateOrJoinRoomCanvas> createOrJoin;
@@ -116,6 +119,14 @@ class Mui : public engine::Component {
   void SetRegion(int region);
   void OnClick_HorsLigne();
   void OnClick_Retour();
+
+  // The seat widgets of a room of this format, online or offline.
+  void InitScrollRoom(int mode, bool enLigne);
+  void OnClick_CreateOffline();
+  void OnClick_StartOffline();
+  // Seat k's widget, or none.
+  PlayerUIRoom* SiegeUi(int k) const;
+  static constexpr const char* kModeleSiege = "PlayerUIRoom";
 
   // trunc((W + H) / 2 × factor): a font cap of the screen.
   static int Cap(engine::Vec2 ecran, float facteur);

@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/realtime/realtime_client.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "lobby/bouton_depart.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
 #include "lobby/publication_complete.h"
@@ -32,16 +32,6 @@ CodesSieges Codes(const std::string& texte) {
   if (auto codes = LireCodes(texte)) return *codes;
   Log::Error("Codes illisibles: ", texte);
   return {};
-}
-
-// A start button's label and state, each written only when it changes.
-void Ecris(engine::SceneObject* bouton, const BoutonDepart& etat) {
-  if (!bouton) return;
-  engine::SceneObject* label = Enfant(bouton, 0);
-  if (auto* t = label ? label->GetComponent<engine::Text>() : nullptr; t && t->text() != etat.label)
-    t->SetText(etat.label);
-  if (auto* b = bouton->GetComponent<engine::Button>(); b && b->interactable() != etat.actif)
-    b->SetInteractable(etat.actif);
 }
 
 }  // namespace
@@ -101,10 +91,14 @@ void PlayerLisingsMenu::ClientDeplace(int siege, int equipe) {
   }
   if (auto* s = ml ? ml->Siege(siege) : nullptr) s->SetEquipe(equipe);
   liste[static_cast<std::size_t>(siege)].equ = equipe;
+  // The sides the widgets show: an emptied seat has gone back to the middle.
   const int n = SiegesHorsLigne(Progression::Mode);
   CodesSieges equipes{};
-  for (int k = 0; k < n && k < static_cast<int>(liste.size()); ++k) equipes[k] = liste[static_cast<std::size_t>(k)].equ;
-  if (auto* u = mui.get()) Ecris(u->BoutonCommencerHL.get(), DepartHorsLigne(JoueursPrets(equipes, Progression::Mode, n), n));
+  for (int k = 0; k < n && k < kSiegesMax; ++k)
+    if (const SiegeEcran* s = ml ? ml->Siege(k) : nullptr) equipes[k] = s->Equipe();
+  const int prets = JoueursPrets(equipes, Progression::Mode, n);
+  if (ml) ml->_joueursPrets = prets;
+  if (auto* u = mui.get()) EcrisDepart(u->BoutonCommencerHL.get(), DepartHorsLigne(prets, n));
 }
 
 void PlayerLisingsMenu::MasterKill(PlayerRef player) {
@@ -122,7 +116,7 @@ void PlayerLisingsMenu::AfficheDepart(int prets, int taille) {
   if (ml) ml->_joueursPrets = prets;
   auto* u = mui.get();
   if (!u) return;
-  Ecris(u->BoutonPret.get(), DepartEnLigne(prets, taille));
+  EcrisDepart(u->BoutonPret.get(), DepartEnLigne(prets, taille));
   if (engine::SceneObject* titre = u->TitrPretRoom.get())
     if (auto* t = titre->GetComponent<engine::Text>()) t->SetText(std::to_string(prets) + " / " + std::to_string(taille));
 }

@@ -25,6 +25,8 @@
 #include "lobby/current_room_canvas.h"
 #include "lobby/leave_room_menu.h"
 #include "lobby/m_lobby.h"
+#include "lobby/art_sieges.h"
+#include "lobby/modele_siege.h"
 #include "lobby/mui.h"
 #include "lobby/player_lisings_menu.h"
 #include "lobby/photo_court.h"
@@ -199,6 +201,7 @@ class Fabrique {
 
 void SceneLobby::Register(engine::Engine& engine) {
   TerrainScene::Register(engine);
+  ModeleSiege::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
 
@@ -227,6 +230,7 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.modes = art.modes;
   ui.gravs = art.gravs;
   ui.decors = art.decors;
+  ui.artSieges = std::make_shared<const ArtSieges>(ArtSieges::Dessine(art));
 
   // The backdrop: the player's court, drawn once into the background's picture.
   const engine::Vec2 ecran = e.screen().size();
@@ -391,7 +395,7 @@ void SceneLobby::Build(engine::Engine& e) {
   // The offline set-up panel, its children in the order the layout reads.
   SceneObject& hl = f.Vide(canvas, "CreerHorsLigne");
   f.Cadres(hl, "Fond");
-  f.Bouton(hl, "ButCreer", V::kVert);
+  SceneObject& creer = f.Bouton(hl, "ButCreer", V::kVert);
   f.Texte(hl, "Titre", "", V::kTitre);
   f.Texte(hl, "SousTitre");
   f.Vide(hl, "ImageDecor").AddComponent<engine::RawImage>().SetTexture(art.decors[0]);
@@ -407,6 +411,12 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.CreerHorsLigne = &hl;
   ui.BoutonCommencerHL = &f.Bouton(canvas, "BoutonCommencerHL", V::kVert);
   ui.BoutonCommencerHL->GetComponent<engine::Button>()->SetInteractable(false);
+  creer.GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->OnClick_CreateOffline();
+  });
+  ui.BoutonCommencerHL->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->OnClick_StartOffline();
+  });
 
   // The nickname entry.
   SceneObject& nom = f.Vide(canvas, "UiNewNom");

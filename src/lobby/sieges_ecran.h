@@ -32,6 +32,7 @@ class SiegeEcran {
   virtual void SetTextesHorsligne(const TextesSiege& textes) = 0;
   // The seat takes a side (1 white, 2 black) and shifts toward it.
   virtual void SetEquipe(int equipe) = 0;
+  virtual int Equipe() const = 0;
 
  protected:
   ~SiegeEcran() = default;
