@@ -14,10 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "joueur_solo.h"
+#include "lobby_ouvert.h"
 #include "lignes_texte.h"
 #include "lobby/mui.h"
-#include "lobby/scene_lobby.h"
-#include "profile/fader.h"
 
 namespace app {
 namespace {
@@ -55,12 +54,8 @@ TEST_P(LobbyPictureTest, EveryScreenLiesOnTheScreenAndItsTextsFit) {
   ASSERT_TRUE(j.drawing());
   j.store().SetInt("lang", langue);
   j.store().SetString("PlayerName", "Fanny");
-  j.eng().LoadSceneNow(game::SceneLobby::kNumero);
-  Mui* ui = nullptr;
-  ASSERT_TRUE(j.te.RunUntil([&] {
-    ui = j.eng().FindComponent<Mui>();
-    return ui && !game::Fader::Fading && j.eng().time().timeSinceLevelLoad > 0.5;
-  }, 120));
+  Mui* ui = OuvreLobby(j);
+  ASSERT_TRUE(ui);
   engine::SceneObject& canvas = *j.eng().Find("Canvases");
   const std::string prefixe = "lobby_" + std::to_string(w) + "x" + std::to_string(h) + "_";
   for (int e = 0; e <= 29; ++e) {

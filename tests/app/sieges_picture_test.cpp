@@ -10,12 +10,11 @@
 #include "engine/platform/png_file.h"
 #include "engine/ui/rect_transform.h"
 #include "joueur_solo.h"
+#include "lobby_ouvert.h"
 #include "lobby/m_lobby.h"
 #include "lobby/player_lisings_menu.h"
 #include "lobby/mui.h"
 #include "lobby/player_ui_room.h"
-#include "lobby/scene_lobby.h"
-#include "profile/fader.h"
 #include "profile/progression.h"
 
 namespace app {
@@ -47,12 +46,8 @@ TEST_P(SiegesPictureTest, EachFormatOfflineAndOnline) {
   JoueurSolo j(w, h, true);
   ASSERT_TRUE(j.drawing());
   j.store().SetString("PlayerName", "Fanny");
-  j.eng().LoadSceneNow(game::SceneLobby::kNumero);
-  Mui* ui = nullptr;
-  ASSERT_TRUE(j.te.RunUntil([&] {
-    ui = j.eng().FindComponent<Mui>();
-    return ui && !game::Fader::Fading && j.eng().time().timeSinceLevelLoad > 0.5;
-  }, 120));
+  Mui* ui = OuvreLobby(j);
+  ASSERT_TRUE(ui);
   game::MLobby& ml = *j.eng().FindComponent<game::MLobby>();
   const std::string prefixe = "sieges_" + std::to_string(w) + "x" + std::to_string(h) + "_";
   const char* noms[] = {"Robot", "Lucie", "Marius", "Ordi", "Zoe"};

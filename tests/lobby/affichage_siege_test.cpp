@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "profile/traductions.h"
-#include "support/play/scene_fixture.h"
+#include "lobby/textes_lobby.h"
 
 namespace game {
 namespace {
@@ -12,14 +12,7 @@ namespace {
 using T = TypeSiege;
 using M = MiseSiege;
 
-class AffichageSiegeTest : public game_test::SceneFixture {
- protected:
-  AffichageSiegeTest() {
-    eng().scenes().Register(6, "MLobby", [](engine::Engine&) {});
-    eng().LoadSceneNow(6);
-    Traductions::SetTextes(store(), "MLobby");
-  }
-};
+using AffichageSiegeTest = game_test::TextesLobby;
 
 // Master actor 1; actor 2 on seat 1; a computer on seat 2, a same-screen player on seat 3.
 const CodesSieges kEnLigne = {1, 2, -2, -1, 0, 0};

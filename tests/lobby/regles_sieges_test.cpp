@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "profile/traductions.h"
-#include "support/play/scene_fixture.h"
+#include "lobby/textes_lobby.h"
 
 namespace game {
 namespace {
@@ -46,14 +46,7 @@ TEST(SiegesHorsLigne, FourForDoubletteSixForTripletteElseTwo) {
   EXPECT_EQ(SiegesHorsLigne(7), 2);
 }
 
-class BoutonDepartTest : public game_test::SceneFixture {
- protected:
-  BoutonDepartTest() {
-    eng().scenes().Register(6, "MLobby", [](engine::Engine&) {});
-    eng().LoadSceneNow(6);
-    Traductions::SetTextes(store(), "MLobby");
-  }
-};
+using BoutonDepartTest = game_test::TextesLobby;
 
 TEST_F(BoutonDepartTest, OnlineAndOfflineLabelsForEveryFormat) {
   struct Cas {
