@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "multiplayer/roles_partie.h"
 #include "play/regles_mene.h"
@@ -222,7 +223,8 @@ engine::Routine BoulesManager::WaitMoveFin() {
     co_return;
   }
   MultiManager::Mouvement = false;
-  if (mm && !mm->mcp) Log::Info("MCamPlan PlaceCible: absent, passe");
+  MCamPlan* plan = mm ? MCamPlan::De(mm->mcp) : nullptr;
+  if (plan && Coch) plan->PlaceCible(Coch->transform().position());
   if (!TourDeBouchon()) {
     if (MultiManager::AnimFin) {
       Log::Info("Classe pas => AnimFin ???");
@@ -235,6 +237,7 @@ engine::Routine BoulesManager::WaitMoveFin() {
   if (BouchonAccepte(p)) {
     MultiManager::Bec = nullptr;
     if (mm) mm->Next(false);
+    if (plan) plan->Recadre(0);
     co_return;
   }
   // A jack dropped again lies in hand; one resting anywhere else outside its
@@ -261,12 +264,17 @@ engine::Routine BoulesManager::Classe() {
   if (Classement.empty()) {
     Log::Info("Recadre -1");
     if (mm) mm->SetScoreMene(0);
+    if (MCamPlan* plan = mm ? MCamPlan::De(mm->mcp) : nullptr) plan->Recadre(-1);
   } else {
     float dis = engine::Vec3::Distance(Classement[0]->transform().position(), centre);
     if (Classement.size() >= 2 && engine::Vec3::Distance(Classement[0]->transform().position(),
                                                          Classement[1]->transform().position()) < kEcartCadrage)
       dis = engine::Vec3::Distance(Classement[1]->transform().position(), centre);
     Log::Info("Recadre ", dis);
+    if (MCamPlan* plan = mm ? MCamPlan::De(mm->mcp) : nullptr) {
+      plan->SetFleche(IndexDans(Classement[0].get()));
+      plan->Recadre(dis);
+    }
     if (Contient(*Classement[0], "anc")) TrouveScore(true);
     else if (Contient(*Classement[0], "oir")) TrouveScore(false);
   }

@@ -71,7 +71,7 @@ class MultiManager : public engine::Component {
   // What the shared match objects ask of their controller.
   static inline engine::Ref<engine::SceneObject>& bec = Bec;
   static inline engine::Ref<engine::SceneObject>& mainCam = MainCam;
-  static constexpr ReglesMode kRegles{};
+  static constexpr ReglesMode kRegles{.centrePlanCroise = true};
   static SonsManageur* SonsActifs();
   static bool Pointe(bool /*blanche*/) { return true; }
   static bool AuTour(bool blanche) { return Jec && Jec->equ == (blanche ? 1 : 2); }

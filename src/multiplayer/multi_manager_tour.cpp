@@ -9,6 +9,7 @@
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
@@ -43,14 +44,13 @@ void MultiManager::FinTos(bool commence, engine::Vec3 /*pos*/, bool pile) {
   Jec = premier != ListeJeu.end() ? *premier : nullptr;
   MonTour = Jec && (Jec == Local || Jec->owner == kOwnerMemeEcran);
   Log::Info("FinTos commence ", commence, " pile ", pile, " blancs ", TourDesBlancs);
-  Present(mcp, "MCamPlan RecadreEuro");
+  if (MCamPlan* plan = MCamPlan::De(mcp)) plan->RecadreEuro();
   StartRoutine(WaitRecadreEuro(commence, pile));
 }
 
 engine::Routine MultiManager::WaitRecadreEuro(bool /*commence*/, bool pile) {
-  // The overhead camera's framing of the coin comes with it; until then the
-  // wait ends at once.
-  co_await engine::NextFrame();
+  // The result shows once the overhead camera frames the coin.
+  co_await engine::Until([] { return !MCamPlan::RecadrEuro; });
   Log::Info("Resultat tos ", pile ? "Pile" : "Face", " ", Jec ? Jec->nom : std::string());
   if (Present(am, "AfficheMessage AfficheResultatTos")) co_return;
   // Without the message panel, the match begins here.
@@ -153,7 +153,7 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
       Bec->transform().SetPosition(bm->DropPoint);
   }
   if (indexBec == 0) {
-    Present(mcp, "MCamPlan CacheFleche");
+    if (MCamPlan* plan = MCamPlan::De(mcp)) plan->CacheFleche();
     if (RolesPartie::Client(engine())) SetScoreMene(0);
   }
   Log::Info("Change tour ", indexListe, " nbBoules ", boules, " bec ", Bec ? Bec->name() : std::string("null"));

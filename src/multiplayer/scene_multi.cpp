@@ -90,6 +90,7 @@ void SceneMulti::Build(engine::Engine& e) {
   MuiJeu& mui = EcranMulti::Build(e, *mm.CanJeu);
   mui.mm = &mm;
   mm.mj = &mui;
+  EcranMulti::Plan(e, mui, mm);
   Piscine(e, bm);
   const CalqueTraces traces = CalqueTraces::Pose(e, V::kCoucheTraces);
   mm.tex = traces.tex;

@@ -3,12 +3,21 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
+#include "multiplayer/multi_manager.h"
+#include "multiplayer_play/art_multi.h"
+#include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/mui_jeu.h"
+#include "play/cameras_scene.h"
 #include "play/art_commun.h"
 #include "play/art_jeu.h"
 #include "play/pieces_ecran.h"
@@ -26,9 +35,16 @@ struct Valeurs {
   static constexpr Color kPlaqueBlanche{0.86f, 0.87f, 0.9f, 0.92f};
   static constexpr Color kPlaqueNoire{0.1f, 0.11f, 0.14f, 0.92f};
   static constexpr Color kNomSurBlanc{0.12f, 0.14f, 0.2f, 1};
-  static constexpr Color kIconeNoire{0.35f, 0.35f, 0.38f, 1};
   // The template's own place of the middle icon, under the name.
   static constexpr float kXMilieu = 0;
+  // The overhead view: seen from above only, the line and the jack marker.
+  static constexpr int kCouchePlan = 8;
+  static constexpr float kHauteurPlan = 1.77f;
+  // Half its height a second: the coin framed from the court's middle in
+  // about a second and a half.
+  static constexpr float kSpeedRecadre = 5;
+  static constexpr float kVitesse = 1;
+  static constexpr float kTailleMarque = 0.14f;
 };
 
 SceneObject& Modele(engine::Engine& e, bool blanc) {
@@ -37,10 +53,10 @@ SceneObject& Modele(engine::Engine& e, bool blanc) {
   P::Image(panneau, ArtCommun::Plaque(blanc ? Valeurs::kPlaqueBlanche : Valeurs::kPlaqueNoire));
   P::Texte(P::Widget(panneau, "Nom"), blanc ? Valeurs::kNomSurBlanc : PiecesEcran::kNom);
   P::Texte(P::Widget(panneau, "Score"), blanc ? Valeurs::kNomSurBlanc : PiecesEcran::kTexte);
-  const auto boule = ArtJeu::Boule();
+  const auto boule = ArtMulti::Boule(0, blanc);
   for (int i = 0; i < 6; ++i) {
     SceneObject& icone = P::Widget(panneau, "Boule" + std::to_string(i + 1));
-    P::Image(icone, boule, blanc ? Color{1, 1, 1, 1} : Valeurs::kIconeNoire);
+    P::Image(icone, boule);
     engine::RectTransform::Of(icone).SetAnchoredPosition({Valeurs::kXMilieu, 0});
   }
   return panneau;
@@ -59,6 +75,21 @@ SceneObject& Bouton(SceneObject& parent, const char* nom, const PiecesEcran::Des
   return o;
 }
 
+// The jack marker: a ring on the court under the overhead camera.
+SceneObject& Marque(engine::Engine& e) {
+  auto look = std::make_shared<engine::Material>();
+  look->mainTexture = ArtJeu::Anneau();
+  look->lit = false;
+  look->renderMode = engine::RenderMode::Transparent;
+  look->receiveShadows = false;
+  SceneObject& cible = e.CreateObject("CiblePlan");
+  cible.SetLayer(Valeurs::kCouchePlan);
+  cible.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Plane(Valeurs::kTailleMarque, Valeurs::kTailleMarque),
+                                           std::move(look))
+      .castShadows = false;
+  return cible;
+}
+
 }  // namespace
 
 void EcranMulti::RegisterTemplates(engine::Engine& engine) {
@@ -75,12 +106,21 @@ MuiJeu& EcranMulti::Build(engine::Engine& e, SceneObject& can) {
   ui.ModeleScore2 = kScoreNoir;
   ui.texTire = ArtJeu::Tire();
   ui.texPointe = ArtJeu::Pointe();
+  ui.iconTypes = {ArtMulti::Proprietaire(), ArtMulti::MemeEcran(), ArtMulti::Distant(), nullptr, nullptr,
+                  ArtMulti::Ordinateur()};
+  ui.Cadre1 = ArtMulti::CadreTour(0.5f);
+  ui.Cadre2 = ArtMulti::CadreTour(0.3f);
+  for (int j = 0; j < 5; ++j) {
+    ui.BoulesBlanches[static_cast<std::size_t>(j)] = ArtMulti::Boule(j, true);
+    ui.BoulesNoires[static_cast<std::size_t>(j)] = ArtMulti::Boule(j, false);
+  }
   const auto plaque = ArtJeu::Panneau();
 
   SceneObject& base = P::Widget(can, "UiBase");
   engine::UiBuilder::Stretch(engine::RectTransform::Of(base));
   ui.UiBase = &base;
-  ui.FondCamPlan = &Fond(base, "FondCamPlan", plaque);
+  ui.FondCamPlan = &Fond(base, "FondCamPlan", ArtJeu::Cadre());
+  ui.FondCamPlan->GetComponent<engine::UiImage>()->SetFillCenter(false);
   ui.BoutonCamPlan = &Bouton(base, "BoutonCamPlan", nullptr, [u] {
     if (u) u->RetourCamPlan();
   });
@@ -109,9 +149,67 @@ MuiJeu& EcranMulti::Build(engine::Engine& e, SceneObject& can) {
     P::Texte(**texte).SetText("0 / 13");
   }
   SceneObject& cadre = P::Widget(can, "CadreTour");
-  P::Image(cadre, nullptr);
+  P::Image(cadre, ui.Cadre1).SetFillCenter(false);
   ui.CadreTour = &cadre;
   return ui;
+}
+
+MCamPlan& EcranMulti::Plan(engine::Engine& e, MuiJeu& ui, MultiManager& mm) {
+  using V = Valeurs;
+  const float h = e.screen().size().y;
+  if (auto* principale = MultiManager::MainCam ? MultiManager::MainCam->GetComponent<engine::Camera>() : nullptr)
+    principale->cullingMask &= ~(1u << V::kCouchePlan);
+  engine::Camera& camera = CamerasScene::Cree(e, "CameraPlan", 2);
+  camera.orthographic = true;
+  camera.orthographicSize = MultiManager::kRegles.taillePetite;
+  camera.clearFlags = engine::ClearMode::Color;
+  camera.backgroundColor = {0.2f, 0.2f, 0.2f, 1};
+  camera.transform().SetPosition({0, V::kHauteurPlan, 5});
+  camera.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
+  camera.SetPixelRect({0.02f * h, 0.02f * h, 0.18f * h, 0.18f * h});
+  SceneObject& ligne = e.CreateObject("fleche", &camera.object());
+  ligne.SetLayer(V::kCouchePlan);
+  engine::LineRenderer& lr = ligne.AddComponent<engine::LineRenderer>();
+  lr.SetWidthMultiplier(0.012f);
+  lr.SetColors({1, 0.85f, 0.1f, 1}, {1, 0.5f, 0.1f, 1});
+  lr.SetEnabled(false);
+
+  SceneObject& can = ui.object();
+  SceneObject& fond2 = P::Widget(can, "Fond2");
+  P::Image(fond2, ArtJeu::Cadre()).SetFillCenter(false);
+  // The marker option, over the enlarged view.
+  SceneObject& option = P::Widget(can, "OptionPlan");
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(option));
+  SceneObject& uiFond = Fond(option, "UIFond", ArtJeu::Panneau());
+  SceneObject& check = P::Widget(option, "CheckUI");
+  SceneObject& image = P::Widget(option, "ImageUI");
+  auto marque = std::make_shared<engine::Sprite>();
+  marque->texture = ArtJeu::Anneau();
+  marque->textureSize = {static_cast<float>(marque->texture->width()), static_cast<float>(marque->texture->height())};
+  marque->rect = {0, 0, marque->textureSize.x, marque->textureSize.y};
+  P::Image(image, marque);
+
+  MCamPlan& plan = camera.object().AddComponent<MCamPlan>();
+  const engine::Ref<MCamPlan> p = &plan;
+  P::Bouton(check, P::Image(check, nullptr)).onClick().AddListener([p] {
+    if (p) p->RetourBoutonCible();
+  });
+  plan.principal = &mm;
+  plan.mui = &ui;
+  plan.lr = &lr;
+  plan.on = ArtJeu::CibleOn();
+  plan.off = ArtJeu::CibleOff();
+  plan.Fond2 = &fond2;
+  plan.can = &option;
+  plan.UIFond = &uiFond;
+  plan.CheckUI = &check;
+  plan.ImageUI = &image;
+  plan.CiblePlan = &Marque(e);
+  plan.SpeedRecadre = V::kSpeedRecadre;
+  plan.Vitesse = V::kVitesse;
+  ui.mcp = &plan;
+  mm.mcp = &camera.object();
+  return plan;
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // The multiplayer match screen's widgets on "CanJeu", made by the scene:
 // the panel container (its first child), the group hidden during the pause,
 // the buttons and their backgrounds, the totals, the mène badge and the turn
-// frame, wired to the screen's `MuiJeu`; and the two player-panel
+// frame, wired to the screen's `MuiJeu`; the overhead camera's pieces; and
+// the two player-panel
 // templates, eight children each (name, score, six ball icons).
 #pragma once
 
@@ -12,7 +13,9 @@ class SceneObject;
 
 namespace game {
 
+class MCamPlan;
 class MuiJeu;
+class MultiManager;
 
 class EcranMulti {
  public:
@@ -23,6 +26,9 @@ class EcranMulti {
 
   static void RegisterTemplates(engine::Engine& engine);
   static MuiJeu& Build(engine::Engine& engine, engine::SceneObject& canJeu);
+  // The overhead camera with its line, its frame, its marker option and the
+  // jack marker, linked to the screen and the controller.
+  static MCamPlan& Plan(engine::Engine& engine, MuiJeu& ui, MultiManager& mm);
 };
 
 }  // namespace game

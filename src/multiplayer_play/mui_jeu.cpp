@@ -161,8 +161,14 @@ void MuiJeu::Assigne() {
                  " ListeJeu.count: ", liste.size());
     }
   }
-  for (const auto& j : liste)
+  for (const auto& j : liste) {
     if (auto* t = TexteDe(Enfant(j->UiScore, 0))) t->SetText(j->nom);
+    const auto& jeux = j->equ == 2 ? BoulesNoires : BoulesBlanches;
+    if (j->bou < 0 || j->bou >= static_cast<int>(jeux.size()) || !jeux[static_cast<std::size_t>(j->bou)]) continue;
+    for (int e = 2; e <= 7; ++e)
+      if (SceneObject* icone = Enfant(j->UiScore, e))
+        if (auto* image = icone->GetComponent<engine::UiImage>()) image->SetSprite(jeux[static_cast<std::size_t>(j->bou)]);
+  }
 }
 
 void MuiJeu::PlacePanneaux(float W, float H) {

@@ -23,6 +23,7 @@ struct Sprite;
 
 namespace game {
 
+class MCamPlan;
 class MultiManager;
 struct FormatEcran;
 
@@ -42,10 +43,12 @@ class MuiJeu : public engine::Component {
   // Scene values. The scoring flight, the message panel and the turn frame
   // are their objects until their components come.
   Objet pmm, am;
-  Objet mcp;
+  engine::Ref<MCamPlan> mcp;
   engine::Ref<MultiManager> mm;
   SpritePtr texTire, texPointe, Cadre1, Cadre2;
   std::array<SpritePtr, 6> iconTypes;
+  // Ball icons in each set's look, white and black.
+  std::array<SpritePtr, 5> BoulesBlanches, BoulesNoires;
   std::string ModeleScore1, ModeleScore2;  // the panels' templates, white and black
   Objet UiBase;
   Objet FondCamPlan, BoutonCamPlan, FondScoreMene, TextScoreMene, FondPause, BoutonPause;

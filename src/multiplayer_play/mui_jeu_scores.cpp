@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/format_ecran.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/widgets.h"
@@ -48,7 +49,7 @@ void MuiJeu::RetourTirePointe() {
 }
 
 void MuiJeu::RetourCamPlan() {
-  if (!mcp) Log::Info("MCamPlan Zoom: absent, passe");
+  if (mcp) mcp->Zoom();
 }
 
 void MuiJeu::RetourPause() { Log::Info("AfficheMessage Pause: absent, passe"); }

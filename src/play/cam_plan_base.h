@@ -57,7 +57,8 @@ class CamPlanBase : public engine::Component {
   static constexpr float kHauteurFleche = 0.3f;
 
   void Clic();
-  void Zoom();
+  // A mode may resize and fit its view in its own way.
+  virtual void Zoom();
   void SwitchCibleUI();
   void SetToggleUI();
   void ActiveCible();
@@ -66,8 +67,8 @@ class CamPlanBase : public engine::Component {
   void Recadre(float distance);
   void LanceWaitMove();
   void Move(engine::Vec2 mouvement);
-  void myUpdateRect(engine::Rect r);
-  void finZoom();
+  virtual void myUpdateRect(engine::Rect r);
+  virtual void finZoom();
 
  protected:
   void Awake() override;

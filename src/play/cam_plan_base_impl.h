@@ -239,9 +239,10 @@ void CamPlanBase<C>::Move(engine::Vec2 m) {
   if (!camera) return;
   const float s = camera->orthographicSize, a = camera->aspect();
   engine::Vec3 p = transform().position() + engine::Vec3{m.x, 0, m.y} * (Vitesse * 0.001f);
-  // The view may be wider than the court: the bounds then cross and the
-  // minimum wins, as the panning rule says.
-  p.x = engine::Clamp(p.x, s * a - R().demiLargeurPlan, R().demiLargeurPlan - s * a);
+  // The view may be wider than the court: the bounds then cross, and either
+  // the minimum wins, as the panning rule says, or the view stays centred.
+  const float bord = R().demiLargeurPlan - s * a;
+  p.x = bord < 0 && R().centrePlanCroise ? 0 : engine::Clamp(p.x, -bord, bord);
   p.z = engine::Clamp(p.z, s, R().fondPlan - s);
   p.y = 1;
   transform().SetPosition(p);

@@ -59,6 +59,7 @@ struct ReglesMode {
   float largeurPlan = 1.92f;       // the pinch's largest size
   bool largeurSelonDecalage = true;  // ... less the view's offset across
   bool murmurePlan = true;         // the enlarged view raises the crowd's murmur
+  bool centrePlanCroise = false;   // a view wider than the court pans to its centre
 
   // Input.
   float hauteurViseeTactile = 0.125f;  // a finger's aim height on the ground

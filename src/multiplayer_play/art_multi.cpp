@@ -1,0 +1,121 @@
+#include "multiplayer_play/art_multi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "play/peinture.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kIcone = 64;
+
+Color Avec(Color c, float couverture) { return {c.r, c.g, c.b, c.a * couverture}; }
+
+float Cercle(Vec2 p, Vec2 c, float r) { return Vec2::Distance(p, c) - r; }
+
+// A round plate of `couleur`, lit from the top, with a light rim and a drop shadow.
+Color Plaque(Vec2 p, Color couleur) {
+  const Vec2 c{kIcone / 2.0f, kIcone / 2.0f};
+  Color fond = Avec({0, 0, 0, 0.45f}, Couvre(Cercle(p, c + Vec2{1, -2}, kIcone / 2.0f - 3)));
+  const float haut = std::clamp((p.y - 4) / (kIcone - 8), 0.0f, 1.0f);
+  fond = Sur(fond, Avec(Melange(couleur, {1, 1, 1, 1}, 0.1f + 0.3f * haut), Couvre(Cercle(p, c, kIcone / 2.0f - 4))));
+  return Sur(fond, Avec({1, 1, 1, 0.85f}, Couvre(std::abs(Cercle(p, c, kIcone / 2.0f - 5)) - 1.2f)));
+}
+
+// A head and shoulders centred on x, lowest at y.
+float Personne(Vec2 p, float x, float y, float echelle) {
+  const float tete = Cercle(p, {x, y + 25 * echelle}, 7.5f * echelle);
+  const float corps = std::max(Cercle(p, {x, y}, 14 * echelle), y + 12 * echelle - p.y);
+  return std::min(tete, std::max(corps, y - p.y));
+}
+
+// A white figure with a soft shadow on the plate.
+Color Figure(Color fond, float d) {
+  fond = Sur(fond, Avec({0, 0, 0, 0.35f}, Couvre(d - 1.5f)));
+  return Sur(fond, Avec({1, 1, 1, 1}, Couvre(d)));
+}
+
+ArtMulti::Dessin Icone(Color couleur, float (*forme)(Vec2)) {
+  return EnSprite(Peins(kIcone, kIcone, [=](Vec2 p) { return Figure(Plaque(p, couleur), forme(p)); }));
+}
+
+}  // namespace
+
+ArtMulti::Dessin ArtMulti::Proprietaire() {
+  return Icone({0.85f, 0.6f, 0.1f, 1}, [](Vec2 p) {
+    // The player, crowned by a star's point.
+    const float etoile = std::min(Segment(p, {25, 55}, {32, 50}), Segment(p, {39, 55}, {32, 50})) - 1.8f;
+    return std::min(Personne(p, 32, 12, 1), etoile);
+  });
+}
+
+ArtMulti::Dessin ArtMulti::MemeEcran() {
+  return Icone({0.2f, 0.45f, 0.85f, 1},
+               [](Vec2 p) { return std::min(Personne(p, 23, 14, 0.8f), Personne(p, 41, 14, 0.8f)); });
+}
+
+ArtMulti::Dessin ArtMulti::Distant() {
+  return Icone({0.2f, 0.65f, 0.35f, 1}, [](Vec2 p) {
+    // Waves going out from the player's side.
+    float ondes = 1e9f;
+    for (const float r : {9.0f, 15.0f}) {
+      const float arc = std::abs(Cercle(p, {38, 38}, r)) - 1.6f;
+      ondes = std::min(ondes, std::max(arc, std::max(38 - p.x, 38 - p.y)));
+    }
+    return std::min(Personne(p, 26, 12, 0.85f), ondes);
+  });
+}
+
+ArtMulti::Dessin ArtMulti::Ordinateur() {
+  return Icone({0.55f, 0.22f, 0.25f, 1}, [](Vec2 p) {
+    // A chip with its pins, and an eye in it.
+    const float puce = RectArrondi(p, {32, 32}, {12, 12}, 3);
+    float broches = 1e9f;
+    for (const float u : {-6.0f, 0.0f, 6.0f}) {
+      broches = std::min({broches, Segment(p, {32 + u, 14}, {32 + u, 50}) - 1.6f, Segment(p, {14, 32 + u}, {50, 32 + u}) - 1.6f});
+    }
+    return std::max(std::min(puce, broches), -Cercle(p, {32, 32}, 4.5f));
+  });
+}
+
+ArtMulti::Dessin ArtMulti::CadreTour(float rapport) {
+  constexpr int w = 96;
+  const int h = std::max(24, static_cast<int>(std::lround(w * rapport)));
+  constexpr float r = 10;
+  return EnSprite(Peins(w, h, [=](Vec2 p) {
+    const float d = RectArrondi(p, {w / 2.0f, h / 2.0f}, {w / 2.0f - 2, h / 2.0f - 2}, r);
+    // A yellow rim with a soft glow on both sides.
+    const float bord = std::abs(d + 2.5f);
+    Color c = Avec({1, 0.8f, 0.2f, 0.5f}, std::clamp(1 - bord / 4, 0.0f, 1.0f));
+    return Sur(c, Avec({1, 0.93f, 0.55f, 1}, Couvre(bord - 1.4f)));
+  }), {14, 14, 14, 14});
+}
+
+ArtMulti::Dessin ArtMulti::Boule(int jeu, bool blanche) {
+  constexpr int t = 64;
+  return EnSprite(Peins(t, t, [=](Vec2 p) {
+    const Vec2 c{t / 2.0f, t / 2.0f + 1};
+    constexpr float r = 28;
+    const Vec2 d = (p - c) * (1 / r);
+    const float z = std::sqrt(std::max(0.0f, 1 - Vec2::Dot(d, d)));
+    const float lumiere = std::clamp(0.35f + 0.55f * (-0.45f * d.x + 0.55f * d.y + 0.7f * z), 0.0f, 1.0f);
+    const float reflet = std::pow(std::max(0.0f, 1 - Vec2::Distance(d, {-0.35f, 0.4f}) * 2.2f), 2.0f);
+    const float base = blanche ? 0.25f : 0.08f, gain = blanche ? 0.65f : 0.4f;
+    float v = std::min(1.0f, base + gain * lumiere + 0.6f * reflet);
+    // The set's grooves: none, then one to three bands across, then a cross.
+    float sillon = 1e9f;
+    if (jeu >= 1 && jeu <= 3)
+      for (int k = 0; k < jeu; ++k) sillon = std::min(sillon, std::abs(d.y - (k - (jeu - 1) * 0.5f) * 0.32f) * r - 1.3f);
+    if (jeu == 4) sillon = std::min(std::abs(d.y) * r, std::abs(d.x) * r) - 1.3f;
+    v *= 1 - 0.55f * Couvre(sillon);
+    Color ombre = Avec({0, 0, 0, 0.4f}, Couvre(Cercle(p, {33, 30}, 29)));
+    return Sur(ombre, Avec({v, v, v * 1.02f, 1}, Couvre(Cercle(p, c, r))));
+  }));
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// The multiplayer screen's own pictures, drawn in code in the match screen's
+// style: the owner icons (this device's or the master's player, a player on
+// this screen, a remote player, the computer), the turn frames of the taller
+// and the six-player panels, and a ball icon per set and side.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/sprite.h"
+
+namespace game {
+
+class ArtMulti {
+ public:
+  ArtMulti() = delete;
+
+  using Dessin = std::shared_ptr<const engine::Sprite>;
+
+  static Dessin Proprietaire();  // this device's player, or the master's
+  static Dessin MemeEcran();
+  static Dessin Distant();
+  static Dessin Ordinateur();
+  // A glowing rim, hollow and sliced, for panels of that height over width.
+  static Dessin CadreTour(float rapport);
+  // A steel ball of set 0 to 4 with its grooves, light or dark.
+  static Dessin Boule(int jeu, bool blanche);
+};
+
+}  // namespace game
