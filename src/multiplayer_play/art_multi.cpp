@@ -83,6 +83,17 @@ ArtMulti::Dessin ArtMulti::Ordinateur() {
   });
 }
 
+ArtMulti::Dessin ArtMulti::Patienter() {
+  return Icone({0.15f, 0.22f, 0.32f, 1}, [](Vec2 p) {
+    // Two glass bulbs meeting at the neck, with their frame top and bottom.
+    const float haut = std::max(Segment(p, {20, 48}, {44, 48}), p.y - 48) - 1.5f;
+    const float verre = std::min(std::abs(std::max(std::abs(p.x - 32) - (p.y - 32) * 0.7f - 1.5f, p.y - 46)),
+                                 std::abs(std::max(std::abs(p.x - 32) - (32 - p.y) * 0.7f - 1.5f, 18 - p.y)));
+    const float cadre = std::min({haut, Segment(p, {20, 16}, {44, 16}) - 1.5f, verre - 1.2f});
+    return std::min(cadre, std::max(std::abs(p.x - 32) - (32 - p.y) * 0.7f + 2.5f, std::max(20 - p.y, p.y - 27)));
+  });
+}
+
 ArtMulti::Dessin ArtMulti::CadreTour(float rapport) {
   constexpr int w = 96;
   const int h = std::max(24, static_cast<int>(std::lround(w * rapport)));

@@ -20,6 +20,8 @@ class ArtMulti {
   static Dessin MemeEcran();
   static Dessin Distant();
   static Dessin Ordinateur();
+  // The waiting image under the throw-mode button: an hourglass.
+  static Dessin Patienter();
   // A glowing rim, hollow and sliced, for panels of that height over width.
   static Dessin CadreTour(float rapport);
   // A steel ball of set 0 to 4 with its grooves, light or dark.

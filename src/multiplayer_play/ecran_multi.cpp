@@ -21,6 +21,7 @@
 #include "play/art_commun.h"
 #include "play/art_jeu.h"
 #include "play/pieces_ecran.h"
+#include "play/widgets.h"
 
 namespace game {
 
@@ -45,6 +46,8 @@ struct Valeurs {
   static constexpr float kSpeedRecadre = 5;
   static constexpr float kVitesse = 1;
   static constexpr float kTailleMarque = 0.14f;
+  // Largest text sizes, in screen heights.
+  static constexpr float kPoliceBadge = 0.035f, kPoliceTotal = 0.025f, kPoliceLabel = 0.035f;
 };
 
 SceneObject& Modele(engine::Engine& e, bool blanc) {
@@ -98,7 +101,9 @@ void EcranMulti::RegisterTemplates(engine::Engine& engine) {
 }
 
 MuiJeu& EcranMulti::Build(engine::Engine& e, SceneObject& can) {
-  (void)e;
+  using V = Valeurs;
+  // The texts the layout does not size shrink into their boxes.
+  const float h = e.screen().size().y;
   engine::UiBuilder::Stretch(engine::UiBuilder::Rect(can, "Scores", {0, 0}));
   MuiJeu& ui = can.AddComponent<MuiJeu>();
   const engine::Ref<MuiJeu> u = &ui;
@@ -126,16 +131,19 @@ MuiJeu& EcranMulti::Build(engine::Engine& e, SceneObject& can) {
   });
   ui.BoutonCamPlan->GetComponent<engine::UiImage>()->SetColor({0, 0, 0, 0});
   ui.FondTirePointe = &Fond(base, "FondTirePointe", plaque);
-  ui.ImagePatienter = &Fond(base, "ImagePatienter", ArtJeu::Point());
-  ui.ImagePatienter->SetActive(false);
+  // Seen whenever the button is put away: another player throws.
+  ui.ImagePatienter = &Fond(base, "ImagePatienter", ArtMulti::Patienter());
   ui.BoutonTirePointe = &Bouton(base, "BoutonTirePointe", ui.texPointe, [u] {
     if (u) u->RetourTirePointe();
   });
-  P::Texte(P::Widget(*ui.BoutonTirePointe, "Label"));
+  SceneObject& label = P::Widget(*ui.BoutonTirePointe, "Label");
+  P::Texte(label);
+  Police(&label, static_cast<int>(V::kPoliceLabel * h), true);
 
   ui.FondScoreMene = &Fond(can, "FondScoreMene", ArtJeu::Badge());
   ui.TextScoreMene = &P::Widget(can, "TextScoreMene");
   P::Texte(*ui.TextScoreMene);
+  Police(ui.TextScoreMene.get(), static_cast<int>(V::kPoliceBadge * h), true);
   ui.FondScoreMene->GetComponent<engine::UiImage>()->SetEnabled(false);
   ui.TextScoreMene->GetComponent<engine::Text>()->SetEnabled(false);
   ui.FondPause = &Fond(can, "FondPause", plaque);
@@ -147,9 +155,13 @@ MuiJeu& EcranMulti::Build(engine::Engine& e, SceneObject& can) {
     *fond = &Fond(can, (std::string("FondScoreTotal") + nom).c_str(), plaque);
     *texte = &P::Widget(can, std::string("ScoreTotal") + nom);
     P::Texte(**texte).SetText("0 / 13");
+    Police(texte->get(), static_cast<int>(V::kPoliceTotal * h), true);
   }
   SceneObject& cadre = P::Widget(can, "CadreTour");
-  P::Image(cadre, ui.Cadre1).SetFillCenter(false);
+  // Drawn once the turn frame places it over the thrower's panel.
+  engine::UiImage& imageCadre = P::Image(cadre, ui.Cadre1);
+  imageCadre.SetFillCenter(false);
+  imageCadre.SetEnabled(false);
   ui.CadreTour = &cadre;
   return ui;
 }

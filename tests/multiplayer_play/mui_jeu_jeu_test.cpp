@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "multiplayer_play/mui_jeu.h"
+#include "profile/traductions.h"
 #include "support/multiplayer/seating_fixture.h"
 
 namespace game_test {
@@ -179,15 +180,21 @@ TEST_F(MuiJeuJeu, EveryMatchStartsPointingAndTheButtonShowsTheModeInForce) {
   auto* image = u.BoutonTirePointe->GetComponent<engine::UiImage>();
   EXPECT_FALSE(MuiJeu::Tire);
   EXPECT_EQ(image->sprite(), u.texPointe);
-  const int clangs = log.Count("Clang");
+  auto* label = Enfant(u.BoutonTirePointe, 0)->GetComponent<engine::Text>();
+  EXPECT_EQ(label->text(), game::Traductions::Texte(MuiJeu::kTextePointe));
+  EXPECT_EQ(log.Count("Playclang"), 0) << "the start's toggle is silent";
+  u.RetourTirePointe();
+  EXPECT_EQ(log.Count("Playclang"), 0) << "within the first second";
   te.RunSeconds(1.1);
+  u.RetourTirePointe();
+  EXPECT_EQ(image->sprite(), u.texPointe) << "two presses: back to pointing";
+  EXPECT_FALSE(MuiJeu::Tire);
+  EXPECT_EQ(log.Count("Playclang"), 1);
   u.RetourTirePointe();
   EXPECT_TRUE(MuiJeu::Tire);
   EXPECT_EQ(image->sprite(), u.texTire);
-  u.RetourTirePointe();
-  EXPECT_FALSE(MuiJeu::Tire);
-  EXPECT_EQ(image->sprite(), u.texPointe);
-  (void)clangs;
+  EXPECT_EQ(label->text(), game::Traductions::Texte(MuiJeu::kTexteTire));
+  EXPECT_EQ(log.Count("Playclang"), 2);
 }
 
 }  // namespace
