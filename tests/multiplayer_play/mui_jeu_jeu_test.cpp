@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "multiplayer_play/mui_jeu.h"
+#include "profile/sons_manageur.h"
+#include "profile/source_audio.h"
 #include "profile/traductions.h"
 #include "support/multiplayer/seating_fixture.h"
 
@@ -195,6 +198,33 @@ TEST_F(MuiJeuJeu, EveryMatchStartsPointingAndTheButtonShowsTheModeInForce) {
   EXPECT_EQ(image->sprite(), u.texTire);
   EXPECT_EQ(label->text(), game::Traductions::Texte(MuiJeu::kTexteTire));
   EXPECT_EQ(log.Count("Playclang"), 2);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+class MuiJeuSons : public MuiJeuJeu {
+ protected:
+  MuiJeuSons() { eng().AddSystem<engine::AudioSystem>(engine::AudioDevice::Silent()); }
+  engine::AudioChannel& Cling() { return MultiManager::SonsActifs()->ClingSource->channel(); }
+};
+
+TEST_F(MuiJeuSons, EachIconOfTheCountDownGoesWithACling) {
+  Sur({1, -2}, 0);
+  ASSERT_TRUE(MultiManager::SonsActifs()->ClingSource);
+  Cling().Stop();
+  ui().Redescente(true, 2);
+  EXPECT_TRUE(Cling().playing()) << "the first at once";
+  Cling().Stop();
+  te.RunSeconds(0.75);
+  EXPECT_TRUE(Cling().playing()) << "the second 0.7 s later";
+  Cling().Stop();
+  te.RunSeconds(0.75);
+  EXPECT_FALSE(Cling().playing()) << "two icons, two clings";
+  EXPECT_TRUE(log.Contains("---- Fin descente ui ----"));
 }
 
 }  // namespace
