@@ -95,6 +95,7 @@ TEST_F(Clics, TheButtonsAnswerTheMouse) {
   EXPECT_FALSE(ui().BoutonPause->activeSelf());
   Clique(plan().CheckUI);
   EXPECT_TRUE(game::Progression::CibleUI) << "the marker check box";
+  EXPECT_NE(store().GetInt("cibleui"), 0) << "and stored";
   EXPECT_EQ(plan().CheckUI->GetComponent<engine::UiImage>()->sprite(), plan().on);
   Clique(ui().BoutonCamPlan);
   ASSERT_TRUE(te.RunUntil([] { return !MCamPlan::CamPlanOn && !MCamPlan::CamPlanZoom; }, 30));
