@@ -112,17 +112,8 @@ void VuePlan(engine::Engine& e, SceneObject& canvas, CamPlan& plan, float h, con
   plan.Vitesse = Valeurs::kVitesse;
 
   // The jack marker, seen from above only.
-  auto look = std::make_shared<engine::Material>();
-  look->mainTexture = anneau;
-  look->lit = false;
-  look->renderMode = engine::RenderMode::Transparent;
-  look->receiveShadows = false;
-  SceneObject& cible = e.CreateObject("CiblePlan");
-  cible.SetLayer(Valeurs::kCouchePlan);
+  SceneObject& cible = PiecesEcran::MarquePlan(e, Valeurs::kCouchePlan, Valeurs::kTailleMarque);
   cible.transform().SetPosition({0, 0.05f, 5});
-  cible.AddComponent<engine::MeshRenderer>(
-          engine::MeshShapes::Plane(Valeurs::kTailleMarque, Valeurs::kTailleMarque), look)
-      .castShadows = false;
   plan.CiblePlan = &cible;
 }
 

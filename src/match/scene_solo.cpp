@@ -24,6 +24,7 @@
 #include "match/monte_path.h"
 #include "match/panneau_message.h"
 #include "play/cameras_scene.h"
+#include "play/pieces_ecran.h"
 #include "play/physique_boules.h"
 #include "match/principal.h"
 #include "match/viseur.h"
@@ -81,13 +82,7 @@ void SceneSolo::Build(engine::Engine& e) {
   plan.SetPixelRect({0.02f * hauteur, 0.02f * hauteur, 0.18f * hauteur, 0.18f * hauteur});
   CamPlan& camPlan = plan.object().AddComponent<CamPlan>();
   camPlan.Main = &main;
-  SceneObject& ligne = e.CreateObject("fleche", &plan.object());
-  ligne.SetLayer(V::kCouchePlan);
-  engine::LineRenderer& lr = ligne.AddComponent<engine::LineRenderer>();
-  lr.SetWidthMultiplier(0.012f);
-  lr.SetColors({1, 0.85f, 0.1f, 1}, {1, 0.5f, 0.1f, 1});
-  lr.SetEnabled(false);
-  camPlan.lr = &lr;
+  camPlan.lr = &PiecesEcran::LignePlan(e, plan.object(), V::kCouchePlan);
 
   SceneObject& viseurObjet = e.CreateObject("Viseur");
   viseurObjet.transform().SetPosition(V::kViseurDepart);

@@ -5,9 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_shapes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -76,21 +73,6 @@ SceneObject& Bouton(SceneObject& parent, const char* nom, const PiecesEcran::Des
   SceneObject& o = P::Widget(parent, nom);
   P::Bouton(o, P::Image(o, dessin)).onClick().AddListener(std::move(clic));
   return o;
-}
-
-// The jack marker: a ring on the court under the overhead camera.
-SceneObject& Marque(engine::Engine& e) {
-  auto look = std::make_shared<engine::Material>();
-  look->mainTexture = ArtJeu::Anneau();
-  look->lit = false;
-  look->renderMode = engine::RenderMode::Transparent;
-  look->receiveShadows = false;
-  SceneObject& cible = e.CreateObject("CiblePlan");
-  cible.SetLayer(Valeurs::kCouchePlan);
-  cible.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Plane(Valeurs::kTailleMarque, Valeurs::kTailleMarque),
-                                           std::move(look))
-      .castShadows = false;
-  return cible;
 }
 
 }  // namespace
@@ -179,12 +161,6 @@ MCamPlan& EcranMulti::Plan(engine::Engine& e, MuiJeu& ui, MultiManager& mm) {
   camera.transform().SetPosition({0, V::kHauteurPlan, 5});
   camera.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
   camera.SetPixelRect({0.02f * h, 0.02f * h, 0.18f * h, 0.18f * h});
-  SceneObject& ligne = e.CreateObject("fleche", &camera.object());
-  ligne.SetLayer(V::kCouchePlan);
-  engine::LineRenderer& lr = ligne.AddComponent<engine::LineRenderer>();
-  lr.SetWidthMultiplier(0.012f);
-  lr.SetColors({1, 0.85f, 0.1f, 1}, {1, 0.5f, 0.1f, 1});
-  lr.SetEnabled(false);
 
   SceneObject& can = ui.object();
   SceneObject& fond2 = P::Widget(can, "Fond2");
@@ -208,7 +184,7 @@ MCamPlan& EcranMulti::Plan(engine::Engine& e, MuiJeu& ui, MultiManager& mm) {
   });
   plan.principal = &mm;
   plan.mui = &ui;
-  plan.lr = &lr;
+  plan.lr = &P::LignePlan(e, camera.object(), V::kCouchePlan);
   plan.on = ArtJeu::CibleOn();
   plan.off = ArtJeu::CibleOff();
   plan.Fond2 = &fond2;
@@ -216,7 +192,7 @@ MCamPlan& EcranMulti::Plan(engine::Engine& e, MuiJeu& ui, MultiManager& mm) {
   plan.UIFond = &uiFond;
   plan.CheckUI = &check;
   plan.ImageUI = &image;
-  plan.CiblePlan = &Marque(e);
+  plan.CiblePlan = &P::MarquePlan(e, V::kCouchePlan, V::kTailleMarque);
   plan.SpeedRecadre = V::kSpeedRecadre;
   plan.Vitesse = V::kVitesse;
   ui.mcp = &plan;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/quat.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -148,6 +153,29 @@ PiecesEcran::CadresPlan PiecesEcran::Plan(SceneObject& canvas, float h, const De
   SceneObject& bouton = Widget(canvas, "ButtonCamPlan");
   Bouton(bouton, Image(bouton, nullptr, {0, 0, 0, 0}));
   return {&fond2, &fond, &bouton};
+}
+
+engine::LineRenderer& PiecesEcran::LignePlan(engine::Engine& e, SceneObject& camera, int couche) {
+  SceneObject& ligne = e.CreateObject("fleche", &camera);
+  ligne.SetLayer(couche);
+  engine::LineRenderer& lr = ligne.AddComponent<engine::LineRenderer>();
+  lr.SetWidthMultiplier(0.012f);
+  lr.SetColors({1, 0.85f, 0.1f, 1}, {1, 0.5f, 0.1f, 1});
+  lr.SetEnabled(false);
+  return lr;
+}
+
+SceneObject& PiecesEcran::MarquePlan(engine::Engine& e, int couche, float taille) {
+  auto look = std::make_shared<engine::Material>();
+  look->mainTexture = ArtJeu::Anneau();
+  look->lit = false;
+  look->renderMode = engine::RenderMode::Transparent;
+  look->receiveShadows = false;
+  SceneObject& cible = e.CreateObject("CiblePlan");
+  cible.SetLayer(couche);
+  cible.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Plane(taille, taille), std::move(look)).castShadows =
+      false;
+  return cible;
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@
 
 namespace engine {
 class Button;
+class Engine;
+class LineRenderer;
 class Graphic;
 class SceneObject;
 class Text;
@@ -74,6 +76,12 @@ class PiecesEcran {
     Objet fond2, fond, bouton;
   };
   static CadresPlan Plan(engine::SceneObject& canvas, float h, const Dessin& plaque);
+
+  // What the overhead camera alone sees, on layer `couche`: the line from
+  // the closest ball to the jack, under the camera's object and hidden, and
+  // the jack marker, a ring `taille` wide on the court.
+  static engine::LineRenderer& LignePlan(engine::Engine& e, engine::SceneObject& camera, int couche);
+  static engine::SceneObject& MarquePlan(engine::Engine& e, int couche, float taille);
 };
 
 }  // namespace game
