@@ -68,12 +68,15 @@ engine::Camera& CommandesScene::CameraCible(engine::Engine& e, float champ) {
   camera.fieldOfView = champ;
   camera.nearClipPlane = 0.05f;
   camera.SetEnabled(false);
-  Gyro& gyro = cible.AddComponent<Gyro>();
-  gyro.EulerMinX = kTangageMin;
-  gyro.EulerMaxX = kTangageMax;
-  gyro.EulerMinY = kLacetMin;
-  gyro.EulerMaxY = kLacetMax;
+  Limites(cible.AddComponent<Gyro>());
   return camera;
+}
+
+void CommandesScene::Limites(LecteurGyro& lecteur) {
+  lecteur.EulerMinX = kTangageMin;
+  lecteur.EulerMaxX = kTangageMax;
+  lecteur.EulerMinY = kLacetMin;
+  lecteur.EulerMaxY = kLacetMax;
 }
 
 SceneObject& CommandesScene::Fond(engine::Engine& e) {

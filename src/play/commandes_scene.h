@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace game {
 
+class LecteurGyro;
 class Swooo;
 
 class CommandesScene {
@@ -28,6 +29,8 @@ class CommandesScene {
   // Off until an aim opens it, with the gyroscope reader that tilt control
   // turns it by.
   static engine::Camera& CameraCible(engine::Engine& e, float champ);
+  // The pitch and yaw the target camera may turn within by tilting.
+  static void Limites(LecteurGyro& lecteur);
   // Hidden; its border shows 0.01 of the screen height.
   static engine::SceneObject& Fond(engine::Engine& e);
   static Swooo& Trainee(engine::Engine& e);

@@ -46,13 +46,15 @@ void MachineTestGyro::RoutineTest() {
 void MachineTestGyro::AfficheTest() {
   Log::Info("Affiche test");
   Progression::UseGyro = true;  // in memory only until the result
-  Gyro::Marche = true;
+  DebutAttente();
   if (!ImageCible) return;
   ImageCible->SetActive(true);
   if (ImagePointeur) ImagePointeur->SetActive(true);
   Test = true;
   StartRoutine(WaitMove());
 }
+
+void MachineTestGyro::DebutAttente() { Gyro::Marche = true; }
 
 engine::Routine MachineTestGyro::WaitMove() {
   StartTest = kPasEchantillon;

@@ -47,6 +47,12 @@ class MachineTestGyro : public engine::Component, public EcranTestGyro {
   // around the target.
   virtual engine::Vec2 Deplace(engine::Vec2 pointeur, engine::Vec2 cible, engine::Vec2 lecture, float k,
                                float H) const;
+  // The pointer moved by the reading itself: the yaw across, the pitch up.
+  static engine::Vec2 Decale(engine::Vec2 pointeur, engine::Vec2 lecture, float k, float H) {
+    return pointeur + engine::Vec2{k * kGain * H * lecture.y, k * kGain * H * lecture.x};
+  }
+  // The wait for movement starts: the screen's reader is told to feed it.
+  virtual void DebutAttente();
 
   static constexpr float kGain = 1.5f;  // screen heights per degree of reading
 

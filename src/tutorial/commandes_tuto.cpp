@@ -8,7 +8,9 @@
 #include "tutorial/boule_tuto.h"
 #include "tutorial/cam_cible_tuto.h"
 #include "tutorial/col_tuto.h"
+#include "tutorial/gyro_tuto.h"
 #include "tutorial/input_tuto.h"
+#include "tutorial/messages_tuto.h"
 #include "tutorial/principal_tuto.h"
 #include "tutorial/viseur_tuto.h"
 
@@ -32,6 +34,10 @@ void CommandesTuto::Ajoute(engine::Engine& e, PrincipalTuto& principal, BuildSce
   camera.Viseur = &viseur;
   camera.Fond = &CommandesScene::Fond(e);
   camera.useGyro = PrincipalTuto::UseGyro;
+  GyroTuto& gyro = cible.object().AddComponent<GyroTuto>();
+  CommandesScene::Limites(gyro);
+  MessagesTuto* messages = principal.GetComponent<MessagesTuto>();
+  gyro.MessageGO = messages;
 
   InputTuto& input = principal.object().AddComponent<InputTuto>();
   input.Swoosh = &CommandesScene::Trainee(e).object();
@@ -50,6 +56,15 @@ void CommandesTuto::Ajoute(engine::Engine& e, PrincipalTuto& principal, BuildSce
   v.Vise = [] { return CamCibleTuto::Vise; };
   v.CibleGyro = [c](bool on) {
     if (c) c->useGyro = on;
+  };
+  engine::Ref<GyroTuto> g = &gyro;
+  v.MarcheTuto = [](bool on) { GyroTuto::MarcheTuto = on; };
+  v.Marche = [] { return GyroTuto::MarcheTuto; };
+  v.LanceGyro = [g] {
+    if (g) g->Lance();
+  };
+  v.DropTest = [m = engine::Ref<MessagesTuto>(messages)] {
+    if (m) m->DropTest();
   };
   v.AjouteDetecteur = [](SceneObject& boule) {
     if (BouleTuto* b = boule.GetComponent<BouleTuto>()) b->AjouteDetecteur();

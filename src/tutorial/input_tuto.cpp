@@ -11,7 +11,7 @@ template class InputManagerBase<PrincipalTuto>;
 
 bool InputTuto::Suspendu() const {
   const MessagesTuto* messages = GetComponent<MessagesTuto>();
-  return messages && messages->Affichage != MessagesTuto::kAucun;
+  return messages && (messages->Affichage != MessagesTuto::kAucun || messages->TestAffiche());
 }
 
 void InputTuto::RetireAlerte() {

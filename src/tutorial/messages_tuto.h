@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,19 +14,22 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "play/machine_test_gyro.h"
 #include "play/table_panneau.h"
 
 namespace engine {
 class SceneObject;
-}
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
 class PrincipalTuto;
 
-class MessagesTuto : public engine::Component {
+class MessagesTuto final : public MachineTestGyro {
  public:
   using Objet = engine::Ref<engine::SceneObject>;
+  using Sprite = std::shared_ptr<const engine::Sprite>;
   enum class Mode { Interface = 0, Jouabilite = 1, Effets = 2, Complet = 3 };
   static constexpr int kWidgets = 27;
   // Panel states.
@@ -33,7 +37,6 @@ class MessagesTuto : public engine::Component {
 
   static inline int Step = 0;
   static inline bool Clign = false;
-  static inline bool Test = false;
 
   Mode Sequence = Mode::Complet;
   int Affichage = kAucun;
@@ -48,6 +51,11 @@ class MessagesTuto : public engine::Component {
   std::vector<Objet> ClignObjects;
   engine::Color ClignColor{1, 0, 0, 1};
   engine::Color FondColor{1, 1, 1, 1};
+  // The gyroscope test: its widgets (kept hidden after it), its lines and
+  // the pictures of its boxes, target and pointer.
+  std::vector<Objet> UiGyro;
+  Objet TextDisponible, TextEnabled, TextBougez;
+  Sprite CheckOn, CheckOff, Cible, Point;
 
   // The step messages: per message its title, text and button label.
   static const TablePanneau& Messages();
@@ -72,8 +80,20 @@ class MessagesTuto : public engine::Component {
   // Lays the widgets out for the current screen and writes their fixed texts.
   void Dispose();
 
+  // The gyroscope test: its widgets, the check and the wait; the player's
+  // input is ignored until its outcome has been shown.
+  void DropTest();
+  void AfficheTest(bool affiche);
+  bool TestEnCours() const override;
+  bool TestAffiche() const { return testAffiche_; }
+
  protected:
   void Start() override;
+  void SetCheck(engine::SceneObject* image, bool on) override;
+  void MontreResultat(Resultat r) override;
+  engine::Vec2 Deplace(engine::Vec2 pointeur, engine::Vec2 cible, engine::Vec2 lecture, float k,
+                       float H) const override;
+  void DebutAttente() override;
 
  private:
   PrincipalTuto* Principal() const;
@@ -85,9 +105,15 @@ class MessagesTuto : public engine::Component {
   void RemetCouleurs();
   engine::Color Normale(const Objet& o) const;
   std::vector<Objet> Cibles(int message) const;
+  void RoutineTest();
+  engine::Routine AfficheFinTest(Objet texte);
+  engine::SceneObject* Widget(const char* modele, engine::Vec2 taille, engine::Vec2 position);
+  engine::SceneObject* Libelle(int texte, engine::Vec2 taille, engine::Vec2 position, bool ajuste);
+  engine::SceneObject* Image(const Sprite& sprite, engine::Color couleur, engine::Vec2 taille, engine::Vec2 position);
 
   // One blink at a time: a clear and set within a second keeps the one running.
   engine::RoutineHandle clignotte_;
+  bool testAffiche_ = false;
 };
 
 }  // namespace game

@@ -62,6 +62,11 @@ void PanneauTuto::Build(MessagesTuto& m) {
   lie(pose(25, ModelesTuto::kChoix), [](MessagesTuto& t) { t.LanceSequence(true); });
   lie(pose(26, ModelesTuto::kChoix), [](MessagesTuto& t) { t.LanceSequence(false); });
 
+  m.CheckOn = DessinsPanneau::Check(true);
+  m.CheckOff = DessinsPanneau::Check(false);
+  m.Cible = DessinsPanneau::Cible();
+  m.Point = DessinsPanneau::Pointeur();
+
   PlayMain& demo = m.object().AddComponent<PlayMain>();
   demo.ips = kImagesParSeconde;
   demo.imgTactile = DessinsPanneau::Geste(true, kImagesVisee);

@@ -119,6 +119,8 @@ TEST_F(MessagesTutoTest, TheChoicesOfControlLeadToTheChapterOrBackToTheChoice) {
     PrincipalTuto::UseGyro = false;
     messages().SetSeqence(2);
     messages().LanceSequence(c.tactile);
+    // Without a gyroscope the tilt choice's test shows its outcome first.
+    te.RunUntil([&] { return messages().Affichage == c.affichage; }, 90);
     EXPECT_EQ(principal().Etape, c.etape);
     EXPECT_EQ(messages().Affichage, c.affichage);
     EXPECT_EQ(PrincipalTuto::UseGyro, c.useGyro);
