@@ -18,11 +18,15 @@
 #include "engine/ui/ui_sprites.h"
 #include "play/art_jeu.h"
 #include "play/dessins_panneau.h"
+#include "play/gyro.h"
 #include "play/modele_alerte.h"
 #include "play/pieces_ecran.h"
+#include "play/play_main.h"
+#include "play/widgets.h"
 #include "training/dessins_entrainement.h"
 #include "training/e_logic.h"
 #include "training/eui.h"
+#include "training/test_gyro_entrainement.h"
 
 namespace game {
 
@@ -33,6 +37,9 @@ using engine::Vec2;
 namespace {
 
 using Dessin = std::shared_ptr<const engine::Sprite>;
+
+constexpr float kImagesParSeconde = 24;
+constexpr int kImagesDemo = 25;
 
 struct Couleurs {
   static constexpr Color kTexte = PiecesEcran::kTexte;
@@ -143,6 +150,36 @@ void Panneau(SceneObject& can, const char* nom, int lignes, const Dessins& d, st
   BoutonTexte(panneau, "Ok", d.bouton, std::move(ok));
 }
 
+// The control choice panel: its background and frame, the gyroscope test's
+// lines, boxes, prompt, target and pointer, and the two choices, each with
+// its label, its demonstration and its box.
+void ChoixControle(SceneObject& pause, EUI& ui, const Dessins& d) {
+  engine::Ref<EUI> r(&ui);
+  SceneObject& choix = PiecesEcran::Widget(pause, "Mode");
+  Fond(choix, d);
+  Cadre(choix, d);
+  Libelle(choix, "TitreTest", Couleurs::kTitre);
+  Libelle(choix, "TextDisponible");
+  Libelle(choix, "TextEnabled");
+  PiecesEcran::Image(PiecesEcran::Widget(choix, "ImageDisponible"), ui.checkOff);
+  PiecesEcran::Image(PiecesEcran::Widget(choix, "ImageEnabled"), ui.checkOff);
+  Libelle(choix, "TextBougez");
+  const struct {
+    const char* nom;
+    void (EUI::*action)();
+  } boutons[] = {{"Tactile", &EUI::SelectTactile}, {"Gyroscope", &EUI::SelectGyro}};
+  for (const auto& b : boutons) {
+    SceneObject& bouton = BoutonTexte(choix, b.nom, d.plaque, [r, action = b.action] {
+      if (r) (r.get()->*action)();
+    });
+    PiecesEcran::Image(PiecesEcran::Widget(bouton, "Demo"), nullptr);
+    PiecesEcran::Image(PiecesEcran::Widget(bouton, "Check"), ui.checkOff);
+  }
+  PiecesEcran::Image(PiecesEcran::Widget(choix, "ImageCible"), DessinsPanneau::Cible());
+  PiecesEcran::Image(PiecesEcran::Widget(choix, "ImagePointeur"), DessinsPanneau::Pointeur(), {1, 0, 0, 1});
+  choix.SetActive(false);
+}
+
 void MenuPause(SceneObject& can, EUI& ui, const Dessins& d, float H) {
   engine::Ref<EUI> r(&ui);
   SceneObject& pause = PiecesEcran::Widget(can, "Pause");
@@ -150,17 +187,22 @@ void MenuPause(SceneObject& can, EUI& ui, const Dessins& d, float H) {
   Cadre(pause, d);
   Libelle(pause, "Titre", Couleurs::kTitre);
   Libelle(pause, "Cigales");
-  // The volume, the vibrations and the control choice answer with the pause menu's own operations.
   engine::UiBuilder(engine::UiSprites::Style())
       .MakeSlider(pause, "SliderCigales", {0.2f * H, 0.04f * H})
-      .SetInteractable(false);
+      .onValueChanged()
+      .AddListener([r](float valeur) {
+        if (r) r->RetourSliderCigales(valeur);
+      });
   SceneObject& vibration = Libelle(pause, "Vibrations");
   vibration.GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
   engine::RectTransform::Of(vibration).SetPivot({0, 0.5f});
-  SceneObject& boite = PiecesEcran::Widget(pause, "CheckVibrations");
-  PiecesEcran::Image(boite, ui.checkOff);
+  SceneObject& boite = Bouton(pause, "CheckVibrations", ui.checkOff, [r] {
+    if (r) r->RetourVibration();
+  });
   engine::RectTransform::Of(boite).SetPivot({1, 0.5f});
-  BoutonTexte(pause, "Controle", d.bouton, {}).GetComponent<engine::Button>()->SetInteractable(false);
+  BoutonTexte(pause, "Controle", d.bouton, [r] {
+    if (r) r->RetourBoutonTactile();
+  });
   BoutonTexte(pause, "Continuer", d.bouton, [r] {
     if (r) r->RetourContinuer();
   });
@@ -170,6 +212,7 @@ void MenuPause(SceneObject& can, EUI& ui, const Dessins& d, float H) {
   BoutonTexte(pause, "Tutoriel", d.bouton, [r] {
     if (r) r->BoutonTuto();
   });
+  ChoixControle(pause, ui, d);
 }
 
 }  // namespace
@@ -220,6 +263,16 @@ EUI& CanevasEntrainement::Build(engine::Engine& e, ELogic& logic) {
   pause.GetComponent<engine::UiImage>()->SetColor({0, 0, 0, 0});
   PiecesEcran::Image(PiecesEcran::Widget(pause, "Icone"), ArtJeu::Pause());
   MenuPause(can, ui, d, H);
+  logic.object().AddComponent<TestGyroEntrainement>();
+  PlayMain& demo = logic.object().AddComponent<PlayMain>();
+  demo.ips = kImagesParSeconde;
+  demo.imgTactile = DessinsPanneau::Geste(true, kImagesDemo);
+  demo.imgGyro = DessinsPanneau::Geste(false, kImagesDemo);
+  SceneObject* choix = game::Enfant(game::Enfant(&can, EUI::kPause), EUI::kChoix);
+  demo.Ui_tactile = game::Enfant(game::Enfant(choix, EUI::kBoutonTactile), 1);
+  demo.Ui_Gyro = game::Enfant(game::Enfant(choix, EUI::kBoutonGyro), 1);
+  if (SceneObject* cible = e.Find("CameraCible"))
+    if (Gyro* gyro = cible->GetComponent<Gyro>()) gyro->MessageGO = &logic.object();
   Panneau(can, "Record", 2, d, [r] {
     if (r) r->RetourOKResultat();
   });

@@ -1,5 +1,7 @@
 #include "training/eui.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "play/alerte_pop.h"
+#include "play/play_main.h"
 #include "play/widgets.h"
 #include "profile/device_services.h"
 #include "profile/progression.h"
@@ -15,6 +18,7 @@
 #include "profile/traductions.h"
 #include "training/e_cam_cible.h"
 #include "training/e_logic.h"
+#include "training/test_gyro_entrainement.h"
 
 namespace game {
 
@@ -33,6 +37,7 @@ void EUI::Montre(SceneObject* o, bool montre) {
 
 SceneObject* EUI::Partie(int ecran) const { return game::Enfant(can, ecran); }
 SceneObject* EUI::DuMenu(int i) const { return game::Enfant(menu, i); }
+SceneObject* EUI::DuChoix(int i) const { return game::Enfant(game::Enfant(Partie(kPause), kChoix), i); }
 
 SonsManageur* EUI::Sons() const { return elo && elo->Sons ? elo->Sons->GetComponent<SonsManageur>() : nullptr; }
 
@@ -62,6 +67,7 @@ void EUI::Verifie() const {
                               {"score board", Partie(kCompteur), kEnfantsCompteur},
                               {"results panel", Partie(kResultats), kEnfantsResultats},
                               {"pause menu", Partie(kPause), kEnfantsPause},
+                              {"control choice panel", game::Enfant(Partie(kPause), kChoix), kEnfantsChoix},
                               {"new-record panel", Partie(kRecord), kEnfantsRecord}};
   for (const Attendu& a : attendus) {
     const int n = a.parent ? a.parent->transform().childCount() : 0;
@@ -70,6 +76,9 @@ void EUI::Verifie() const {
 }
 
 void EUI::Demarre() {
+  // A test left running when the scene was last left is over.
+  TestGyro = false;
+  MachineTestGyro::Test = false;
   Progression::Load();
   if (DeviceServices* device = DeviceServices::Of(engine()))
     Traductions::SetTextes(device->store(), engine().activeScene().name);
@@ -83,7 +92,7 @@ void EUI::Demarre() {
     if (auto* image = box->GetComponent<engine::UiImage>()) image->SetSprite(Progression::Vibrations ? checkOn : checkOff);
   if (SceneObject* cigales = game::Enfant(pause, kCigales))
     if (auto* slider = cigales->GetComponent<engine::Slider>()) slider->SetValueWithoutNotify(Progression::JaugeCigale);
-  TexteDe(game::Enfant(game::Enfant(pause, kControle), 0), Progression::UseGyro ? kTxtGyroscope : kTxtTactile);
+  SetMode();
   CameraDuProfil();
   SwitchTirPointe(true);
 }
@@ -184,6 +193,7 @@ void EUI::AfficheCompteur(bool affiche) {
 
 void EUI::AffichePause(bool affiche) {
   Log::Info("affiche pause", Vrai(affiche));
+  CameraDuProfil();
   SceneObject* pause = Partie(kPause);
   if (affiche) {
     Montre(Partie(kJeu), false);
@@ -191,7 +201,9 @@ void EUI::AffichePause(bool affiche) {
     Montre(pause, true);
     AfficheCompteur(false);
     AfficheCamPlan(false);
-    for (int i = 0; i < kEnfantsPause; ++i) Montre(game::Enfant(pause, i), true);
+    if (PlayMain* demo = GetComponent<PlayMain>()) demo->Cache(true);
+    for (int i = 0; i <= kTuto; ++i) Montre(game::Enfant(pause, i), true);
+    Montre(game::Enfant(pause, kChoix), false);
     return;
   }
   AfficheCamPlan(true);
@@ -221,6 +233,76 @@ void EUI::BoutonTuto() {
   engine::Time& time = engine().time();
   if (time.timeScale != 1) time.timeScale = 1;
   if (elo) elo->FadeLoad(5);
+}
+
+void EUI::RetourSliderCigales(float valeur) {
+  Progression::SetJaugeCigale(valeur);
+  if (SonsManageur* sons = Sons())
+    sons->VolumeCigales();
+  else
+    Log::Warning("SliderCigales ??");
+}
+
+void EUI::RetourVibration() {
+  Progression::SetVibrations(!Progression::Vibrations);
+  if (SceneObject* box = game::Enfant(Partie(kPause), kVibration))
+    if (auto* image = box->GetComponent<engine::UiImage>()) image->SetSprite(Progression::Vibrations ? checkOn : checkOff);
+  Clique();
+}
+
+void EUI::RetourBoutonTactile() {
+  Log::Info("RetourBoutonTactile");
+  RetourMode(true);
+}
+
+void EUI::CacheChoix() {
+  for (int i = 0; i < kEnfantsChoix; ++i) Montre(DuChoix(i), false);
+}
+
+void EUI::RetourMode(bool affiche) {
+  Log::Info("RetourMode");
+  PlayMain* demo = GetComponent<PlayMain>();
+  if (affiche) {
+    for (const auto& [bouton, coche] : {std::pair{BoutonTactile.get(), !Progression::UseGyro},
+                                        std::pair{BoutonGyro.get(), Progression::UseGyro}})
+      if (auto* image = game::Enfant(bouton, 2) ? game::Enfant(bouton, 2)->GetComponent<engine::UiImage>() : nullptr)
+        image->SetSprite(coche ? checkOn : checkOff);
+    PlaceTest();
+    SceneObject* pause = Partie(kPause);
+    for (int i = 0; i <= kTuto; ++i) Montre(game::Enfant(pause, i), false);
+    Montre(game::Enfant(pause, kChoix), true);
+    CacheChoix();
+    for (const int i : {kFondGyro, kCadreGyro, kBoutonTactile, kBoutonGyro}) Montre(DuChoix(i), true);
+    if (demo) {
+      demo->Affiche(0);
+      demo->Affiche(1);
+    }
+  } else {
+    Montre(BoutonTactile.get(), false);
+    Montre(BoutonGyro.get(), false);
+    if (demo) demo->Cache(true);
+  }
+  CameraDuProfil();
+}
+
+void EUI::SelectTactile() {
+  Progression::SetUseGyro(false);
+  AffichePause(true);
+  SetMode();
+}
+
+void EUI::SelectGyro() {
+  if (!Progression::TestGyroOk) {
+    if (auto* test = GetComponent<TestGyroEntrainement>()) test->AfficheTest(true);
+    return;
+  }
+  Progression::SetUseGyro(true);
+  AffichePause(true);
+  SetMode();
+}
+
+void EUI::SetMode() {
+  TexteDe(game::Enfant(game::Enfant(Partie(kPause), kControle), 0), Progression::UseGyro ? kTxtGyroscope : kTxtTactile);
 }
 
 void EUI::MontreAlerte() {

@@ -36,15 +36,27 @@ class EUI final : public EcranEntrainement {
   // The pause menu's own controls (the control choice panel after them is the pause's).
   enum Pause {
     kPauseFond = 0, kPauseCadre, kPauseTitre, kCigalesTexte, kCigales, kVibrationTexte, kVibration, kControle,
-    kContinuer, kQuitter, kTuto, kEnfantsPause
+    kContinuer, kQuitter, kTuto, kChoix, kEnfantsPause
+  };
+  // The control choice panel's children; each choice button has its label,
+  // its demonstration picture and its check box.
+  enum Choix {
+    kFondGyro = 0, kCadreGyro, kTitreTest, kTextDisponible, kTextEnabled, kImageDisponible, kImageEnabled,
+    kTextBougez, kBoutonTactile, kBoutonGyro, kImageCible, kImagePointeur, kEnfantsChoix
   };
   static constexpr int kEnfantsCompteur = 6, kEnfantsResultats = 8, kEnfantsRecord = 6;
   // Texts of the training table.
   enum Texte {
     kTxtPause = 0, kTxtCigales, kTxtVibrations, kTxtContinuer, kTxtQuitter, kTxtTactile, kTxtGyroscope,
     kTxtResultats, kTxtPoints, kTxtPrecision, kTxtOk, kTxtRetour, kTxtRegles, kTxtTout, kTxtRecord, kTxtPageRegles,
-    kTxtEntrainement, kTxtEpreuves, kTxtTutoriel, kTxtTir = 31, kTxtPointe = 32
+    kTxtEntrainement, kTxtEpreuves, kTxtTutoriel, kTxtTest = 21, kTxtDisponible, kTxtAllume, kTxtBougez,
+    kTxtTir = 31, kTxtPointe = 32
   };
+  static constexpr float kFacteurC1 = 0.042f, kFacteurC2 = 0.04f;
+
+  // The pause menu's gyroscope test waits for movement: the reader feeds
+  // it instead of turning the aiming camera. Cleared when the scene starts.
+  static inline bool TestGyro = false;
 
   Image checkOff, checkOn;
   Image ongletChoisi, ongletAutre;  // the shooting/pointing switch's chosen and other side
@@ -52,6 +64,7 @@ class EUI final : public EcranEntrainement {
   engine::Ref<ELogic> elo;
   engine::Ref<engine::SceneObject> menu;
   engine::Ref<engine::SceneObject> CamCible;
+  engine::Ref<engine::SceneObject> BoutonTactile, BoutonGyro;  // the control choice
   float TailleMenu = 0.95f;
   engine::Ref<engine::SceneObject> AlerteInstance;
   std::string AlertePrefab;
@@ -82,6 +95,20 @@ class EUI final : public EcranEntrainement {
   void RetourContinuer();
   void RetourQuitter();
   void BoutonTuto();
+  // The pause menu's settings and the control choice.
+  void RetourSliderCigales(float valeur);
+  void RetourVibration();
+  void RetourBoutonTactile();
+  void RetourMode(bool affiche);
+  void SelectTactile();
+  void SelectGyro();
+  void SetMode();
+  void PlaceTest();
+  // Hides the control choice panel's children, the test's lines with them.
+  void CacheChoix();
+
+  // A font-size cap from the current screen.
+  static int Cap(float W, float H, float facteur) { return static_cast<int>((W + H) / 2 * facteur); }
 
   // A number as the board and the panels show it: its shortest decimal,
   // with "." whatever the locale.
@@ -102,6 +129,7 @@ class EUI final : public EcranEntrainement {
   void PlaceJeu(float W, float H);
   void PlacePause(float W, float H);
   void TexteDe(engine::SceneObject* o, int index, int cap = 0);
+  engine::SceneObject* DuChoix(int i) const;
   void Clique() const;
   SonsManageur* Sons() const;
 };

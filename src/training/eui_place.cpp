@@ -1,13 +1,16 @@
 // The training screen's layout: every size a fraction of the current
 // screen's height H or width W, positions offsets from the parent's centre.
 #include <initializer_list>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "play/widgets.h"
 #include "training/eui.h"
+#include "training/test_gyro_entrainement.h"
 
 namespace game {
 
@@ -15,9 +18,6 @@ using engine::SceneObject;
 using engine::Vec2;
 
 namespace {
-
-// A font-size cap from the current screen.
-int Cap(float W, float H, float facteur) { return static_cast<int>((W + H) / 2 * facteur); }
 
 // A button and its label (child 0) at the same size.
 void PlaceBouton(SceneObject* b, Vec2 taille, Vec2 position) {
@@ -130,7 +130,7 @@ void EUI::PlaceJeu(float W, float H) {
 }
 
 void EUI::PlacePause(float W, float H) {
-  const int c1 = Cap(W, H, 0.042f), c2 = Cap(W, H, 0.04f);
+  const int c1 = Cap(W, H, kFacteurC1), c2 = Cap(W, H, kFacteurC2);
   SceneObject* pause = Partie(kPause);
   auto p = [pause](int i) { return game::Enfant(pause, i); };
   game::Place(pause, {0.3f * H, 0.65f * H}, {0, 0});
@@ -153,6 +153,56 @@ void EUI::PlacePause(float W, float H) {
   TexteDe(game::Enfant(p(kContinuer), 0), kTxtContinuer, c2);
   PlaceBouton(p(kQuitter), {0.2f * H, 0.05f * H}, {0, -0.26f * H});
   TexteDe(game::Enfant(p(kQuitter), 0), kTxtQuitter, c2);
+}
+
+void EUI::PlaceTest() {
+  const Vec2 e = engine().screen().size();
+  const float H = e.y;
+  const int c2 = Cap(e.x, H, kFacteurC2);
+  if (auto* test = GetComponent<TestGyroEntrainement>()) {
+    test->FondGyro = DuChoix(kFondGyro);
+    test->CadreGyro = DuChoix(kCadreGyro);
+    test->TitreTest = DuChoix(kTitreTest);
+    test->TextDisponible = DuChoix(kTextDisponible);
+    test->TextEnabled = DuChoix(kTextEnabled);
+    test->ImageDisponible = DuChoix(kImageDisponible);
+    test->ImageEnabled = DuChoix(kImageEnabled);
+    test->TextBougez = DuChoix(kTextBougez);
+    test->ImageCible = DuChoix(kImageCible);
+    test->ImagePointeur = DuChoix(kImagePointeur);
+  }
+  BoutonTactile = DuChoix(kBoutonTactile);
+  BoutonGyro = DuChoix(kBoutonGyro);
+  for (const int i : {kFondGyro, kCadreGyro}) game::Place(DuChoix(i), {0.3f * H, 0.6f * H}, {0, 0});
+  game::Place(DuChoix(kTitreTest), {0.2f * H, 0.04f * H}, {0, 0.25f * H});
+  TexteDe(DuChoix(kTitreTest), kTxtTest, c2);
+  struct Ligne {
+    int texte, boite, index;
+    float y;
+  };
+  for (const Ligne l : {Ligne{kTextDisponible, kImageDisponible, kTxtDisponible, 0.18f},
+                        Ligne{kTextEnabled, kImageEnabled, kTxtAllume, 0.12f}}) {
+    game::Place(DuChoix(l.texte), {0.2f * H, 0.04f * H}, {0.04f * H, l.y * H});
+    TexteDe(DuChoix(l.texte), l.index, c2);
+    game::Place(DuChoix(l.boite), {0.06f * H, 0.06f * H}, {-0.1f * H, l.y * H});
+    if (auto* image = DuChoix(l.boite) ? DuChoix(l.boite)->GetComponent<engine::UiImage>() : nullptr) {
+      image->SetSprite(checkOff);
+      image->SetColor({1, 1, 1, 1});
+    }
+  }
+  game::Place(DuChoix(kTextBougez), {0.24f * H, 0.1f * H}, {0, 0.01f * H});
+  TexteDe(DuChoix(kTextBougez), kTxtBougez, c2);
+  const Vec2 bouton{0.24f * H, 0.25f * H};
+  for (const auto& [b, y, texte] : {std::tuple{kBoutonTactile, 0.1375f, kTxtTactile}, std::tuple{kBoutonGyro, -0.1375f, kTxtGyroscope}}) {
+    SceneObject* o = DuChoix(b);
+    game::Place(o, bouton, {0, y * H});
+    game::Place(game::Enfant(o, 0), {bouton.x - 0.075f * H, 0.05f * H}, {0.025f * H, bouton.y / 2 - 0.03f * H});
+    TexteDe(game::Enfant(o, 0), texte, c2);
+    game::Place(game::Enfant(o, 1), {0.22f * H, 0.11f * H}, {0, -0.02f * H});
+    game::Place(game::Enfant(o, 2), {0.05f * H, 0.05f * H}, {0.03f * H - bouton.x / 2, bouton.y / 2 - 0.03f * H});
+  }
+  game::Place(DuChoix(kImageCible), {0.2f * H, 0.2f * H}, {0, -0.16f * H});
+  game::Place(DuChoix(kImagePointeur), {0.04f * H, 0.04f * H}, {0, -0.16f * H});
 }
 
 }  // namespace game

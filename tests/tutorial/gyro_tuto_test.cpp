@@ -17,6 +17,7 @@
 #include "jeu_tuto_fixture.h"
 #include "play/gyro.h"
 #include "play/machine_test_gyro.h"
+#include "support/play/telephone_scripte.h"
 
 namespace game_test {
 namespace {
@@ -33,17 +34,12 @@ class GyroTutoTest : public JeuTutoFixture {
     game::Gyro::Marche = game::Gyro::gyroEnabled = false;
   }
 
-  // The phone upright facing the player, its top tilted toward the player
-  // by `tangage` and turned to the left by `lacet`.
-  static Quat Attitude(float tangage, float lacet) {
-    return Quat::AngleAxis(lacet, {0, 0, 1}) * Quat::AngleAxis(90 + tangage, {1, 0, 0});
-  }
   void Tenu(float tangage, float lacet = 0, int frames = 1) {
     engine::InputFrame f;
-    f.attitude = Attitude(tangage, lacet);
+    f.attitude = AttitudeTelephone(tangage, lacet);
     Pousse(f, frames);
   }
-  engine::Gyroscope& Capteur() { return eng().GetSystem<engine::Input>()->gyro(); }
+  engine::Gyroscope& Appareil() { return eng().GetSystem<engine::Input>()->gyro(); }
   engine::Transform& Camera() { return eng().Find("CameraCible")->transform(); }
   GyroTuto& Lecteur() { return *eng().Find("CameraCible")->GetComponent<GyroTuto>(); }
   static float Signe(float d) { return d > 180 ? d - 360 : d; }
@@ -148,36 +144,35 @@ TEST_F(GyroTutoTest, AFlatPhoneCalibratesToNothing) {
 }
 
 TEST_F(GyroTutoTest, EachOutcomeShowsItsTextStoresTheChoiceAndLeadsOn) {
-  enum class Appareil { Aucun, Eteint, Immobile, Bouge };
   const struct {
     const char* cas;
-    Appareil appareil;
+    Capteur appareil;
     const char* texte;
     bool ok;
     double avant;  // seconds before the outcome shows
   } kCas[] = {
-      {"no gyroscope", Appareil::Aucun, "Indisponible", false, 0},
-      {"a gyroscope that stays off", Appareil::Eteint, "Eteint", false, 0},
-      {"held still", Appareil::Immobile, "Aucun mouvement", false, 3},
-      {"moved", Appareil::Bouge, "Ok", true, 3},
+      {"no gyroscope", Capteur::Aucun, "Indisponible", false, 0},
+      {"a gyroscope that stays off", Capteur::Eteint, "Eteint", false, 0},
+      {"held still", Capteur::Immobile, "Aucun mouvement", false, 3},
+      {"moved", Capteur::Bouge, "Ok", true, 3},
   };
   for (const auto& c : kCas) {
     SCOPED_TRACE(c.cas);
     store().SetInt("useGyro", 1);
     store().SetInt("testGyro", 1);
-    if (c.appareil != Appareil::Aucun) Tenu(0);
-    Capteur().SetScriptedOff(c.appareil == Appareil::Eteint);
+    if (c.appareil != Capteur::Aucun) Tenu(0);
+    Appareil().SetScriptedOff(c.appareil == Capteur::Eteint);
     ChoisitGyro();
     log.Clear();
     EXPECT_EQ(messages().Affichage, MessagesTuto::kAucun) << "the panel is closed";
     EXPECT_TRUE(messages().TestAffiche());
-    const bool dispo = c.appareil != Appareil::Aucun, allume = dispo && c.appareil != Appareil::Eteint;
+    const bool dispo = c.appareil != Capteur::Aucun, allume = dispo && c.appareil != Capteur::Eteint;
     EXPECT_EQ(Coche(messages().ImageDisponible), (dispo ? messages().CheckOn : messages().CheckOff).get());
     EXPECT_EQ(Coche(messages().ImageEnabled), (allume ? messages().CheckOn : messages().CheckOff).get());
     if (c.avant > 0) {
       EXPECT_TRUE(GyroTuto::Test) << "the readings go to the test";
       // Just before the wait ends, no outcome yet.
-      for (int i = 0; i < 85; ++i) Tenu(c.appareil == Appareil::Bouge && i > 2 ? static_cast<float>(i) : 0);
+      for (int i = 0; i < 85; ++i) Tenu(c.appareil == Capteur::Bouge && i > 2 ? static_cast<float>(i) : 0);
       EXPECT_EQ(Resultat(c.texte), nullptr);
       ASSERT_TRUE(te.RunUntil([&] { return Resultat(c.texte) != nullptr; }, 10));
     }
