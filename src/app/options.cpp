@@ -46,7 +46,7 @@ std::string UsageText() {
   return "Usage: ./play [options]\n"
          "  --scene N          start scene N directly: 0 start-up, 2 menu, 3 solo match, 5 tutorial,\n"
          "                     6 lobby, 7 the multiplayer match's court and pool (with --seats),\n"
-         "                     9 training, 4 terrain editor (its court, under a not-built notice);\n"
+         "                     9 training, 4 terrain editor;\n"
          "                     100 a court to try the renderer,\n"
          "                     101 the UI widgets, 102 the sounds, 103 the text tables,\n"
          "                     104 the courts of every mode\n"
