@@ -318,6 +318,9 @@ void UIPhoto::AfficheBordures() {
   const DecorManager::Boulodrome r = *n;
   MontreSols(r.typeBordures, true);
   Dropdown(DropBordures, r.typeBordures);
+  Slider(slDensite, r.densite);
+  Slider(slVent, r.vent);
+  Slider(slHauteur, r.hauteur);
   Couleur(ButCouleurVeget, r.CouleurVeget);
   ApercuBordures(r);
   if (ct) Montre(ct->PlaneOmbre, false);

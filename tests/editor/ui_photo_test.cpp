@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/scene_photo.h"
 #include "engine/audio/audio_system.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "field/capture.h"
@@ -269,6 +272,46 @@ TEST(UIPhotoTest, TabButtonsLeadToTheirStatesAndToTheCameraWhileThePhotoIsMissin
     e.Glisse(e.ui->scrollSteps[0]);
     EXPECT_EQ(e.ui->afficheMessage, photo ? Etat::Capture2 : Etat::Capture);
   }
+}
+
+TEST(UIPhotoTest, EachToolStateShowsTheRecordOnItsSlidersAndColourButton) {
+  Editeur e;
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  DecorManager::Nouveau->texture = 1;
+  DecorManager::PresetOK = true;  // the values below stay as set
+  Record& r = *DecorManager::Nouveau;
+  r.taille = 1.7f, r.rotation = -0.4f, r.horizontal = 0.3f, r.vertical = -0.2f;
+  r.densite = 0.6f, r.vent = 0.45f, r.hauteur = 1.3f, r.soleil = 1.9f, r.reflets = 0.35f, r.cutOmbres = 0.7f;
+  r.graviers = 4;
+  r.CouleurGraviers = {0.9f, 0.9f, 0.8f, 1};
+  r.CouleurLumiere = {0.1f, 0.2f, 0.3f, 1};
+  auto valeur = [](const UIPhoto::Objet& o) { return o->GetComponent<engine::Slider>()->value(); };
+  const struct {
+    int bouton;
+    std::vector<std::pair<const UIPhoto::Objet*, float>> sliders;
+  } cas[] = {
+      {3, {{&e.ui->sl1, 1.7f}, {&e.ui->sl2, -0.4f}, {&e.ui->sl3, 0.3f}, {&e.ui->sl4, -0.2f}}},
+      {5, {{&e.ui->slDensite, 0.6f}, {&e.ui->slVent, 0.45f}, {&e.ui->slHauteur, 1.3f}}},
+      {6, {{&e.ui->slIntensite, 1.9f}, {&e.ui->slReflets, 0.35f}, {&e.ui->slOmbres, 0.7f}}},
+      {7, {{&e.ui->slGraviers, 4}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.bouton);
+    e.ui->RetourBouton(c.bouton);
+    for (const auto& [slider, attendu] : c.sliders) {
+      EXPECT_TRUE(e.Montre(*slider));
+      EXPECT_FLOAT_EQ(valeur(*slider), attendu);
+    }
+  }
+  // Light on a dark fill, dark on a light one.
+  auto libelle = [&](const UIPhoto::Objet& o) {
+    return o->transform().GetChild(0)->object().GetComponent<engine::Text>()->color();
+  };
+  EXPECT_EQ(libelle(e.ui->ButCouleurGraviers).r, 0);
+  e.ui->RetourBouton(6);
+  EXPECT_EQ(libelle(e.ui->ButCouleurLumiere).r, 1);
+  EXPECT_FLOAT_EQ(e.ui->ButCouleurLumiere->GetComponent<engine::UiImage>()->color().b, 0.3f);
 }
 
 TEST(UIPhotoTest, StripRedrawsOnlyWhenItsNearestTabChanges) {
