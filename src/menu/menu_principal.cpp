@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/platform/settings_store.h"
+#include "engine/services/camera_system.h"
 #include "engine/ui/canvas_scaler.h"
 #include "menu/intro.h"
 #include "menu/ui_menu.h"
@@ -86,9 +87,9 @@ void MenuPrincipal::FadeLoad(int scene) {
 }
 
 engine::Routine MenuPrincipal::PermissionsCameraAndroid() {
-  // No camera source yet: the permission reads as not granted, and nothing
-  // is asked of the user; the editor checks again for itself.
-  const bool accordee = false;
+  // Granted when a camera source is available; nothing is asked of the
+  // user, and the editor checks again for itself.
+  const bool accordee = engine::CameraSystem::Available(engine()) != nullptr;
   Log::Info(accordee ? "=================> Permission camera OK" : "=================> Demande permission camera");
   co_await engine::EndOfFrame();
   DesactiveCarrousel();

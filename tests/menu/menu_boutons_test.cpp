@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/camera_system.h"
+#include "engine/services/pictures_source.h"
 #include "engine/ui/button.h"
 #include "menu/tableau_niveaux.h"
 #include "menu_fixture.h"
+#include "support/picture_files.h"
+#include "support/temp_dir.h"
 
 namespace game_test {
 namespace {
@@ -182,6 +186,24 @@ TEST_F(MenuSoloTest, LeavingForAnotherSceneLeavesNoEntryToTap) {
     for (const auto& b : carrousel()->Boutons) EXPECT_FALSE(b->GetComponent<engine::Button>()->interactable());
     SceneArrivee();
   }
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+// The editor's entry asks the camera source, and still leaves for the editor either way.
+TEST_F(MenuFixture, TheCameraIsGrantedWhenASourceIsAvailable) {
+  testing_support::TempDir pictures;
+  ASSERT_TRUE(testing_support::WritePng(pictures.path() / "p.png", testing_support::Quarters(8, 8)));
+  eng().AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(pictures.path()));
+  Ouvre();
+  menu().Boutons("menu0", 5);
+  EXPECT_EQ(SceneArrivee(), MenuPrincipal::kEditeur);
+  EXPECT_TRUE(log.Contains("=================> Permission camera OK"));
+  EXPECT_FALSE(log.Contains("Demande permission camera"));
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
 #include "engine/platform/png_file.h"
 
-#include <fcntl.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/app_data.h"
-#include "engine/platform/errno_text.h"
+#include "engine/platform/file_bytes.h"
 
 namespace engine {
 
@@ -66,47 +62,15 @@ std::optional<Image> DecodeFrom(std::span<const std::uint8_t> bytes, const std::
   return image;
 }
 
-// The whole file, or nothing (logged) when it is missing, not a regular file,
-// empty, too large or unreadable.
-std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
-  auto refuse = [&](const std::string& why) {
-    Log::Warning("no picture from ", path.string(), ": ", why);
-    return std::nullopt;
-  };
-  // Without blocking: a pipe in place of the picture would wait for a writer.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return refuse(ErrnoText());
-  struct stat st;
-  std::string problem;
-  std::vector<std::uint8_t> data;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem = "not a regular file";
-  } else if (st.st_size == 0) {
-    problem = "empty file";
-  } else if (static_cast<unsigned long long>(st.st_size) > kMaxBytes) {
-    problem = "too large (" + std::to_string(st.st_size) + " bytes)";
-  } else {
-    data.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    while (got < data.size()) {
-      ssize_t n = read(fd, data.data() + got, data.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) problem = ErrnoText();
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    data.resize(got);  // a file that shrank meanwhile is judged by its decoding
-  }
-  close(fd);
-  if (!problem.empty()) return refuse(problem);
-  return data;
-}
-
 }  // namespace
 
 std::optional<Image> PngFile::Read(const fs::path& path) {
-  std::optional<std::vector<std::uint8_t>> bytes = ReadAll(path);
-  if (!bytes) return std::nullopt;
+  std::string problem;
+  std::optional<std::vector<std::uint8_t>> bytes = FileBytes::Read(path, kMaxBytes, problem);
+  if (!bytes) {
+    Log::Warning("no picture from ", path.string(), ": ", problem);
+    return std::nullopt;
+  }
   return DecodeFrom(*bytes, path.string());
 }
 
