@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/camera_check_scene.h"
 #include "app/court_viewer_scene.h"
 #include "app/options.h"
 #include "app/scene_table.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/camera_system.h"
 #include "engine/services/local_games_service.h"
 #include "engine/services/realtime/local_server.h"
 #include "engine/services/realtime/realtime_client.h"
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
   app::RegisterUiTestScene(engine);
   app::RegisterTextBrowserScene(engine);
   app::RegisterCourtViewerScene(engine);
+  app::RegisterCameraCheckScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
       .server = app::ServerAddress(options),
       .localServerFolder = engine::realtime::LocalServer::Folder(device.appData().DataFolder()),
       .serverBinary = engine::realtime::LocalServer::BesideThisProgram()});
+  engine.AddSystem<engine::CameraSystem>(engine::CameraSystem::Choose(options.camera, options.picturesDir));
   engine.LoadSceneNow(options.scene);
   bool ok = true;
   if (options.screenshot.empty())

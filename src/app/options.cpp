@@ -49,7 +49,7 @@ std::string UsageText() {
          "                     9 training, 4 terrain editor;\n"
          "                     100 a court to try the renderer,\n"
          "                     101 the UI widgets, 102 the sounds, 103 the text tables,\n"
-         "                     104 the courts of every mode\n"
+         "                     104 the courts of every mode, 105 the camera check\n"
          "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"
@@ -65,6 +65,9 @@ std::string UsageText() {
          "                     1,-1,-2,-2); teams alternate white and black, played offline\n"
          "  --server HOST:PORT the realtime service to go online with (else PETANQUE_SERVER; without\n"
          "                     either, a local server is started beside the game and shared)\n"
+         "  --camera MODE      where the editor's photo comes from: auto (the webcam when one opens,\n"
+         "                     else the pictures when the folder holds one), webcam, pictures or none\n"
+         "  --pictures-dir DIR the folder of pictures to pick from (default: your Pictures folder)\n"
          "  --help             this text\n";
 }
 
@@ -107,6 +110,13 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--server") {
       if (!value(v) || !engine::realtime::Endpoint::Parse(v)) return "--server takes HOST:PORT";
       out.server = v;
+    } else if (a == "--camera") {
+      const std::optional<engine::CameraMode> mode = value(v) ? engine::CameraSystem::ParseMode(v) : std::nullopt;
+      if (!mode) return "--camera takes auto, webcam, pictures or none";
+      out.camera = *mode;
+    } else if (a == "--pictures-dir") {
+      if (!value(v) || v.empty()) return "--pictures-dir needs a folder";
+      out.picturesDir = v;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a folder";
       out.dataDir = v;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/camera_system.h"
+
 namespace game {
 class DeviceServices;
 }
@@ -26,6 +28,8 @@ struct Options {
   std::optional<std::uint64_t> seed;  // none: a different game each run
   std::string seats;  // owner codes of a multiplayer match started directly
   std::string server;  // HOST:PORT of the realtime service; empty: PETANQUE_SERVER, else a local server
+  engine::CameraMode camera = engine::CameraMode::Auto;
+  std::string picturesDir;  // empty: the user's Pictures folder
   bool help = false;
 };
 

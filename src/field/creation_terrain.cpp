@@ -64,7 +64,12 @@ void CreationTerrain::Redessine(EcranEditeur::AfficheMessage etat) {
 }
 
 void CreationTerrain::Lance() {
+  if (cap) cap->Lance();
   Redessine(Capture::LoadPNG(Capture::path) ? EcranEditeur::kCapture2 : EcranEditeur::kCapture);
+}
+
+void CreationTerrain::Clic() {
+  if (cap) cap->Photo();
 }
 
 void CreationTerrain::CaptureFin() {

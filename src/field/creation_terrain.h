@@ -98,6 +98,8 @@ class CreationTerrain : public engine::Component {
   void AfficheVue(bool plan, bool affiche);
   // The screen calls it when it starts the video help; nothing to do here.
   void AfficheVideo() {}
+  // Takes a photo: the camera's shutter, which ends in CaptureFin.
+  void Clic();
   void CaptureFin();
 
  private:

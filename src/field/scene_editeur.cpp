@@ -11,12 +11,14 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "field/apercu_decor.h"
 #include "field/build_scene.h"
 #include "field/capture.h"
+#include "field/choix_image.h"
 #include "field/constructeur_terrain.h"
 #include "field/creation_terrain.h"
 #include "field/decor_manager.h"
@@ -117,6 +119,22 @@ void Relie(engine::Engine& e, CreationTerrain& ct) {
   ct.cap = ct.GetComponent<Capture>();
 }
 
+// The live camera picture on a canvas behind the editor screen, centred (the
+// shutter sizes it), and the picture picker.
+void Appareil(engine::Engine& e, SceneObject& objet, CreationTerrain& ct) {
+  Capture& cap = *objet.GetComponent<Capture>();
+  cap.ct = &ct;
+  SceneObject& toile = engine::UiBuilder::Canvas(e, "Video");
+  toile.GetComponent<engine::Canvas>()->SetSortingOrder(-1);
+  const float h = e.screen().size().y;
+  engine::RectTransform& fond = engine::UiBuilder::Rect(toile, "FondVideo", {h, h});
+  auto& video = fond.object().AddComponent<engine::RawImage>();
+  video.SetRaycastTarget(false);
+  video.SetColor({1, 1, 1, 0});  // until the first picture
+  cap.FondVideo = &fond.object();
+  cap.choix = &objet.AddComponent<ChoixImage>();
+}
+
 }  // namespace
 
 void SceneEditeur::Register(engine::Engine& engine) {
@@ -146,6 +164,7 @@ void SceneEditeur::Build(engine::Engine& e) {
   test.object().AddComponent<engine::RawImage>();
   test.object().SetActive(false);  // the screen shows it with a test view
   ct.uiTest = &test.object();
+  Appareil(e, objet, ct);
   objet.AddComponent<ApercuDecor>();
 }
 

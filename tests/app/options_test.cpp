@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/camera_check_scene.h"
 #include "app/court_viewer_scene.h"
 #include "app/options.h"
 
@@ -31,7 +32,7 @@ TEST(Options, ParsesEveryOption) {
   Options o;
   auto err = ParseOptions({"--scene", "3", "--lang", "th", "--windowed", "800x600", "--fullscreen", "--data-dir",
                            "/tmp/x", "--headless", "--screenshot", "shot.png", "--after", "2.5", "--simulate-gyro", "--seed", "18446744073709551615",
-                           "--server", "127.0.0.1:5055"},
+                           "--server", "127.0.0.1:5055", "--camera", "pictures", "--pictures-dir", "/tmp/p"},
                           o);
   ASSERT_FALSE(err);
   EXPECT_EQ(o.scene, 3);
@@ -46,6 +47,8 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_TRUE(o.simulateGyro);
   EXPECT_EQ(o.seed, 18446744073709551615u);
   EXPECT_EQ(o.server, "127.0.0.1:5055");
+  EXPECT_EQ(o.camera, engine::CameraMode::Pictures);
+  EXPECT_EQ(o.picturesDir, "/tmp/p");
 }
 
 TEST(Options, TheServerComesFromTheOptionThenTheEnvironmentElseIsLocal) {
@@ -67,7 +70,8 @@ TEST(Options, RefusesMalformedValues) {
       {"--windowed", "0x600"}, {"--data-dir"}, {"--frobnicate"}, {"--screenshot"},
       {"--after", "-1"}, {"--after", "soon"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12a"},
       {"--seed", ""}, {"--seed", "18446744073709551616"}, {"--server"}, {"--server", "127.0.0.1"},
-      {"--server", "host:99999"},
+      {"--server", "host:99999"}, {"--camera"}, {"--camera", "phone"}, {"--pictures-dir"},
+      {"--pictures-dir", ""},
   };
   for (const auto& args : bad) {
     Options o;
@@ -100,6 +104,7 @@ std::set<int> RegisteredScenes() {
   RegisterUiTestScene(te.engine());
   RegisterTextBrowserScene(te.engine());
   RegisterCourtViewerScene(te.engine());
+  RegisterCameraCheckScene(te.engine());
   std::set<int> numbers;
   for (const auto& [number, entry] : te->scenes().all()) numbers.insert(number);
   return numbers;
