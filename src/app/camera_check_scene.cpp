@@ -21,6 +21,9 @@
 #include "engine/ui/ui_sprites.h"
 #include "field/capture.h"
 #include "field/choix_image.h"
+#include "field/scene_editeur.h"
+#include "profile/device_services.h"
+#include "profile/traductions.h"
 
 namespace app {
 
@@ -72,6 +75,9 @@ class VerifCamera : public engine::Component {
 
 void Build(engine::Engine& e) {
   const Vec2 ecran = UiScreen::Open(e);
+  // The editor's texts, for the picker's cancel button.
+  if (game::DeviceServices* device = game::DeviceServices::Of(e))
+    game::Traductions::SetTextes(device->store(), game::SceneEditeur::kNom);
   engine::SceneObject& objet = e.CreateObject("Camera");
   game::Capture& cap = objet.AddComponent<game::Capture>();
   cap.choix = &objet.AddComponent<game::ChoixImage>();

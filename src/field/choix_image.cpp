@@ -38,6 +38,15 @@ engine::Vec2 Ajuste(int w, int h, float cote) {
   return {w * echelle, h * echelle};
 }
 
+// Two crossed bars of side `cote`.
+void Croix(engine::UiBuilder& build, engine::SceneObject& parent, float cote) {
+  for (float angle : {45.0f, -45.0f}) {
+    engine::UiImage& barre = build.Panel(parent, "Croix", {cote, 0.14f * cote}, {0.2f, 0.2f, 0.2f, 1});
+    barre.SetRaycastTarget(false);
+    barre.object().transform().SetLocalEulerAngles({0, 0, angle});
+  }
+}
+
 }  // namespace
 
 void ChoixImage::Ouvre(engine::PicturesSource& source, const std::string& annuler) {
@@ -61,6 +70,7 @@ void ChoixImage::Ouvre(engine::PicturesSource& source, const std::string& annule
   const float hauteur = lignes * (cellule + ecart) + ecart;
   engine::ScrollRect& scroll = build.MakeScrollView(toile, "Images", vue, {vue.x, hauteur});
   Rt(scroll).SetAnchoredPosition({0, (H - vue.y) / 2 - 0.03f * H});
+  scroll.object().GetComponent<engine::UiImage>()->SetColor({0.16f, 0.16f, 0.16f, 1});
   scroll.SetAxes(false, true);
   scroll.horizontalScrollbar()->object().SetActive(false);
   defilement_ = &scroll;
@@ -76,7 +86,7 @@ void ChoixImage::Ouvre(engine::PicturesSource& source, const std::string& annule
   suivante_ = 0;
   for (const std::filesystem::path& image : images) {
     engine::Button& bouton = build.MakeButton(contenu.object(), "Vignette", "", {cellule, cellule});
-    bouton.targetGraphic()->SetColor({0.25f, 0.25f, 0.25f, 1});
+    bouton.targetGraphic()->SetColor({0.3f, 0.3f, 0.3f, 1});
     engine::RectTransform& cadre = engine::UiBuilder::Rect(bouton.object(), "Apercu", {0, 0});
     auto& apercu = cadre.object().AddComponent<engine::RawImage>();
     apercu.SetRaycastTarget(false);
@@ -91,6 +101,7 @@ void ChoixImage::Ouvre(engine::PicturesSource& source, const std::string& annule
   Rt(retour).SetAnchoredPosition({0, -(H - kBouton * H) / 2 + 0.02f * H});
   if (auto* texte = retour.object().transform().GetChild(0)->object().GetComponent<engine::Text>())
     texte->SetFontSize(static_cast<int>((W + H) / 2 * 0.035f));
+  if (annuler.empty()) Croix(build, retour.object(), 0.5f * kBouton * H);  // no texts loaded: a cross says it
   retour.onClick().AddListener([moi = engine::Ref<ChoixImage>(this)] {
     if (!moi) return;
     moi->Ferme();
