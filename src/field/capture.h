@@ -54,7 +54,9 @@ class Capture : public engine::Component {
   // folder the picker opens, and a pick makes the record's background the
   // photo and is the shutter (a cancel changes nothing).
   void Photo();
-  // Whether the shutter goes through the picture picker.
+  // Whether the shutter goes through the picture picker. Then the screen's
+  // photo button only calls the preview's Clic, since the record's
+  // background must stay as it was when the player cancels.
   bool ParChoix() const;
 
   // The picture of `filePath`, setting `ratio`; none when the file is

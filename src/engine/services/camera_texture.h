@@ -20,7 +20,6 @@ class CameraTexture {
   bool isPlaying() const { return source_.Playing(); }
   int width() const { return source_.width(); }
   int height() const { return source_.height(); }
-  CameraSource& source() const { return source_; }
 
   // The texture of the source's latest frame; a new texture when the frame's
   // size changed, null before the first frame.
