@@ -4,13 +4,8 @@
 // the GPU's share counts. Target: under 4 ms.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <fcntl.h>
-#include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -45,21 +40,6 @@ class PictureFrames : public engine::CameraSource {
   void Poll() override { FrameChanged(); }
 };
 
-fs::path Vivid() {
-  std::error_code ec;
-  for (fs::directory_iterator it("/dev", ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().filename().string().rfind("video", 0) != 0) continue;
-    const int fd = open(it->path().c_str(), O_RDWR | O_NONBLOCK);
-    if (fd < 0) continue;
-    v4l2_capability cap{};
-    const bool vivid =
-        ioctl(fd, VIDIOC_QUERYCAP, &cap) == 0 && std::strcmp(reinterpret_cast<const char*>(cap.driver), "vivid") == 0;
-    close(fd);
-    if (vivid) return it->path();
-  }
-  return {};
-}
-
 void BM_FrameToTexture(benchmark::State& state) {
   engine::Log::SetStderr(false);
   engine::Window window{engine::WindowOptions::Headless(1280, 720)};
@@ -68,7 +48,7 @@ void BM_FrameToTexture(benchmark::State& state) {
     return;
   }
   std::unique_ptr<engine::CameraSource> source;
-  const fs::path vivid = Vivid();
+  const fs::path vivid = engine::WebcamSource::Find("vivid");
   if (!vivid.empty()) source = engine::WebcamSource::Open(vivid);
   const bool webcam = source != nullptr;
   if (!source) source = std::make_unique<PictureFrames>(1280, 720);

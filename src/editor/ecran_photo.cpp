@@ -277,6 +277,8 @@ UIPhoto& EcranPhoto::Build(engine::Engine& e) {
     ui.ct = objet->GetComponent<CreationTerrain>();
     ui.cap = objet->GetComponent<Capture>();
     if (ui.ct) ui.ct->uip = &ui;
+    // The camera's live picture lies on the feed's backdrop: they show and hide together.
+    if (ui.cap && ui.cap->FondVideo) ui.cap->FondVideo->transform().SetParent(&fondVideo.transform(), false);
   }
   ui.Boules = e.Find("Boules");
   ui.vp = ui.VideoPlay->GetComponent<engine::VideoPlayer>();

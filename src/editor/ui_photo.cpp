@@ -205,6 +205,7 @@ void UIPhoto::RetourModif() {
     Log::Warning("REtrouve OK => Nouveau = Ancien");
     DecorManager::Nouveau = DecorManager::Ancien;
   }
+  if (cap) cap->Lance();
   afficheMessage = Etat::Capture;
   Afficheur();
 }
@@ -214,7 +215,10 @@ void UIPhoto::RetourBoutonMessage(int val) {
     if (ChoixClassique) {
       RetourFondClassique();
     } else if (val == 1) {
-      if (dm) dm->SetNewTex(-1);
+      // Through the picture picker the pick itself makes the background the
+      // photo, so a cancel leaves the record as it was.
+      if (dm && !(cap && cap->ParChoix())) dm->SetNewTex(-1);
+      if (ct) ct->Clic();
     } else if (val == 2) {
       AfficheChoixClassique();
     }
@@ -347,9 +351,16 @@ void UIPhoto::Clic() {
   if (auto* s = Sons ? Sons->GetComponent<SonsManageur>() : nullptr) s->PlayClick();
 }
 
-void UIPhoto::Camera(bool on) const { Montre(FondVideo, on && Permission()); }
+void UIPhoto::Camera(bool on) const {
+  Montre(FondVideo, on && Permission());
+  if (!cap) return;
+  if (on)
+    cap->PlayVideo();
+  else
+    cap->StopVideo();
+}
 
-bool UIPhoto::Permission() const { return false; }
+bool UIPhoto::Permission() const { return Capture::PermissionAcceptee; }
 
 void UIPhoto::UpdateEchelleApercu(float echelle) {
   Log::Info("echelle apercu: ", echelle);

@@ -11,7 +11,6 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/render_texture.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
@@ -119,13 +118,11 @@ void Relie(engine::Engine& e, CreationTerrain& ct) {
   ct.cap = ct.GetComponent<Capture>();
 }
 
-// The live camera picture on a canvas behind the editor screen, centred (the
-// shutter sizes it), and the picture picker.
-void Appareil(engine::Engine& e, SceneObject& objet, CreationTerrain& ct) {
+// The live camera picture first on the screen's canvas, behind everything,
+// centred (the live preview routine sizes it); and the picture picker.
+void Appareil(engine::Engine& e, SceneObject& objet, SceneObject& toile, CreationTerrain& ct) {
   Capture& cap = *objet.GetComponent<Capture>();
   cap.ct = &ct;
-  SceneObject& toile = engine::UiBuilder::Canvas(e, "Video");
-  toile.GetComponent<engine::Canvas>()->SetSortingOrder(-1);
   const float h = e.screen().size().y;
   engine::RectTransform& fond = engine::UiBuilder::Rect(toile, "FondVideo", {h, h});
   auto& video = fond.object().AddComponent<engine::RawImage>();
@@ -159,12 +156,12 @@ void SceneEditeur::Build(engine::Engine& e) {
   ct.cameraPlan = &Vue(e, "cameraPlan", V::kPlan, {0, 0, V::kPlan.z}, V::kChampPlan, ct.texPlan);
   ct.cameraVise = &Vue(e, "cameraVise", V::kVise, V::kCibleVise, V::kChampVise, ct.texVise);
   SceneObject& toile = engine::UiBuilder::Canvas(e, "Ecran");
+  Appareil(e, objet, toile, ct);
   engine::RectTransform& test = engine::UiBuilder::Rect(toile, "uiTest", {0, 0});
   engine::UiBuilder::Stretch(test);
   test.object().AddComponent<engine::RawImage>();
   test.object().SetActive(false);  // the screen shows it with a test view
   ct.uiTest = &test.object();
-  Appareil(e, objet, ct);
   objet.AddComponent<ApercuDecor>();
 }
 

@@ -1,6 +1,7 @@
-// The picture picker played with the mouse in the terrain editor: the photo
-// button opens it, a drag scrolls it, a click on a thumbnail writes the photo,
-// which is shown as the last photo and then on the background plane. The
+// The picture picker played with the mouse in the terrain editor: the intro's
+// start, the photo button opens the picker, a drag scrolls it, a click on a
+// thumbnail writes the photo, shown as the last photo, and "yes" puts it on
+// the background plane. The
 // picker and the photo on the plane are written into the build folder as
 // "camera_picker.png" and "camera_photo_plane.png" to be looked at.
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "app/scene_table.h"
 #include "app/ui_input_bridge.h"
+#include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -67,10 +70,11 @@ class PickerEndToEnd : public ::testing::Test {
     game::Fader::Fading = false;
     game::DecorManager::Nouveau.reset();
     game::DecorManager::Ancien.reset();
-    game::SceneEditeur::Register(te.engine());
+    RegisterScenes(te.engine());
     te->LoadSceneNow(game::SceneEditeur::kNumero);
-    te.Step(2);
+    te.Step(3);
     ct = te->FindComponent<game::CreationTerrain>();
+    ui = te->FindComponent<game::UIPhoto>();
   }
 
   void Souris(Vec2 p, bool bouton, int n = 1) {
@@ -80,6 +84,8 @@ class PickerEndToEnd : public ::testing::Test {
     script->Hold(f, n);
     te.Step(n);
   }
+
+  void Clique(engine::SceneObject& o) { Clique(engine::RectTransform::Of(o).worldRect().center()); }
 
   void Clique(Vec2 p) {
     Souris(p, false);
@@ -95,14 +101,16 @@ class PickerEndToEnd : public ::testing::Test {
   std::shared_ptr<engine::InputScript> script = std::make_shared<engine::InputScript>();
   engine::Renderer* renderer = nullptr;
   game::CreationTerrain* ct = nullptr;
+  game::UIPhoto* ui = nullptr;
 };
 
 TEST_F(PickerEndToEnd, ScrollPickAndSeeThePhotoOnTheBackground) {
-  ASSERT_TRUE(ct && ct->cap);
+  ASSERT_TRUE(ct && ct->cap && ui);
   ASSERT_TRUE(game::Capture::PermissionAcceptee);
-  ct->Lance();
+  Clique(*ui->IntroCommencer);
   te.Step(3);
-  ct->Clic();  // the capture screen's photo button
+  ASSERT_EQ(ui->afficheMessage, game::EcranEditeur::kCapture);
+  Clique(*ui->But1);  // the photo button
   game::ChoixImage& choix = *ct->cap->choix;
   ASSERT_TRUE(choix.ouvert());
   ASSERT_TRUE(te.RunUntil([&] { return choix.complet(); }, 120));
@@ -135,10 +143,12 @@ TEST_F(PickerEndToEnd, ScrollPickAndSeeThePhotoOnTheBackground) {
   EXPECT_EQ(ecrite->width, 320);
   EXPECT_TRUE(testing_support::IsUprightQuarters(*ecrite));
   EXPECT_EQ(game::DecorManager::Nouveau->texture, -1);
+  EXPECT_EQ(ui->afficheMessage, game::EcranEditeur::kCapture2);
 
-  // The adjust screen puts the photo on the background plane.
-  ct->PhotoSurFond();
-  ct->AppliquePhoto();
+  // "Yes": the adjust screen puts the photo on the background plane.
+  Clique(*ui->But1);
+  te.Step(3);
+  EXPECT_EQ(ui->afficheMessage, game::EcranEditeur::AfficheMessage::Ajuste);
   ASSERT_TRUE(ct->MatFond && ct->MatFond->mainTexture);
   EXPECT_EQ(ct->MatFond->mainTexture->width(), 320);
   EXPECT_TRUE(testing_support::IsUprightQuarters(ct->MatFond->mainTexture->pixels()));

@@ -14,16 +14,21 @@
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/services/camera_system.h"
+#include "engine/services/camera_texture.h"
+#include "engine/services/pictures_source.h"
 #include "engine/services/video_player.h"
 #include "engine/services/video_writer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "field/capture.h"
 #include "field/creation_terrain.h"
+#include "field/choix_image.h"
 #include "field/decor_manager.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
@@ -32,13 +37,17 @@
 #include "profile/sons_template.h"
 #include "profile/source_audio.h"
 #include "profile/traductions.h"
+#include "support/fausse_webcam.h"
+#include "support/files.h"
 #include "support/log_capture.h"
+#include "support/picture_files.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
 using Etat = EcranEditeur::AfficheMessage;
 using Record = DecorManager::Boulodrome;
 using testing_support::LogCapture;
@@ -54,7 +63,8 @@ struct Options {
 // Scene 4 with its screen on a fresh store, started.
 class Editeur {
  public:
-  explicit Editeur(const Options& o = {}) {
+  // Without a camera source unless one is given.
+  explicit Editeur(const Options& o = {}, std::unique_ptr<engine::CameraSource> camera = nullptr) {
     DecorManager::Nouveau.reset();
     DecorManager::Ancien.reset();
     DecorManager::PresetOK = false;
@@ -83,6 +93,7 @@ class Editeur {
       dm.SaveAll();
       te->DestroyImmediate(stock);
     }
+    if (camera) te->AddSystem<engine::CameraSystem>(std::move(camera));
     ScenePhoto::Register(te.engine());
     te->LoadSceneNow(4);
     ui = te->FindComponent<UIPhoto>();
@@ -211,6 +222,61 @@ TEST(UIPhotoTest, WithoutCameraTheCaptureShowsTheNoticeAndDisablesThePhotoButton
   EXPECT_FALSE(e.Montre(e.ui->TextPermission));
   EXPECT_TRUE(e.ui->But1->GetComponent<engine::Button>()->interactable());
   EXPECT_EQ(e.Libelle(e.ui->But1), "Selectionner");
+}
+
+TEST(UIPhotoTest, WithAWebcamThePhotoButtonTakesThePhotoAndAsksToUseIt) {
+  Editeur e({}, std::make_unique<testing_support::FausseWebcam>(testing_support::Quarters(64, 48)));
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  e.te.Step(3);
+  ASSERT_EQ(e.ui->afficheMessage, Etat::Capture);
+  EXPECT_FALSE(e.Montre(e.ui->TextPermission));
+  EXPECT_TRUE(e.ui->But1->GetComponent<engine::Button>()->interactable());
+  EXPECT_TRUE(e.Montre(e.ui->cap->FondVideo));  // the live picture on the feed's backdrop
+  e.ui->RetourBoutonMessage(1);
+  e.te.Step(5);
+  EXPECT_EQ(DecorManager::Nouveau->texture, -1);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Capture2);
+  std::optional<engine::Image> photo = engine::PngFile::Read(e.device.appData().DataFolder() / "photo.png");
+  ASSERT_TRUE(photo);
+  EXPECT_TRUE(testing_support::IsUprightQuarters(*photo));
+  // Moving on to the tools turns the camera off.
+  e.ui->RetourBoutonMessage(1);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Ajuste);
+  EXPECT_FALSE(e.ui->cap->webCamTexture->isPlaying());
+}
+
+TEST(UIPhotoTest, WithPicturesThePhotoButtonOpensThePickerAndOnlyAPickChangesTheBackground) {
+  testing_support::TempDir images;
+  ASSERT_TRUE(testing_support::WritePng(images.path() / "a.png", testing_support::Quarters(64, 48)));
+  Editeur e({}, std::make_unique<engine::PicturesSource>(images.path()));
+  ASSERT_TRUE(e.ui);
+  e.Nouveau();
+  ASSERT_EQ(e.ui->afficheMessage, Etat::Capture);
+  const int avant = DecorManager::Nouveau->texture;
+  ASSERT_NE(avant, -1);
+  ChoixImage& choix = *e.ui->cap->choix;
+  e.ui->RetourBoutonMessage(1);
+  ASSERT_TRUE(choix.ouvert());
+  EXPECT_EQ(DecorManager::Nouveau->texture, avant);
+  choix.annulation()->onClick().Invoke();
+  e.te.Step(3);
+  EXPECT_FALSE(choix.ouvert());
+  EXPECT_EQ(DecorManager::Nouveau->texture, avant);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Capture);
+  const fs::path photo = e.device.appData().DataFolder() / "photo.png";
+  EXPECT_FALSE(fs::exists(photo));
+
+  e.ui->RetourBoutonMessage(1);
+  ASSERT_TRUE(e.te.RunUntil([&] { return choix.complet(); }, 60));
+  ASSERT_EQ(choix.vignettes().size(), 1u);
+  engine::Ref<engine::Button> vignette = choix.vignettes()[0].bouton;
+  vignette->onClick().Invoke();
+  e.te.Step(5);
+  EXPECT_EQ(DecorManager::Nouveau->texture, -1);
+  EXPECT_EQ(e.ui->afficheMessage, Etat::Capture2);
+  ASSERT_TRUE(fs::exists(photo));
+  EXPECT_EQ(e.ui->DernierePhoto->GetComponent<engine::RawImage>()->texture(), e.ui->cap->DernierePhoto);
 }
 
 TEST(UIPhotoTest, YesAfterAClassicBackgroundAppliesThatBackgroundsPreset) {

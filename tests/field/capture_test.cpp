@@ -24,6 +24,7 @@
 #include "field/ecran_editeur.h"
 #include "field/scene_editeur.h"
 #include "profile/device_services.h"
+#include "support/fausse_webcam.h"
 #include "support/files.h"
 #include "support/isolated_child.h"
 #include "support/kill_loop.h"
@@ -36,6 +37,7 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FausseWebcam;
 using testing_support::Quarters;
 
 class EcranTest : public EcranEditeur {
@@ -50,21 +52,6 @@ bool Ligne(const testing_support::LogCapture& log, const std::string& texte) {
     if (l.text == texte) return true;
   return false;
 }
-
-// A webcam that always has the same picture.
-class FausseWebcam : public engine::CameraSource {
- public:
-  explicit FausseWebcam(engine::Image image) { SetFrame(std::move(image)); }
-  Kind kind() const override { return Kind::Webcam; }
-  bool Available() const override { return true; }
-  bool Start() override { return playing_ = true; }
-  void Stop() override { playing_ = false; }
-  bool Playing() const override { return playing_; }
-  void Poll() override { FrameChanged(); }
-
- private:
-  bool playing_ = false;
-};
 
 // The editor scene with a camera source, a stand-in screen and the photo's folder.
 class Editeur {

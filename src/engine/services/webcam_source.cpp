@@ -54,6 +54,19 @@ std::vector<fs::path> Devices() {
 
 }  // namespace
 
+fs::path WebcamSource::Find(std::string_view driver) {
+  for (const fs::path& device : Devices()) {
+    const int fd = v4l2_open(device.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    v4l2_capability cap{};
+    const bool found = Ioctl(fd, VIDIOC_QUERYCAP, &cap) == 0 && CanCapture(fd) &&
+                       std::string_view(reinterpret_cast<const char*>(cap.driver)) == driver;
+    v4l2_close(fd);
+    if (found) return device;
+  }
+  return {};
+}
+
 std::unique_ptr<WebcamSource> WebcamSource::Open() {
   for (const fs::path& device : Devices())
     if (std::unique_ptr<WebcamSource> source = Open(device)) return source;

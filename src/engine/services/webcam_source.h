@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/camera_source.h"
@@ -21,6 +22,9 @@ class WebcamSource : public CameraSource {
   // RGB frames; null, with a log line, when none does.
   static std::unique_ptr<WebcamSource> Open();
   static std::unique_ptr<WebcamSource> Open(const std::filesystem::path& device);
+  // The first video capture device of that kernel driver ("vivid", the
+  // virtual one); empty when there is none.
+  static std::filesystem::path Find(std::string_view driver);
   ~WebcamSource() override;
 
   const std::filesystem::path& device() const { return device_; }

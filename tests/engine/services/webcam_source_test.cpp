@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -17,23 +16,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The first capture device of the vivid driver.
-fs::path Vivid() {
-  std::error_code ec;
-  for (fs::directory_iterator it("/dev", ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().filename().string().rfind("video", 0) != 0) continue;
-    const int fd = open(it->path().c_str(), O_RDWR | O_NONBLOCK);
-    if (fd < 0) continue;
-    v4l2_capability cap{};
-    const bool vivid = ioctl(fd, VIDIOC_QUERYCAP, &cap) == 0 &&
-                       std::strcmp(reinterpret_cast<const char*>(cap.driver), "vivid") == 0 &&
-                       (cap.device_caps & V4L2_CAP_VIDEO_CAPTURE);
-    close(fd);
-    if (vivid) return it->path();
-  }
-  return {};
-}
 
 // Horizontal colour bars, white at the top and black at the bottom, so a
 // picture upside down shows.
@@ -45,7 +27,7 @@ void HorizontalBars(const fs::path& device) {
 }
 
 TEST(WebcamSource, FramesArriveUprightAtTheDevicesSize) {
-  const fs::path device = Vivid();
+  const fs::path device = WebcamSource::Find("vivid");
   if (device.empty()) GTEST_SKIP() << "no vivid device here";
   HorizontalBars(device);
   std::unique_ptr<WebcamSource> webcam = WebcamSource::Open(device);
@@ -75,6 +57,7 @@ TEST(WebcamSource, FramesArriveUprightAtTheDevicesSize) {
 TEST(WebcamSource, WhatIsNoCaptureDeviceDoesNotOpen) {
   EXPECT_FALSE(WebcamSource::Open("/dev/null"));
   EXPECT_FALSE(WebcamSource::Open("/nonexistent/video0"));
+  EXPECT_TRUE(WebcamSource::Find("no such driver").empty());
 }
 
 }  // namespace
