@@ -185,7 +185,7 @@ void ConstructeurTerrain::PoseFondPerso(int texFond, Color teinte, float tail, f
     PoseFond::Classique(*fond, classique, tail);
   }
   PoseFond::Decale(*fond, hor, ver);
-  PoseFond::Pivot(e_, *fond, rot, quart);
+  PoseFond::Pivot(e_, *fond, rot, quart, avecPhoto);
 }
 
 void ConstructeurTerrain::PoseSolPerso(int tb, int texSol, Color couleur, float echelle) {

@@ -137,7 +137,7 @@ void CreationTerrain::RegleY(float y) {
 
 void CreationTerrain::RegleRotation(float angle) {
   const int quart = N().quartTours;
-  if (Fond) Fond->transform().SetLocalEulerAngles(PoseFond::AnglesApercu(angle, quart));
+  if (Fond) Fond->transform().SetLocalEulerAngles(PoseFond::AnglesApercu(angle, quart, N().texture == -1));
   Log::Info("REgle rot, quart ", quart);
 }
 

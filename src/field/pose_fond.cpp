@@ -42,18 +42,21 @@ void PoseFond::Decale(engine::SceneObject& fond, float hor, float ver) {
   fond.transform().SetLocalPosition({hor * 10, ver * 10, p.z});
 }
 
-float PoseFond::Angle(float rot, int quart) { return rot * 45 - 90 + static_cast<float>(quart) * 90; }
-
-engine::Vec3 PoseFond::AnglesApercu(float rot, int quart) {
-  return {rot * 45 + static_cast<float>(quart) * 90, kRotation.y, kRotation.z};
+float PoseFond::Angle(float rot, int quart, bool photo) {
+  return rot * 45 - (photo ? 0 : 90) + static_cast<float>(quart) * 90;
 }
 
-engine::SceneObject& PoseFond::Pivot(engine::Engine& engine, engine::SceneObject& fond, float rot, int quart) {
+engine::Vec3 PoseFond::AnglesApercu(float rot, int quart, bool photo) {
+  return {rot * 45 + static_cast<float>(quart) * 90 + (photo ? 90 : 0), kRotation.y, kRotation.z};
+}
+
+engine::SceneObject& PoseFond::Pivot(engine::Engine& engine, engine::SceneObject& fond, float rot, int quart,
+                                     bool photo) {
   engine::Transform& picture = fond.transform();
   engine::SceneObject& pivot = engine.CreateObject(kPivot, picture.parent() ? &picture.parent()->object() : nullptr);
   pivot.transform().SetPosition(picture.position());
   picture.SetParent(&pivot.transform(), true);
-  pivot.transform().SetLocalEulerAngles({0, 0, Angle(rot, quart)});
+  pivot.transform().SetLocalEulerAngles({0, 0, Angle(rot, quart, photo)});
   return pivot;
 }
 

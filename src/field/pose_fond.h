@@ -31,14 +31,18 @@ class PoseFond {
   static void Classique(engine::SceneObject& fond, int texFond, float tail);
   // The offsets: local x = hor x 10, y = ver x 10, keeping the local z.
   static void Decale(engine::SceneObject& fond, float hor, float ver);
-  // The pivot's z angle: rot steps of 45 degrees from -90, plus quarter turns.
-  static float Angle(float rot, int quart);
+  // The pivot's z angle: rot steps of 45 degrees from -90, plus quarter
+  // turns. The -90 turns a phone camera's sideways frame upright; our photo
+  // file is upright already, so a photo starts from 0.
+  static float Angle(float rot, int quart, bool photo);
   // Creates "PivotFond" where the picture is, makes it the picture's parent
   // keeping the picture's world pose, and turns it.
-  static engine::SceneObject& Pivot(engine::Engine& engine, engine::SceneObject& fond, float rot, int quart);
+  static engine::SceneObject& Pivot(engine::Engine& engine, engine::SceneObject& fond, float rot, int quart,
+                                    bool photo);
   // The local angles the editor's preview gives the plane itself, which put
-  // it where Pivot turns the laid-out picture: (45 rot + 90 quart, -90, 90).
-  static engine::Vec3 AnglesApercu(float rot, int quart);
+  // it where Pivot turns the laid-out picture: (45 rot + 90 quart, -90, 90),
+  // a photo 90 further.
+  static engine::Vec3 AnglesApercu(float rot, int quart, bool photo);
   // The sky behind the picture, which shows through a classic background's
   // open parts: that of the built-in decor of the same number (-1, the
   // photo: decor 0's).

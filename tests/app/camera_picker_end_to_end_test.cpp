@@ -6,6 +6,7 @@
 // "camera_picker.png" and "camera_photo_plane.png" to be looked at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -46,7 +47,20 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Vec2;
 
-constexpr int kImages = 26;  // more rows than the picker shows at once
+constexpr int kImages = 26;
+
+// The middle of the pixels of that colour, in picture coordinates (top row 0).
+Vec2 Centre(const engine::Image& img, int r, int g, int b) {
+  double x = 0, y = 0;
+  long n = 0;
+  for (int j = 0; j < img.height; j += 2)
+    for (int i = 0; i < img.width; i += 2) {
+      const std::uint8_t* p = img.Pixel(i, j);
+      if (std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40) x += i, y += j, ++n;
+    }
+  EXPECT_GT(n, 100) << r << " " << g << " " << b;
+  return n ? Vec2{static_cast<float>(x / n), static_cast<float>(y / n)} : Vec2{};
+}  // more rows than the picker shows at once
 
 class PickerEndToEnd : public ::testing::Test {
  protected:
@@ -152,10 +166,17 @@ TEST_F(PickerEndToEnd, ScrollPickAndSeeThePhotoOnTheBackground) {
   ASSERT_TRUE(ct->MatFond && ct->MatFond->mainTexture);
   EXPECT_EQ(ct->MatFond->mainTexture->width(), 320);
   EXPECT_TRUE(testing_support::IsUprightQuarters(ct->MatFond->mainTexture->pixels()));
-  if (window.Ok()) {
-    te.Step(2);
-    EXPECT_TRUE(engine::PngFile::Write("camera_photo_plane.png", renderer->RenderAndCapture(true)));
-  }
+  if (!window.Ok()) return;
+  te.Step(2);
+  const engine::Image rendu = renderer->RenderAndCapture(false);
+  EXPECT_TRUE(engine::PngFile::Write("camera_photo_plane.png", renderer->RenderAndCapture(true)));
+  // Upright on the screen: red left of green and above blue, white below green.
+  const Vec2 rouge = Centre(rendu, 255, 0, 0), vert = Centre(rendu, 0, 255, 0), bleu = Centre(rendu, 0, 0, 255),
+             blanc = Centre(rendu, 255, 255, 255);
+  EXPECT_LT(rouge.x, vert.x);
+  EXPECT_LT(bleu.x, blanc.x);
+  EXPECT_LT(rouge.y, bleu.y);
+  EXPECT_LT(vert.y, blanc.y);
 }
 
 }  // namespace

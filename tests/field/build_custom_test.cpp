@@ -166,7 +166,7 @@ TEST(CustomCourt, ThePivotTurnsThePictureAboutWhereItStands) {
     float angle;
   };
   for (Cas cas : {Cas{2, 0, 0}, Cas{0, 0, -90}, Cas{2, 1, 90}}) {
-    EXPECT_FLOAT_EQ(PoseFond::Angle(cas.rot, cas.quart), cas.angle);
+    EXPECT_FLOAT_EQ(PoseFond::Angle(cas.rot, cas.quart, false), cas.angle);
     Cour c(Mode::Solo, {.perso = true}, [&](DecorManager::Boulodrome& d) {
       d.rotation = cas.rot;
       d.quartTours = cas.quart;
