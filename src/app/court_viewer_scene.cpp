@@ -83,7 +83,7 @@ void StoreSample(engine::Engine& e, const CourtViewerChoice& c) {
   if (c.custom == 5) {
     b.texture = -1;
     b.taille = 2.5f;
-    b.rotation = 2;
+    b.rotation = 0;  // the photo stands upright unturned
     b.quartTours = 0;
     engine::PngFile::Write(d->appData().DataFolder() / "photo.png", SamplePhoto());
   }

@@ -57,7 +57,7 @@ class DecorPersoImage {
     if (tb == 5) {
       d.texture = -1;
       d.taille = 1.21f;
-      d.rotation = 2;
+      d.rotation = 0;  // an upright photo stands upright unturned
       d.quartTours = 0;
       engine::PngFile::Write(device.appData().DataFolder() / "photo.png", Photo());
     }
@@ -108,14 +108,19 @@ TEST_P(DecorPersoImageTest, TheCustomCourtIsPictured) {
     EXPECT_GT(Vert(img), img.width * img.height / 200) << nom;
   }
   if (t.tb == 5) {
-    // The photo's red wall shows above the court.
-    int rouge = 0;
+    // The photo's red wall shows above the court, under its sky: upright.
+    int rouge = 0, ciel = 0;
+    long yRouge = 0, yCiel = 0;
     for (int y = 0; y < img.height / 2; ++y)
       for (int x = 0; x < img.width; ++x) {
         const auto* p = img.Pixel(x, y);
-        rouge += p[0] > 120 && p[0] > p[1] + 50 && p[0] > p[2] + 50;
+        if (p[0] > 120 && p[0] > p[1] + 50 && p[0] > p[2] + 50) ++rouge, yRouge += y;
+        if (p[2] > 200 && p[2] > p[0] + 80) ++ciel, yCiel += y;
       }
     EXPECT_GT(rouge, img.width * img.height / 100) << nom;
+    if (rouge > 0 && ciel > 0) {
+      EXPECT_LT(yCiel / ciel, yRouge / rouge) << nom;
+    }
   }
 }
 
