@@ -10,7 +10,7 @@ class Engine;
 
 namespace app {
 
-inline constexpr int kCameraCheckScene = 105;
+inline constexpr int kCameraCheckScene = 106;
 
 void RegisterCameraCheckScene(engine::Engine& engine);
 

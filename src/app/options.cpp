@@ -49,7 +49,7 @@ std::string UsageText() {
          "                     9 training, 4 terrain editor;\n"
          "                     100 a court to try the renderer,\n"
          "                     101 the UI widgets, 102 the sounds, 103 the text tables,\n"
-         "                     104 the courts of every mode, 105 the camera check\n"
+         "                     104 the courts of every mode, 106 the camera check\n"
          "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"
