@@ -163,6 +163,8 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
   for (engine::SceneObject* b : engine().FindAllWithTag(ModelesMulti::kTagBordure)) engine().Destroy(*b);
   if (indexBec == 0 && MonTour) engine().Spawn(ModelesMulti::kBordure);
   if (mj) mj->SetUIBoules(indexListe, boules);
+  // The turn frame shows unless the message panel shows the pause.
+  if (mj && mj->CadreTour) mj->CadreTour->SetActive(true);
   Present(ct, "CadreTour ChangePlace");
 }
 

@@ -189,6 +189,8 @@ TEST_P(ImagesPaysage, SixPlayersInThaiTheEnlargedViewAndACountDown) {
   Assoit({1, -2, -1, -2, -2, -1}, 3);
   Charge();
   Joue();
+  // As on this device's turn: the throw mode's label in Thai.
+  ui().BoutonTirePointe->SetActive(true);
   Photo("ecran_multi_thai.png");
 
   store().SetInt("lang", game::TextTable::kEnglish);
