@@ -29,6 +29,12 @@ void Active(SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
+// A player of no team has no panel: skipped, and said.
+bool APanneau(const Mjoueur& j) {
+  if (!j.UiScore) Log::Warning("UiScore ????");
+  return static_cast<bool>(j.UiScore);
+}
+
 }  // namespace
 
 void MuiJeu::RePlace() {
@@ -82,7 +88,7 @@ engine::Routine MuiJeu::WaitAfficheScores() {
 
 void MuiJeu::ResetScores() {
   for (const auto& j : MultiManager::ListeJeu) {
-    if (!j->UiScore) continue;
+    if (!APanneau(*j)) continue;
     Active(Enfant(j->UiScore, 1), false);
     Active(Enfant(j->UiScore, 0), true);
   }
@@ -93,7 +99,7 @@ void MuiJeu::MontreIcones(bool montre) {
   const FormatEcran* f = Format();
   if (!f) return;
   for (const auto& j : MultiManager::ListeJeu) {
-    if (!j->UiScore) continue;
+    if (!APanneau(*j)) continue;
     for (int e = 2; e <= 1 + f->boules; ++e) Active(Enfant(j->UiScore, e), montre);
     if (mode_ == 3 && !montre) Active(Enfant(j->UiScore, 0), false);
   }
@@ -120,11 +126,9 @@ void MuiJeu::SetUIBoules(int indexList, int reste) {
     Log::Error("SetUIBoules hors limites: ", indexList);
     return;
   }
-  const Objet& panneau = liste[static_cast<std::size_t>(indexList)]->UiScore;
-  if (!panneau) {
-    Log::Warning("UiScore ????");
-    return;
-  }
+  const Mjoueur& j = *liste[static_cast<std::size_t>(indexList)];
+  if (!APanneau(j)) return;
+  const Objet& panneau = j.UiScore;
   const int cachees = std::clamp(f->boules - reste, 0, f->boules);
   for (int e = 2; e <= 1 + cachees; ++e) Active(Enfant(panneau, e), false);
 }

@@ -248,6 +248,13 @@ TEST_F(MuiJeuTest, AnUnreadableTeamCodeOnlineIsLoggedAndSkipped) {
   EXPECT_FALSE(MultiManager::ListeJeu[2]->UiScore);
   EXPECT_TRUE(log.Contains("UiScore ????"));
   EXPECT_TRUE(MultiManager::ListeJeu[3]->UiScore) << "the others keep their panels";
+  // Every later pass over the panels skips him.
+  game::MuiJeu& u = ui();
+  const int avant = log.Count("UiScore ????");
+  u.SetScores(2, 1);
+  u.SetUIBoules(2, 1);
+  te.RunSeconds(1.1);
+  EXPECT_EQ(log.Count("UiScore ????"), avant + 4) << "hiding, played balls, and the reset's two passes";
   MultiManager::ModeHorsLigne = true;
 }
 
