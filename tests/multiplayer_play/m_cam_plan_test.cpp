@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/camera_cible_base.h"
 #include "profile/progression.h"
+#include "profile/sons_manageur.h"
+#include "profile/source_audio.h"
 #include "support/multiplayer/seating_fixture.h"
 
 namespace game_test {
@@ -222,6 +225,37 @@ TEST_F(MCamPlanTest, TheMarkerShowsOnlyOnceAReframingEndsAndOnlyEnlarged) {
   ASSERT_TRUE(Recadre());
   te.Step(1);
   EXPECT_FALSE(marque.activeSelf());
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+class MCamPlanSons : public MCamPlanTest {
+ protected:
+  MCamPlanSons() { eng().AddSystem<engine::AudioSystem>(engine::AudioDevice::Silent()); }
+  static bool Joue(const engine::ClipRef& clip) {
+    engine::AudioChannel& c = MultiManager::SonsActifs()->BruitageSource->channel();
+    return c.playing() && c.clip() == clip;
+  }
+};
+
+TEST_F(MCamPlanSons, EachResizeSoundsItsWay) {
+  Demarre();
+  game::SonsManageur& sons = *MultiManager::SonsActifs();
+  ASSERT_TRUE(sons.BruitageSource);
+  plan().Zoom();
+  EXPECT_TRUE(Joue(sons.ZoomInClip));
+  ASSERT_TRUE(te.RunUntil([] { return !MCamPlan::CamPlanZoom; }, 60));
+  sons.BruitageSource->channel().Stop();
+  plan().Zoom();
+  EXPECT_TRUE(Joue(sons.ZoomOutClip));
+  sons.BruitageSource->channel().Stop();
+  game::CameraCibleBase<MultiManager>::Vise = true;
+  plan().Zoom();
+  EXPECT_FALSE(sons.BruitageSource->channel().playing()) << "no sound for a refused press";
 }
 
 }  // namespace
