@@ -41,7 +41,11 @@ SceneObject* MessagesTuto::Widget(const char* modele, Vec2 taille, Vec2 position
 
 SceneObject* MessagesTuto::Libelle(int texte, Vec2 taille, Vec2 position, bool ajuste) {
   SceneObject* o = Widget(ModelesTuto::kTexte, taille, position);
-  if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->SetText(Traductions::Texte(texte));
+  // Light on the test's dark backdrop.
+  if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) {
+    t->SetText(Traductions::Texte(texte));
+    t->SetColor(kBlanc);
+  }
   game::Police(o, Progression::fs[kCapTexte], ajuste);
   return o;
 }
@@ -77,7 +81,7 @@ void MessagesTuto::DropTest() {
   };
   garde(Image(nullptr, kSombre, tailleCadre, placeCadre));
   garde(Widget(ModelesTuto::kCadre, tailleCadre, placeCadre));
-  garde(Libelle(kTexteTitre, {0.4f * W, 0.035f * H}, {0, 0.25f * H}, false));
+  garde(Libelle(kTexteTitre, {0.4f * W, 0.035f * H}, {0, 0.25f * H}, true));
   TextDisponible = garde(Libelle(kTexteDisponible, {l, 0.03f * H}, {0.03f * H, 0.2f * H}, true));
   TextEnabled = garde(Libelle(kTexteAllume, {l, 0.03f * H}, {0.03f * H, 0.14f * H}, true));
   ImageDisponible = garde(Image(CheckOff, kBlanc, {0.06f * H, 0.06f * H}, {-l / 2, 0.2f * H}));

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "joueur_solo.h"
+#include "texte_lisible.h"
 #include "play/widgets.h"
 #include "profile/fader.h"
 #include "training/e_logic.h"
@@ -29,27 +30,7 @@ using game::EUI;
 
 using Vue = std::tuple<int, int, int>;  // width, height, language
 
-class EUIPictureTest : public ::testing::TestWithParam<Vue> {
- protected:
-  // Every text shown fits its box; every part shown lies on the screen.
-  static void ExpectLisible(SceneObject& o, const engine::Rect& ecran) {
-    if (!o.activeInHierarchy()) return;
-    const engine::Rect r = engine::RectTransform::Of(o).worldRect();
-    const bool dedans = r.x >= ecran.x - 1 && r.y >= ecran.y - 1 && r.x + r.width <= ecran.width + 1 &&
-                        r.y + r.height <= ecran.height + 1;
-    // The rules' content scrolls inside its clipped page.
-    const engine::Transform* parent = o.transform().parent();
-    const bool defile = o.name() == "Contenu" || (parent && parent->object().name() == "Contenu");
-    EXPECT_TRUE(dedans || defile) << o.name() << " off the screen";
-    if (auto* t = o.GetComponent<engine::Text>(); t && !t->text().empty()) {
-      const engine::Rect boite = engine::RectTransform::Of(o).rect(), bloc = t->blockRect();
-      EXPECT_LE(bloc.width, boite.width + 1) << t->text();
-      EXPECT_LE(bloc.height, boite.height + 1) << t->text();
-      EXPECT_TRUE(t->block().drawable) << t->text();
-    }
-    for (int i = 0; i < o.transform().childCount(); ++i) ExpectLisible(o.transform().GetChild(i)->object(), ecran);
-  }
-};
+class EUIPictureTest : public ::testing::TestWithParam<Vue> {};
 
 TEST_P(EUIPictureTest, EachViewFitsTheScreen) {
   const auto [w, h, langue] = GetParam();
