@@ -222,6 +222,22 @@ TEST_F(GyroTutoTest, ThePointerStartsStillAndStaysByTheTarget) {
   EXPECT_NE(pointeur(), cible);
 }
 
+// The 3 s wait for movement runs in real time, the outcome's 2 s in game
+// time: with game time stopped the wait still ends and the outcome stays.
+TEST_F(GyroTutoTest, TheWaitRunsInRealTimeAndTheOutcomeInGameTime) {
+  Tenu(0);
+  ChoisitGyro();
+  eng().time().timeScale = 0;
+  Tenu(0, 0, 95);
+  EXPECT_NE(Resultat("Aucun mouvement"), nullptr);
+  te.RunSeconds(3);
+  EXPECT_NE(Resultat("Aucun mouvement"), nullptr);
+  eng().time().timeScale = 1;
+  te.RunSeconds(2.1);
+  EXPECT_EQ(Resultat("Aucun mouvement"), nullptr);
+  EXPECT_EQ(messages().Affichage, MessagesTuto::kIndisponible);
+}
+
 // While the test runs, a press on the court opens no aim; a retry builds
 // its widgets afresh instead of leaving the last ones behind.
 TEST_F(GyroTutoTest, TheTestIgnoresThePlayerAndARetryReplacesItsWidgets) {
