@@ -20,11 +20,10 @@ class ViseeGyroTutoTest : public JeuTutoFixture {
  protected:
   ViseeGyroTutoTest() { device.identity().Set(engine::Platform::Android); }
 
-  void Tenu(float tangage, bool bouton, int frames = 1) {
-    engine::InputFrame f;
+  // The phone tilted toward the player; a finger held on the court or not.
+  void Tenu(float tangage, bool doigt, int frames = 1) {
+    engine::InputFrame f = doigt ? AvecDoigts({Ecran(Sol(0, 5))}) : engine::InputFrame{};
     f.attitude = AttitudeTelephone(tangage);
-    f.mousePosition = Ecran(Sol(0, 5));
-    f.mouseLeft = bouton;
     Pousse(f, frames);
   }
   static float Signe(float d) { return d > 180 ? d - 360 : d; }
