@@ -51,13 +51,7 @@ void SocialHandeler::InitThaiCalendarCrashFix(std::string_view systemLanguage) {
 
 std::string SocialHandeler::PlatformName() const {
   DeviceServices* device = DeviceServices::Of(engine());
-  switch (device ? device->identity().platform() : engine::Platform::Other) {
-    case engine::Platform::Android: return "Android";
-    case engine::Platform::IOS: return "iOS";
-    case engine::Platform::DesktopDevelopment: return "Desktop";
-    case engine::Platform::Other: break;
-  }
-  return "Other";
+  return engine::PlatformIdentity::Name(device ? device->identity().platform() : engine::Platform::Other);
 }
 
 bool SocialHandeler::Authenticated() const { return HasService() && service_->SignedIn(); }

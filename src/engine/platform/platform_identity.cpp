@@ -10,4 +10,14 @@ Platform PlatformIdentity::Built() {
 #endif
 }
 
+const char* PlatformIdentity::Name(Platform platform) {
+  switch (platform) {
+    case Platform::Android: return "Android";
+    case Platform::IOS: return "iOS";
+    case Platform::DesktopDevelopment: return "Desktop";
+    case Platform::Other: break;
+  }
+  return "Other";
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class PlatformIdentity {
   // A phone or a tablet.
   bool mobile() const { return platform_ == Platform::Android || platform_ == Platform::IOS; }
   void Set(Platform platform) { platform_ = platform; }
+  static const char* Name(Platform platform);
 
  private:
   static Platform Built();

@@ -63,6 +63,15 @@ bool SafeName(std::string_view name) {
 Reachability::Reachability(fs::path sysRoot, fs::path procRoot)
     : sys_(std::move(sysRoot)), proc_(std::move(procRoot)) {}
 
+const char* Reachability::Name(NetworkReach reach) {
+  switch (reach) {
+    case NetworkReach::None: return "none";
+    case NetworkReach::MobileData: return "mobile data";
+    case NetworkReach::LocalNetwork: return "local network";
+  }
+  return "";
+}
+
 NetworkReach Reachability::Current() const {
   if (forced_) return *forced_;
   if (std::optional<std::string> route = DefaultRouteInterface(); route && IsMobile(*route))

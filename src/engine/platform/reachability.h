@@ -19,6 +19,7 @@ class Reachability {
   explicit Reachability(std::filesystem::path sysRoot = "/sys", std::filesystem::path procRoot = "/proc");
 
   NetworkReach Current() const;
+  static const char* Name(NetworkReach reach);
   // From now on Current() answers this.
   void Set(NetworkReach answer) { forced_ = answer; }
 

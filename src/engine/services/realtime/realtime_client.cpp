@@ -113,6 +113,12 @@ void RealtimeClient::Connect(ConnectSettings settings) {
   StartConnection(settings_.server);
 }
 
+bool RealtimeClient::ServerOnLoopback() const {
+  if (config_.server.empty()) return !config_.localServerFolder.empty();
+  const std::optional<Endpoint> to = Endpoint::Parse(config_.server);
+  return to && (to->host == "localhost" || to->host.starts_with("127."));
+}
+
 void RealtimeClient::PollLocalServer() {
   std::string address, error;
   switch (localServer_->Poll(address, error)) {

@@ -96,6 +96,9 @@ class RealtimeClient : public EngineSystem {
   std::int32_t ServerTime() const;
   // The round trip to the server in ms, 0 when not connected.
   int Ping() const;
+  // A connect that names no server goes to this machine: the local server or
+  // a loopback address.
+  bool ServerOnLoopback() const;
   // As the server reported it: the fixed region, or the default one + "/*".
   const std::string& CurrentRegion() const { return region_; }
 
