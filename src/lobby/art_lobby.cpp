@@ -171,17 +171,34 @@ Sprite Cadran() {
   }));
 }
 
-// The dial's needle, pointing up from its pivot at the bottom.
+// The dial's needle, pointing right from its pivot at the hub on its left.
 Sprite Aiguille() {
-  constexpr int w = 16, h = 64;
+  constexpr int w = 64, h = 16;
   return EnSprite(Peins(w, h, [](Vec2 p) {
-    const float d = Segment(p, {8, 6}, {8, 60}) - (3.5f - 2.5f * p.y / h);
+    const float d = Segment(p, {8, 8}, {60, 8}) - (3.5f - 2.5f * p.x / w);
     Color col = Avec({0.95f, 0.95f, 0.95f, 1}, Couvre(d));
-    return Sur(col, {0.85f, 0.2f, 0.15f, 1}, Couvre(Cercle(p, {8, 6}, 5)));
+    return Sur(col, {0.85f, 0.2f, 0.15f, 1}, Couvre(Cercle(p, {8, 8}, 5)));
   }));
 }
 
 }  // namespace
+
+Sprite ArtLobby::Point() {
+  constexpr int t = 32;
+  return EnSprite(Peins(t, t, [](Vec2 p) {
+    const float d = Cercle(p, {16, 16}, 13);
+    return Sur(Avec({1, 1, 1, 1}, Couvre(d)), {0, 0, 0, 0.35f}, Couvre(std::abs(d + 1) - 1));
+  }));
+}
+
+Sprite ArtLobby::Croix() {
+  constexpr int t = 64;
+  return EnSprite(Peins(t, t, [](Vec2 p) {
+    Color col = Avec({0.8f, 0.22f, 0.18f, 1}, Couvre(Cercle(p, {32, 32}, 28)));
+    const float d = std::min(Segment(p, {20, 20}, {44, 44}), Segment(p, {20, 44}, {44, 20})) - 4;
+    return Sur(col, {1, 1, 1, 1}, Couvre(d));
+  }));
+}
 
 Sprite ArtLobby::Mode(int format) {
   constexpr int w = 256, h = 128;

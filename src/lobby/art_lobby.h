@@ -25,6 +25,9 @@ struct ArtLobby {
   // Format 0 to 3: two players with three balls each, two with six, two
   // pairs with three each, two trios with two each.
   static Sprite Mode(int format);
+  // A white dot to tint, and a remove cross on a red disc.
+  static Sprite Point();
+  static Sprite Croix();
 };
 
 }  // namespace game

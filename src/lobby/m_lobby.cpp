@@ -1,6 +1,8 @@
 #include "lobby/m_lobby.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "lobby/test_connect.h"
 #include "profile/persistent_objects.h"
 #include "profile/progression.h"
 
@@ -11,6 +13,11 @@ void MLobby::Start() {
   go_Fader = PersistentObjects::FindOrSpawn(engine(), ModeleFade);
   Progression::Load();
   pret_ = true;
+}
+
+void MLobby::ReStart() {
+  engine::Log::Info("Restart");
+  if (tc) tc->Connecte();
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ namespace game {
 class Mui;
 class PlayerLisingsMenu;
 class SiegeEcran;
+class TestConnect;
 
 class MLobby : public engine::Component, public Placement {
  public:
@@ -48,8 +49,12 @@ class MLobby : public engine::Component, public Placement {
   // Seats placed in a team.
   int _joueursPrets = 0;
 
+  engine::Ref<TestConnect> tc;
+
   // The profile is reloaded: the screen may start.
   bool Pret() const { return pret_; }
+  // The connection starts over.
+  void ReStart();
 
   // The master seats an owner code; false when it refuses.
   bool AttribuePlace(int place, int owner);

@@ -16,7 +16,9 @@
 #include "lobby/create_or_join_room_canvas.h"
 #include "lobby/current_room_canvas.h"
 #include "lobby/m_lobby.h"
+#include "lobby/test_connect.h"
 #include "lobby/sieges_ecran.h"
+#include "lobby/texte_widget.h"
 #include "play/widgets.h"
 #include "profile/device_services.h"
 #include "profile/progression.h"
@@ -34,17 +36,9 @@ void Active(const Mui::Widget& w, bool on = true) {
   if (w) w->SetActive(on);
 }
 
-// The text of a widget, or of its label child when it is a button.
-engine::Text* TexteDe(const Mui::Widget& w) {
-  if (!w) return nullptr;
-  if (auto* t = w->GetComponent<engine::Text>()) return t;
-  engine::SceneObject* label = Enfant(w.get(), 0);
-  return label ? label->GetComponent<engine::Text>() : nullptr;
-}
+engine::Text* TexteDe(const Mui::Widget& w) { return game::TexteDe(w.get()); }
 
-void Ecris(const Mui::Widget& w, const std::string& texte) {
-  if (engine::Text* t = TexteDe(w)) t->SetText(texte);
-}
+void Ecris(const Mui::Widget& w, const std::string& texte) { game::Ecris(w.get(), texte); }
 
 void Taille(const Mui::Widget& w, engine::Vec2 taille) {
   if (w) engine::RectTransform::Of(*w).SetSizeDelta(taille);
@@ -134,12 +128,6 @@ engine::Routine Mui::AttendsDepart() {
     Affichage = A::Depart;
     Afficheur();
   }
-}
-
-void Mui::SetRegion(int region) {
-  Progression::SetRegion(region);
-  Affichage = A::Connexion;
-  Afficheur();
 }
 
 void Mui::Afficheur() {
@@ -288,11 +276,10 @@ void Mui::MontreEtat(Affiche a) {
         Active(*w);
       entete();
       panneau();
-      if (PivotFlechePing) PivotFlechePing->transform().SetLocalEulerAngles({0, 0, 0});
+      if (CompteurFleche) CompteurFleche->transform().SetLocalEulerAngles({0, 0, 0});
       Placement::codeOwners = Placement::kCodesVides;
       Placement::codeEquipe = Placement::kCodesVides;
-      const int region = Progression::Region;
-      if (region >= 0 && region < CanRegion::kRegions) Ecris(TitreRegion, Traductions::Texte(CanRegion::kPremierTexte + region));
+      EcritTitreRegion();
       break;
     }
     case A::MessageClientDeconnected: Message(50); break;
@@ -334,11 +321,14 @@ void Mui::MontreEtat(Affiche a) {
       Active(UiNewNom);
       break;
     case A::Favoris:
+      ModiFriends = false;
+      Ecris(ButFavConnect, Traductions::Texte(94));
       Active(FondTitre);
       for (const Widget* w : {&TitrFavoris, &CompteurFavoris, &FondFavConnect, &TitreFavConnect, &ButFavConnect,
                               &ScollFriends, &BoutonInfosFavoris})
         Active(*w);
       Active(TitrePasDAmis, Progression::Favoris.empty());
+      if (tc) tc->TrouveFavoris();
       break;
     case A::FavorisInfos:
       Active(FondTitre);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -29,6 +30,7 @@ class CurrentRoomCanvas;
 class CanRegion;
 class PlayerUIRoom;
 struct ArtSieges;
+class TestConnect;
 
 class Mui : public engine::Component {
  public:
@@ -88,6 +90,7 @@ class Mui : public engine::Component {
   engine::Ref<CreateOrJoinRoomCanvas> createOrJoin;
   engine::Ref<CurrentRoomCanvas> currentRoom;
   engine::Ref<CanRegion> canRegion;
+  engine::Ref<TestConnect> tc;
 
   // The widgets, by their names in the scene.
   Widget CanvasBase, Fond, CanCreer, CanJoin, CanLancement;
@@ -107,7 +110,7 @@ class Mui : public engine::Component {
   Widget CompteurFond, Compteur, CompteurFleche, PivotFlechePing, TextPing;
   Widget TitreRegion, BoutonRegion, TitreOuEtesVous;
   Widget FondFavoris, BoutonFavoris, TextBoutonFavoris, TitrFavoris, CompteurFavoris, FondFavConnect, TitreFavConnect,
-      ButFavConnect, ScollFriends, TitrePasDAmis, FondInfosFavoris, TextInfosFavoris;
+      ButFavConnect, ScollFriends, ContentFriends, TitrePasDAmis, FondInfosFavoris, TextInfosFavoris;
   Widget TitreCarton, ExpliCarton, ImageCarton, TimerCarton;
 
   void Afficheur();
@@ -117,7 +120,28 @@ class Mui : public engine::Component {
   void StartWaitLeave();
   // A row of the region list: the region kept, then the online/offline choice.
   void SetRegion(int region);
+  // The home screen's region button: the region list.
+  void RetourRegion();
+  // The round trip on the dial and under it; only on the home screen.
+  void SetPing(int ping);
+  // The needle turned to `value` degrees; only on the home screen.
+  void Updateping(float value);
+  // The player and points titles, as the connection knows them.
+  void EcritTitres(const std::string& joueur, const std::string& points);
+
+  // The favourites screen: its rows, rebuilt from the profile and the last
+  // lookup; the lookup again; remove mode; one favourite removed.
+  void SetFriendList();
+  void EffaceFriendList();
+  void RefreshfriendList();
+  void SwitchRemoveFriends();
+  void ClicRemoveFriend(const std::string& id, engine::Ref<engine::SceneObject> rang);
+  static constexpr const char* kTagFavori = "reserveFriend";
+  // A favourite's row: child 0 its name, 1 its online dot, 2 its remove button.
+  static constexpr const char* kModeleFavori = "lobby/RangFavori";
   void OnClick_HorsLigne();
+  // "Jouer en ligne": online again, and the connection starts over.
+  void OnClick_EnLigne();
   void OnClick_Retour();
 
   // The seat widgets of a room of this format, online or offline.
@@ -139,6 +163,7 @@ class Mui : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   engine::Routine Demarre();
@@ -151,6 +176,10 @@ class Mui : public engine::Component {
   void RafraichitImages();
   void RedessineSieges();
   bool EnSalle() const;
+  void EcritTitreRegion();
+  engine::Routine AttendsRetraitFavori();
+  // The needle's running tween ("pingTween"), stopped by the next reading.
+  std::uint64_t pingTween_ = 0;
 };
 
 }  // namespace game

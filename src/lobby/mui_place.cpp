@@ -12,6 +12,7 @@
 #include "lobby/create_or_join_room_canvas.h"
 #include "lobby/current_room_canvas.h"
 #include "lobby/mui.h"
+#include "lobby/texte_widget.h"
 #include "play/widgets.h"
 #include "profile/traductions.h"
 
@@ -23,14 +24,6 @@ using engine::SceneObject;
 using engine::Vec2;
 
 SceneObject* Obj(const Mui::Widget& w) { return w.get(); }
-
-// The text of a widget, or of its label child.
-engine::Text* TexteDe(SceneObject* o) {
-  if (!o) return nullptr;
-  if (auto* t = o->GetComponent<engine::Text>()) return t;
-  SceneObject* label = Enfant(o, 0);
-  return label ? label->GetComponent<engine::Text>() : nullptr;
-}
 
 void Taille(SceneObject* o, Vec2 taille) {
   if (o) engine::RectTransform::Of(*o).SetSizeDelta(taille);
@@ -246,8 +239,9 @@ void Mui::Place() {
   P(Obj(CompteurFond), {W - 0.11f * H, 0.22f * H}, {0, 0.275f * H});
   P(Obj(Compteur), {0.2f * H, 0.1f * H}, {0, 0.27f * H});
   P(Obj(PivotFlechePing), {0, 0}, {0, 0.23f * H});
-  Pivot(Obj(CompteurFleche), {0.5f, 0});
-  P(Obj(CompteurFleche), {0.02f * H, 0.08f * H}, {0, 0});
+  // The needle turns about its hub, at the dial's centre.
+  Pivot(Obj(CompteurFleche), {0.125f, 0.5f});
+  P(Obj(CompteurFleche), {0.08f * H, 0.02f * H}, {0, 0});
   P(Obj(TextPing), {0.25f * H, 0.03f * H}, {0, 0.19f * H});
   T(Obj(TextPing));
   if (engine::Text* t = TexteDe(Obj(TextPing))) t->SetLineSpacing(1.3f);

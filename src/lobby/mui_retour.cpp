@@ -27,6 +27,12 @@ void Mui::OnClick_HorsLigne() {
   Afficheur();
 }
 
+void Mui::OnClick_EnLigne() {
+  Clic();
+  Placement::ModeHorsLigne = false;
+  if (ml) ml->ReStart();
+}
+
 void Mui::OnClick_Retour() {
   Clic();
   auto* client = engine().GetSystem<engine::realtime::RealtimeClient>();

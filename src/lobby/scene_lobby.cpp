@@ -30,6 +30,8 @@
 #include "lobby/mui.h"
 #include "lobby/player_lisings_menu.h"
 #include "lobby/photo_court.h"
+#include "lobby/rang_favori.h"
+#include "lobby/test_connect.h"
 #include "lobby/rooms_canvases.h"
 #include "profile/tourne_patienter.h"
 #include "room/messagerie.h"
@@ -202,6 +204,7 @@ class Fabrique {
 void SceneLobby::Register(engine::Engine& engine) {
   TerrainScene::Register(engine);
   ModeleSiege::Register(engine);
+  RangFavori::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
 
@@ -216,6 +219,11 @@ void SceneLobby::Build(engine::Engine& e) {
   ml.ui = &ui;
   ui.CanvasBase = &canvas;
   const engine::Ref<Mui> lui = &ui;
+  TestConnect& connexion = canvas.AddComponent<TestConnect>();
+  connexion.ml = &ml;
+  connexion.ui = &ui;
+  ui.tc = &connexion;
+  ml.tc = &connexion;
 
   // The messenger asks the screen for the room's time-out and sets it.
   Messagerie& messagerie = e.CreateObject("Messagerie").AddComponent<Messagerie>();
@@ -352,6 +360,9 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.TextPing = &f.Texte(canvas, "TextPing");
   ui.TitreRegion = &f.Texte(canvas, "TitreRegion", "", V::kTitre);
   ui.BoutonRegion = &f.Icone(canvas, "BoutonRegion", art.region);
+  ui.BoutonRegion->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->RetourRegion();
+  });
   ui.FondFavoris = &f.Cadres(canvas, "FondFavoris");
   ui.BoutonFavoris = &f.Plaque(canvas, "BoutonFavoris", V::kOnglet);
   ui.TextBoutonFavoris = &f.Texte(*ui.BoutonFavoris, "TextBoutonFavoris");
@@ -361,7 +372,14 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.TitreFavConnect = &f.Texte(canvas, "TitreFavConnect");
   ui.TitreFavConnect->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
   ui.ButFavConnect = &f.Bouton(canvas, "ButFavConnect", V::kRouge);
-  ui.ScollFriends = &f.Liste(canvas, "ScollFriends");
+  ui.ButFavConnect->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->SwitchRemoveFriends();
+  });
+  ui.ScollFriends = &f.Liste(canvas, "ScollFriends", &ui.ContentFriends);
+  engine::VerticalLayoutGroup& amis = ui.ContentFriends->AddComponent<engine::VerticalLayoutGroup>();
+  amis.SetChildControlSize(false, false);
+  amis.SetChildForceExpand(false, false);
+  amis.SetChildAlignment(engine::TextAnchor::UpperCenter);
   ui.TitrePasDAmis = &f.Texte(canvas, "TitrePasDAmis");
   ui.FondInfosFavoris = &f.Cadres(canvas, "FondInfosFavoris");
   ui.TextInfosFavoris = &f.Texte(canvas, "TextInfosFavoris");
@@ -371,6 +389,9 @@ void SceneLobby::Build(engine::Engine& e) {
   // The online/offline choice.
   ui.FondConnecter = &f.Cadres(canvas, "FondConnecter");
   ui.BoutonConnecter = &f.Bouton(canvas, "BoutonConnecter", V::kVert);
+  ui.BoutonConnecter->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->OnClick_EnLigne();
+  });
   ui.BoutonHorsLigne = &f.Bouton(canvas, "BoutonHorsLigne");
   ui.BoutonHorsLigne->GetComponent<engine::Button>()->onClick().AddListener([lui] {
     if (lui) lui->OnClick_HorsLigne();

@@ -169,8 +169,9 @@ const Ecran kEcrans[] = {
     {23, kRetour + kMessage, 73},
     {24, kRetour},
     {25, kRetour + kMessage + Noms{"UiNewNom"}, 75},
-    {26, kRetour + Noms{"FondTitre", "TitrFavoris", "CompteurFavoris", "FondFavConnect", "TitreFavConnect",
-                        "ButFavConnect", "ScollFriends", "TitrePasDAmis", "BoutonInfosFavoris"}},
+    // No favourites: the list, its online title and the remove button go.
+    {26, kRetour + Noms{"FondTitre", "TitrFavoris", "CompteurFavoris", "FondFavConnect", "TitrePasDAmis",
+                        "BoutonInfosFavoris"}},
     {27, kRetour + Noms{"FondTitre", "FondInfosFavoris", "TextInfosFavoris", "TitrFavoris"}},
     {28, kRetour + kEntete},
     {29, kBarre + Noms{"TitreOuEtesVous"}},
@@ -282,14 +283,18 @@ TEST_P(MuiTest, TheTabsTakeTheirSizesByScreen) {
   EXPECT_EQ(Texte(ui().BoutonFiltrer.get()), game::Traductions::Texte(46));
 }
 
-TEST_P(MuiTest, TheHomeScreenEmptiesTheSeatCodesAndNamesTheRegion) {
+// The region's name comes from the connected service (see the connection's
+// tests): with no connection the title is empty.
+TEST_P(MuiTest, TheHomeScreenEmptiesTheSeatCodesAndTheRegionTitleOffline) {
   game::Placement::codeOwners = "1|2|0|0|0|0";
   game::Placement::codeEquipe = "1|2|0|0|0|0";
   game::Progression::Region = 2;
+  ui().TitreRegion->GetComponent<engine::Text>()->SetText("USA (East)");
   Dessine(A::Depart);
   EXPECT_EQ(game::Placement::codeOwners, "0|0|0|0|0|0");
   EXPECT_EQ(game::Placement::codeEquipe, "0|0|0|0|0|0");
-  EXPECT_EQ(Texte(ui().TitreRegion.get()), "USA (East)");
+  EXPECT_EQ(Texte(ui().TitreRegion.get()), "");
+  EXPECT_TRUE(log.Contains("TITRE  CODE REGION "));
 }
 
 TEST_P(MuiTest, TheProgressOverlaysAreHiddenByEveryDrawing) {
