@@ -6,6 +6,7 @@
 #include "lobby/leave_room_menu.h"
 #include "lobby/mui.h"
 #include "lobby/rooms_canvases.h"
+#include "lobby/test_connect.h"
 
 namespace game {
 
@@ -23,8 +24,11 @@ void CurrentRoomCanvas::Show() {
 void CurrentRoomCanvas::Hide() {
   auto* client = engine().GetSystem<engine::realtime::RealtimeClient>();
   const bool enSalle = client && client->InRoom();
-  // The master-left routine comes with the lobby's connection manager.
-  if (ui && ui->Affichage == Mui::Affiche::Room && !enSalle) engine::Log::Warning("MasterLeft: la partie est perdue");
+  if (ui && ui->Affichage == Mui::Affiche::Room && !enSalle) {
+    engine::Log::Warning("MasterLeft: la partie est perdue");
+    // Without the service the lobby is offline: no room, no master to lose.
+    if (client && ui->tc) ui->tc->MasterLeft();
+  }
   object().SetActive(false);
 }
 
