@@ -159,7 +159,7 @@ Sprite Cadran() {
     const float r = Vec2::Distance(p, c);
     const float a = std::atan2(p.y - c.y, p.x - c.x);  // pi on the left, 0 on the right
     if (p.y < c.y) return Color{0, 0, 0, 0};
-    const float t = 1 - a / engine::kPi;
+    const float t = a / engine::kPi;  // green on the right, where a short round trip sets the needle
     const Color vert{0.3f, 0.8f, 0.35f, 1}, jaune{0.95f, 0.8f, 0.2f, 1}, rouge{0.9f, 0.25f, 0.2f, 1};
     const Color arc = t < 0.5f ? Sur(vert, jaune, t * 2) : Sur(jaune, rouge, (t - 0.5f) * 2);
     Color col = Avec({0.1f, 0.12f, 0.16f, 0.9f}, Couvre(r - 58));
