@@ -140,7 +140,7 @@ void Mui::Afficheur() {
         &FondDecon, &TextDecon, &ButOuiDecon, &ButNonDecon, &FondDepart, &BoutonCreerDepart, &BoutonRandomDepart,
         &TitreTimerRoom, &ScrollRoom, &FondTitre, &Titre, &ButServer, &ButJoin, &FondMessage, &TextMessage,
         &CompteurFond, &Compteur, &CompteurFleche, &TextPing, &BoutonFavoris, &FondFavoris, &BoutonInfosFavoris,
-        &TitrFavoris, &CompteurFavoris, &TitreFavConnect, &ButFavConnect, &FondFavConnect, &ScollFriends,
+        &TitrFavoris, &CompteurFavoris, &TitreFavConnect, &ButFavConnect, &BoutonRefreshFavoris, &FondFavConnect, &ScollFriends,
         &TitrePasDAmis, &FondInfosFavoris, &TextInfosFavoris, &TitreRegion, &BoutonRegion, &TitreOuEtesVous,
         &ImageCarton, &TitreCarton, &TimerCarton, &ExpliCarton, &NouveauJoueurs})
     Active(*w, false);
@@ -325,7 +325,7 @@ void Mui::MontreEtat(Affiche a) {
       Ecris(ButFavConnect, Traductions::Texte(94));
       Active(FondTitre);
       for (const Widget* w : {&TitrFavoris, &CompteurFavoris, &FondFavConnect, &TitreFavConnect, &ButFavConnect,
-                              &ScollFriends, &BoutonInfosFavoris})
+                              &BoutonRefreshFavoris, &ScollFriends, &BoutonInfosFavoris})
         Active(*w);
       Active(TitrePasDAmis, Progression::Favoris.empty());
       if (tc) tc->TrouveFavoris();

@@ -110,7 +110,7 @@ class Mui : public engine::Component {
   Widget CompteurFond, Compteur, CompteurFleche, PivotFlechePing, TextPing;
   Widget TitreRegion, BoutonRegion, TitreOuEtesVous;
   Widget FondFavoris, BoutonFavoris, TextBoutonFavoris, TitrFavoris, CompteurFavoris, FondFavConnect, TitreFavConnect,
-      ButFavConnect, ScollFriends, ContentFriends, TitrePasDAmis, FondInfosFavoris, TextInfosFavoris;
+      ButFavConnect, BoutonRefreshFavoris, ScollFriends, ContentFriends, TitrePasDAmis, FondInfosFavoris, TextInfosFavoris;
   Widget TitreCarton, ExpliCarton, ImageCarton, TimerCarton;
 
   void Afficheur();

@@ -272,6 +272,9 @@ void Mui::Place() {
   P(Obj(ButFavConnect), {0.12f * H, 0.06f * H}, {0.5f * W - 0.065f * H, 0.355f * H});
   Taille(Enfant(Obj(ButFavConnect), 0), {0.1f * H, 0.03f * H});
   T(Obj(ButFavConnect), 94);
+  Pivot(Obj(BoutonRefreshFavoris), {1, 0.5f});
+  P(Obj(BoutonRefreshFavoris), {0.06f * H, 0.06f * H}, {0.5f * W - 0.195f * H, 0.355f * H});
+  Taille(Enfant(Obj(BoutonRefreshFavoris), 0), {0.045f * H, 0.045f * H});
   P(Obj(ScollFriends), {W - 0.13f * H, 0.55f * H}, {0, 0.04f * H});
   P(Obj(TitrePasDAmis), {W - 0.17f * H, 0.3f * H}, {0, 0.04f * H});
   T(Obj(TitrePasDAmis), 95);

@@ -375,6 +375,10 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.ButFavConnect->GetComponent<engine::Button>()->onClick().AddListener([lui] {
     if (lui) lui->SwitchRemoveFriends();
   });
+  ui.BoutonRefreshFavoris = &f.Icone(canvas, "BoutonRefreshFavoris", art.refresh);
+  ui.BoutonRefreshFavoris->GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->RefreshfriendList();
+  });
   ui.ScollFriends = &f.Liste(canvas, "ScollFriends", &ui.ContentFriends);
   engine::VerticalLayoutGroup& amis = ui.ContentFriends->AddComponent<engine::VerticalLayoutGroup>();
   amis.SetChildControlSize(false, false);

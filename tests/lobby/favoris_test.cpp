@@ -64,7 +64,7 @@ TEST_F(FavorisTest, TheDotsTheOnlineCountAndTheCounterFollowTheLookup) {
   EXPECT_TRUE(ui().ButFavConnect->activeInHierarchy());
 
   // A second lookup rebuilds the list, never doubles it.
-  ui().RefreshfriendList();
+  Clique(ui().BoutonRefreshFavoris.get());
   ASSERT_TRUE(Attends([&] { return log.Count("Favoris ami-a en ligne !") >= 3; }));
   EXPECT_EQ(Rangs().size(), 3u);
 

@@ -63,6 +63,7 @@ const Nomme kWidgets[] = {
     {"ScrollJoin", &Mui::ScrollJoin},
     {"BoutonFiltrer", &Mui::BoutonFiltrer},
     {"BoutonRefresh", &Mui::BoutonRefresh},
+    {"BoutonRefreshFavoris", &Mui::BoutonRefreshFavoris},
     {"BoutonSonsClient", &Mui::BoutonSonsClient},
     {"FondEq1", &Mui::FondEq1},
     {"FondEq2", &Mui::FondEq2},
@@ -171,7 +172,7 @@ const Ecran kEcrans[] = {
     {25, kRetour + kMessage + Noms{"UiNewNom"}, 75},
     // No favourites: the list, its online title and the remove button go.
     {26, kRetour + Noms{"FondTitre", "TitrFavoris", "CompteurFavoris", "FondFavConnect", "TitrePasDAmis",
-                        "BoutonInfosFavoris"}},
+                        "BoutonRefreshFavoris", "BoutonInfosFavoris"}},
     {27, kRetour + Noms{"FondTitre", "FondInfosFavoris", "TextInfosFavoris", "TitrFavoris"}},
     {28, kRetour + kEntete},
     {29, kBarre + Noms{"TitreOuEtesVous"}},
