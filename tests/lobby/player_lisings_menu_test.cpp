@@ -303,17 +303,21 @@ TEST_F(SiegesEnLigneTest, ARemovalReachesEveryDeviceAndOnlyTheNamedOneLeaves) {
   Ml().AVirer = PlayerRef{3};
   Ml().Vire();
   ASSERT_TRUE(RunUntil([&] { return !games[kB]->client.InRoom() && !games[kMaitre]->client.Player(3); }));
+  // Back in the lobby, the removed device keeps its message up for a second
+  // before its home screen, which empties the seat codes (shared here by
+  // every device of the test).
+  EXPECT_EQ(Ui(kB).Affichage, Mui::Affiche::MessageClientDeconnected);
+  // Its seat is freed by the player list when it has left, not here.
+  EXPECT_EQ(Placement::codeOwners, "1|2|0|0|0|0");
   Run(200);
   EXPECT_TRUE(log.Contains("Vire 3"));
   EXPECT_TRUE(log.Contains("Master close connection => actor 3"));
   EXPECT_EQ(log.Count("Client kill"), 1);
-  EXPECT_EQ(Ui(kB).Affichage, Mui::Affiche::MessageClientDeconnected);
+  EXPECT_EQ(Ui(kB).Affichage, Mui::Affiche::Depart);
   EXPECT_NE(Ui(kA).Affichage, Mui::Affiche::MessageClientDeconnected);
   EXPECT_NE(Ui(kMaitre).Affichage, Mui::Affiche::MessageClientDeconnected);
   EXPECT_TRUE(games[kA]->client.InRoom());
   EXPECT_TRUE(games[kA]->recorder.Saw("player left 3"));
-  // Its seat is freed by the player list when it has left, not here.
-  EXPECT_EQ(Placement::codeOwners, "1|2|0|0|0|0");
 }
 
 TEST_F(SiegesEnLigneTest, ForgedCallsChangeNothingAndEachLeavesItsLogLine) {
