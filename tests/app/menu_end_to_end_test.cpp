@@ -147,7 +147,9 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
         EXPECT_EQ(j.eng().Find("ButtonRetour(Clone)"), nullptr) << "no not-built notice";
         j.Clique(*ecran->DuMenu(game::EUI::kRetour));
       } else if (e.scene == MenuPrincipal::kLobby) {
-        // No region yet: the region list; a row, then Back on the choice.
+        // No region yet: the region list; a row starts going online (with no
+        // service here it stops on screen 3), Back leads to the choice, and
+        // Back again to the menu.
         game::Mui* ui = nullptr;
         ASSERT_TRUE(j.te.RunUntil([&] {
           ui = j.eng().FindComponent<game::Mui>();
@@ -155,6 +157,8 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
         }, 30));
         j.te.RunSeconds(1.1);
         j.Clique(ui->canRegion->ContentRegion->transform().GetChild(0)->object());
+        ASSERT_TRUE(j.te.RunUntil([&] { return ui->Affichage == game::Mui::Affiche::MessageConnecteServer; }, 60));
+        j.Clique(*ui->ButRetour);
         ASSERT_EQ(ui->Affichage, game::Mui::Affiche::Connexion);
         j.Clique(*ui->ButRetour);
         ASSERT_NO_FATAL_FAILURE(Menu());
