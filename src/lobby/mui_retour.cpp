@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
+#include "lobby/test_connect.h"
 #include "lobby/transforms.h"
 #include "profile/fader.h"
 #include "profile/sons_manageur.h"
@@ -53,7 +54,9 @@ void Mui::OnClick_Retour() {
     case A::MessageConnecteReseau:
     case A::Depart:
     case A::CreerHorsLigne:
-      if (client && client->IsConnected()) client->Disconnect();
+      // A connection under way would otherwise go on to the home screen.
+      if (tc) tc->Abandonne();
+      else if (client && client->IsConnected()) client->Disconnect();
       montre(A::Connexion);
       break;
     case A::FavorisInfos: montre(A::Favoris); break;

@@ -64,6 +64,13 @@ void TestConnect::Connecte() {
   connexion_ = StartRoutine(WaitConnect(connecte));
 }
 
+void TestConnect::Abandonne() {
+  if (connexion_) StopRoutine(connexion_);
+  connexion_ = {};
+  rt::RealtimeClient* client = Client();
+  if (client && (client->IsConnected() || client->IsConnecting())) client->Disconnect();
+}
+
 engine::Routine TestConnect::WaitConnect(bool etaitConnecte) {
   rt::RealtimeClient* client = Client();
   if (etaitConnecte && client) {

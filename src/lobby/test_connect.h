@@ -34,6 +34,8 @@ class TestConnect : public engine::Component, public engine::realtime::RealtimeL
 
   // Starts the whole connection again; a routine still running stops first.
   void Connecte();
+  // The player gave up: the routine stops and the device leaves the service.
+  void Abandonne();
   // The service code of region `val` ("" outside the table), logged.
   std::string returnRegion(int val);
   // Records the server time as the join time of an online match.

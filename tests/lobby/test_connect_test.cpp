@@ -105,6 +105,21 @@ TEST_F(ConnexionTest, ConnectingAgainEndsInOneConnection) {
   EXPECT_EQ(log.Count("Connecté to server !"), 1);
 }
 
+// Back while the connection is under way gives it up for good.
+TEST_F(ConnexionTest, BackOnScreenFourOrThreeGivesTheConnectionUp) {
+  Ouvre();
+  for (A ecran : {A::MessageConnecteReseau, A::MessageConnecteServer}) {
+    SCOPED_TRACE(Mui::Nom(ecran));
+    tc().Connecte();
+    ASSERT_TRUE(AttendsEcran(ecran));
+    Clique(ui().ButRetour);
+    EXPECT_TRUE(Ecran(A::Connexion));
+    Pendant(800);
+    EXPECT_TRUE(Ecran(A::Connexion));
+    EXPECT_FALSE(client->IsConnected() || client->IsConnecting());
+  }
+}
+
 TEST_F(ConnexionTest, AnInvalidNicknameShowsScreenTwentyFiveAndItsFixConnects) {
   Ouvre("Marius", 13);
   for (const char* nom : {"", "ABCDEFGHIJKLMNO", " ", "              ", "\t", "a|b"}) {
