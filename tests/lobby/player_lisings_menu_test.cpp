@@ -375,5 +375,33 @@ TEST_F(SiegesEnLigneTest, ForgedCallsChangeNothingAndEachLeavesItsLogLine) {
   EXPECT_NE(Ui(kB).Affichage, Mui::Affiche::MessageClientDeconnected);
 }
 
+TEST_F(SiegesEnLigneTest, TheMasterMovesThroughItsSeatButtonsAndPicksAPlayerToRemove) {
+  Plm(kMaitre).ClientRequestPlace(1, "user1");
+  Plm(kA).ClientRequestPlace(2, "user2");
+  ASSERT_TRUE(RunUntil([] { return Placement::codeOwners == "1|2|0|0|0|0"; }));
+
+  // The master's own seat starts the seat choice; a press on seat 3 moves it there.
+  // The seat list as the joined room builds it, its seats filled as the room refresh would.
+  Ui(kMaitre).InitScrollRoom(2, true);
+  Assis(0, 1);
+  Assis(1, 2);
+  Ml().OnClick_BoutonEquipe(0);
+  EXPECT_EQ(Ui(kMaitre).Affichage, Mui::Affiche::Classe);
+  Ml().OnClick_BoutonEquipe(3);
+  EXPECT_EQ(Ui(kMaitre).Affichage, Mui::Affiche::Room);
+  EXPECT_EQ(Placement::codeOwners, "0|2|0|1|0|0");
+  ASSERT_TRUE(RunUntil([&] {
+    const auto& recues = publications_[kA]->recues;
+    return !recues.empty() && VueDe(recues.back()).own == "0|2|0|1|0|0";
+  }));
+  EXPECT_EQ(Record(publications_[kA]->recues.back(), 3), Siege(-1, 1, 6, 25, 50, 1, 1, "nick user1"));
+
+  // The other player's seat leads to the removal confirmation for that player.
+  Ml().OnClick_BoutonEquipe(1);
+  EXPECT_EQ(Ui(kMaitre).Affichage, Mui::Affiche::DeconnecteClient);
+  ASSERT_TRUE(Ml().AVirer);
+  EXPECT_EQ(Ml().AVirer->actor, 2);
+}
+
 }  // namespace
 }  // namespace game
