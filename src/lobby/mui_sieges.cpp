@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
 #include "lobby/bouton_depart.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
@@ -67,8 +68,9 @@ void Mui::InitScrollRoom(int mode, bool enLigne) {
   const Vec2 ecran = engine().screen().size();
   const float W = ecran.x, H = ecran.y, w = W - 0.11f * H;
   const Vec2 taille{w, format->liste * H};
-  // Its viewport stretches over it.
   game::Place(liste, taille, {0, enLigne ? format->enLigne * H : 0});
+  // Its viewport, kept clear of scroll bars the list does not have, covers it whole.
+  if (engine::SceneObject* vue = Enfant(liste, 0)) engine::UiBuilder::Stretch(engine::RectTransform::Of(*vue));
   game::Place(fond, fond ? engine::RectTransform::Of(*fond).sizeDelta() : Vec2{}, {0, format->fond * H});
   const int sieges = NbSieges(mode);
   ml->BoutonsEquipe.assign(static_cast<std::size_t>(sieges), nullptr);
