@@ -170,5 +170,35 @@ TEST_F(SiegesHorsLigneTest, TheStartHandsTheSeatsInOrderOrRefusesAnUnfinishedRoo
   EXPECT_EQ(Placement::ListeJeu[2]->niv, 12);
 }
 
+TEST_F(SiegesHorsLigneTest, AnOnlineSeatsDetailTextByKindOfPlayerAndTheTeamShifts) {
+  Placement::ModeHorsLigne = false;
+  Dessine(Mui::Affiche::Room);
+  ui().InitScrollRoom(3, true);
+  ASSERT_EQ(ml().BoutonsEquipe.size(), 6u);
+  struct Cas {
+    int owner, boules, nivMj;
+    const char* detail;
+  };
+  const Cas cas[] = {{2, 1, 340, "340"}, {-2, 3, -1, "Polyvalent"}, {-1, 0, -1, "Simple"},
+                     {-2, 5, -1, ""},    {-1, -1, -1, ""},           {4, 9, 0, "0"}};
+  for (int k = 0; k < 6; ++k) {
+    const Cas& c = cas[k];
+    Placement::Liste[static_cast<std::size_t>(k)].owner = c.owner;
+    Siege(k).SetTextes("J" + std::to_string(k), 12, c.nivMj, c.boules, 0.5f, 0.5f);
+    EXPECT_EQ(Texte(Siege(k).textBou.get()), c.detail) << k;
+    EXPECT_EQ(Texte(Siege(k).textNiv.get()), "Niveau 12") << k;
+  }
+  // Each seat its own record: one seat's change reaches no other.
+  Placement::Liste[0].nom = "A";
+  for (int k = 1; k < 6; ++k) EXPECT_EQ(Placement::Liste[static_cast<std::size_t>(k)].nom, "") << k;
+
+  const std::pair<int, float> decalages[] = {{1, -0.05f * 720}, {2, 0.05f * 720}, {0, 0}, {7, 0}};
+  for (const auto& [equipe, x] : decalages) {
+    Siege(2).Decale(equipe);
+    EXPECT_EQ(Siege(2).choixEquipe, equipe);
+    EXPECT_NEAR(engine::RectTransform::Of(*Siege(2).pivot).anchoredPosition().x, x, 0.01f) << equipe;
+  }
+}
+
 }  // namespace
 }  // namespace game_test
