@@ -35,7 +35,7 @@ void MLobby::OnClick_BoutonEquipe(int siege) {
   using A = ClicSiege::Appel;
   switch (r.appel) {
     case A::Aucun:
-      if (!ModeHorsLigne && !c.maitre && !c.classe && CodeLu(c.owners[static_cast<std::size_t>(std::clamp(siege, 0, 5))]) > 0)
+      if (!ModeHorsLigne && !c.maitre && !c.classe && siege >= 0 && siege < kSiegesMax && CodeLu(c.owners[siege]) > 0)
         Log::Info("Bouton affiche classe client => owners ", codeOwners);
       break;
     case A::NouvelleIa:

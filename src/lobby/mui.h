@@ -150,7 +150,6 @@ class Mui : public engine::Component {
   void OnClick_StartOffline();
   // Seat k's widget, or none.
   PlayerUIRoom* SiegeUi(int k) const;
-  static constexpr const char* kModeleSiege = "PlayerUIRoom";
 
   // trunc((W + H) / 2 × factor): a font cap of the screen.
   static int Cap(engine::Vec2 ecran, float facteur);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_builder.h"
 #include "lobby/bouton_depart.h"
 #include "lobby/m_lobby.h"
+#include "lobby/modele_siege.h"
 #include "lobby/mui.h"
 #include "lobby/player_ui_room.h"
 #include "lobby/regles_sieges.h"
@@ -75,10 +76,10 @@ void Mui::InitScrollRoom(int mode, bool enLigne) {
   const int sieges = NbSieges(mode);
   ml->BoutonsEquipe.assign(static_cast<std::size_t>(sieges), nullptr);
   for (int k = 0; k < sieges; ++k) {
-    engine::SceneObject* o = engine().Spawn(kModeleSiege, contenu.get());
+    engine::SceneObject* o = engine().Spawn(ModeleSiege::kNom, contenu.get());
     auto* siege = o ? o->GetComponent<PlayerUIRoom>() : nullptr;
     if (!siege) {
-      Log::Error("InitScrollRoom: le modele ", kModeleSiege, " manque");
+      Log::Error("InitScrollRoom: le modele ", ModeleSiege::kNom, " manque");
       return;
     }
     auto& r = engine::RectTransform::Of(*o);
