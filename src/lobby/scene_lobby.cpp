@@ -279,9 +279,11 @@ void SceneLobby::Build(engine::Engine& e) {
   // The team backgrounds and seat lists under the panels.
   auto equipes = [&](SceneObject& parent, const char* nom) -> SceneObject& {
     SceneObject& fond = f.Calque(parent, nom);
+    // Child 0 stands on the right, over the black side's seats (team 2 shifts right).
     for (int k = 0; k < 2; ++k) {
-      SceneObject& marque = f.Image(fond, "Equipe" + std::to_string(k + 1), art.bouton, {0.15f, 0.2f, 0.3f, 0.8f});
-      f.Image(marque, "Boule", art.boule, k == 0 ? V::kEquipe1 : V::kEquipe2);
+      const int equipe = k == 0 ? 2 : 1;
+      SceneObject& marque = f.Image(fond, "Equipe" + std::to_string(equipe), art.bouton, {0.15f, 0.2f, 0.3f, 0.8f});
+      f.Image(marque, "Boule", art.boule, equipe == 1 ? V::kEquipe1 : V::kEquipe2);
     }
     return fond;
   };
