@@ -5,7 +5,6 @@
 #include "engine/physics/sphere_collider.h"
 #include "match/ia_principal.h"
 #include "match/message.h"
-#include "play/physique_boules.h"
 #include "match/viseur.h"
 #include "play/bouchon_base_impl.h"
 
@@ -72,14 +71,6 @@ void Bouchon::Sortie() {
 
 void Bouchon::DetruitBordures() {
   if (bordures) engine().Destroy(*bordures);
-}
-
-void Bouchon::SetPhysicMat(bool tire) {
-  Lourd = tire;
-  const float masse = tire ? masseLourd : PhysiqueBoules::kMasseBouchon;
-  const engine::PhysicsMaterial& mat = tire ? matTire : matNormal;
-  if (rb && rb->mass() != masse) rb->SetMass(masse);
-  if (sc && !(sc->material() == mat)) sc->SetMaterial(mat);
 }
 
 void Bouchon::ApresJet() {

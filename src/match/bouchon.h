@@ -9,7 +9,6 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
-#include "engine/physics/physics_material.h"
 #include "match/principal.h"
 #include "play/bouchon_base.h"
 
@@ -30,13 +29,9 @@ class Bouchon final : public BouchonBase<Principal> {
   engine::Ref<engine::SceneObject> IA;
   engine::Ref<engine::SceneObject> bordures;
   std::string PrefabBordures = "Bordures";
-  bool Lourd = false;
-  float masseLourd = 1.2f;
-  engine::PhysicsMaterial matTire, matNormal;
 
   static bool HorsZone(engine::Vec3 p) { return p.z > kZoneZMax || p.x > kZoneXMax || p.x < kZoneXMin; }
 
-  void SetPhysicMat(bool tire);
   // The jack has left play: off the court at once, then reported.
   void Sortie();
 

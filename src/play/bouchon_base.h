@@ -5,7 +5,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/vec.h"
+#include "engine/physics/physics_material.h"
 #include "play/controleur_partie.h"
+#include "play/physique_boules.h"
 
 namespace engine {
 class Rigidbody;
@@ -24,8 +27,17 @@ class BouchonBase : public engine::Component {
   engine::Ref<engine::SceneObject> Main;
   engine::Ref<C> principal;
   bool move = false;
+  // The heavy mode, while a shot is under way: harder to knock away.
+  bool Lourd = false;
+  float masseLourd = PhysiqueBoules::kMasseLourd;
+  engine::PhysicsMaterial matTire = PhysiqueBoules::kMatBouchonLourd;
+  engine::PhysicsMaterial matNormal = PhysiqueBoules::kMatBouchon;
 
   void Shoot();
+  // The impulse, in the jack's own axes, sets it on its way.
+  void Jette(engine::Vec3 impulsion);
+  // Heavy (true) or normal; each value is written only when it changes.
+  void SetPhysicMat(bool tire);
 
  protected:
   void Awake() override;
@@ -33,6 +45,7 @@ class BouchonBase : public engine::Component {
 
   virtual void Prepare() {}   // at start, before the body is tuned
   virtual void Pret() {}      // at the end of the start
+  virtual bool AvantJet(engine::Vec3 /*impulsion*/) { return true; }  // false: this device does not throw it
   virtual void ApresJet() {}  // once the throw is on its way
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "play/bouchon_base.h"
 #include "play/modele_lancer.h"
 
@@ -30,11 +31,26 @@ template <ControleurPartie C>
 void BouchonBase<C>::Shoot() {
   if (!viseur) viseur = engine().Find("Viseur");
   if (!rb || !viseur) return;
-  rb->SetUseGravity(true);
   const float d = engine::Vec3::Distance(viseur->transform().position(), transform().position());
-  rb->AddRelativeForce(ModeleLancer::ImpulsionBouchon(d), engine::ForceMode::Impulse);
+  const engine::Vec3 impulsion = ModeleLancer::ImpulsionBouchon(d);
+  if (AvantJet(impulsion)) Jette(impulsion);
+}
+
+template <ControleurPartie C>
+void BouchonBase<C>::Jette(engine::Vec3 impulsion) {
+  rb->SetUseGravity(true);
+  rb->AddRelativeForce(impulsion, engine::ForceMode::Impulse);
   C::Lancer = true;
   ApresJet();
+}
+
+template <ControleurPartie C>
+void BouchonBase<C>::SetPhysicMat(bool tire) {
+  Lourd = tire;
+  const float masse = tire ? masseLourd : PhysiqueBoules::kMasseBouchon;
+  const engine::PhysicsMaterial& mat = tire ? matTire : matNormal;
+  if (rb && rb->mass() != masse) rb->SetMass(masse);
+  if (sc && !(sc->material() == mat)) sc->SetMaterial(mat);
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ class BouleBase : public engine::Component, public engine::PhysicsListener {
 
   // The throw of the ball in hand toward the reticle's mark.
   void Shoot();
+  // The impulse, in the ball's own axes, sets it on its way.
+  void Jette(engine::Vec3 impulsion);
   void AjouteDetecteur();
   // A detector was entered: the carreau response, once per throw.
   void Carreau(bool droite);
@@ -59,7 +61,9 @@ class BouleBase : public engine::Component, public engine::PhysicsListener {
   virtual void Surveille(engine::Vec3) {}  // each frame the body is awake
   virtual void Sort();                      // the ball has left play
   virtual void AdditionneDetecteur(engine::SceneObject& sphere) = 0;  // the mode's detector
+  virtual bool Lancable() { return true; }  // a release may throw this ball
   virtual void AvantTir() {}  // a throw begins
+  virtual bool Pointe() const { return C::LanceurPointe(); }  // this throw is pointed
   // What the throw aims at: the distance to it is the aim distance.
   virtual engine::SceneObject* Visee();
   // The drag the ball takes as it lands.
@@ -67,6 +71,7 @@ class BouleBase : public engine::Component, public engine::PhysicsListener {
   // The throw's record for an aim `distance` away.
   virtual Jet Vise(float distance, bool pointe) = 0;
   virtual void AvantJet(const Jet&) {}  // before the impulse
+  virtual bool JetIci() const { return true; }  // this device moves the ball
   virtual void ApresJet() {}             // once the throw is on its way
 
  private:

@@ -58,7 +58,7 @@ void BouleBase<C>::Update() {
       Sort();
       return;
     }
-    if (principal) principal->Trace(p);
+    if (principal && p.z > R().zTraces) principal->Trace(p);
     Enregistre(p);
   } else {
     move = false;
@@ -66,7 +66,7 @@ void BouleBase<C>::Update() {
   if (C::EnMouvement() && !EnMain()) {
     const engine::Vec3 v = rb->velocity();
     const float vitesse = std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
-    if (vitesse > oldVelo)
+    if (vitesse > oldVelo && vitesse > R().seuilSonChoc)
       if (SonsManageur* sons = C::SonsActifs()) sons->PlayCarreau(vitesse);
     oldVelo = vitesse;
   } else {
@@ -90,7 +90,8 @@ void BouleBase<C>::Enregistre(engine::Vec3 p) {
 
 template <ControleurPartie C>
 void BouleBase<C>::OnTriggerEnter(engine::Collider& other) {
-  const bool sol = other.object().name() == "sol";
+  const bool sol = R().coucheVolumeSol < 0 ? other.object().name() == "sol"
+                                            : other.object().layer() == R().coucheVolumeSol;
   if (!rb || (!sol && !R().effetAuPremierDeclencheur)) return;
   if (sol) FreinAuSol();
   if (oneTrace) return;
@@ -116,7 +117,7 @@ void BouleBase<C>::_AddForce(engine::Vec2 mvt) {
 
 template <ControleurPartie C>
 void BouleBase<C>::Shoot() {
-  if (C::Fin || !rb) return;
+  if (C::Fin || !rb || !Lancable()) return;
   AvantTir();
 
   engine::SceneObject* p = Visee();
@@ -127,14 +128,19 @@ void BouleBase<C>::Shoot() {
   else
     engine::Log::Warning("Bug pas de vis!");
 
-  rb->SetUseGravity(true);
-  carreau_ = false;
-  const Jet jet = Vise(d, C::LanceurPointe());
+  const Jet jet = Vise(d, Pointe());
   AvantJet(jet);
-  rb->AddRelativeForce(jet.Impulsion(), engine::ForceMode::Impulse);
+  if (JetIci()) Jette(jet.Impulsion());
   C::Effet = true;
   C::Lancer = true;
   ApresJet();
+}
+
+template <ControleurPartie C>
+void BouleBase<C>::Jette(engine::Vec3 impulsion) {
+  rb->SetUseGravity(true);
+  carreau_ = false;
+  rb->AddRelativeForce(impulsion, engine::ForceMode::Impulse);
 }
 
 // The shooting mark, else the landing mark of the pointing mark; a shot

@@ -2,6 +2,8 @@
 // data. The defaults are the solo match's; a mode changes only its rows.
 #pragma once
 
+#include <limits>
+
 #include "engine/core/vec.h"
 
 namespace game {
@@ -18,6 +20,9 @@ struct ReglesMode {
   engine::Vec2 forceRebond{60, 80};  // the carreau rebound's swipe units
   bool rouleSeulLance = false;       // only the thrown ball sounds its rolling as it lands
   bool effetAuPremierDeclencheur = false;  // the spin waits for the first trigger of any kind, not the ground
+  int coucheVolumeSol = -1;  // the ground's trigger volume is the one on this layer; -1: the one named "sol"
+  float zTraces = -std::numeric_limits<float>::infinity();  // a rolling ball marks the ground beyond this
+  float seuilSonChoc = 0;  // a struck ball sounds its impact above this speed sum
 
   // Carreau detector.
   float tailleDetecteur = 0.003f;
