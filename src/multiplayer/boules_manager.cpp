@@ -14,6 +14,8 @@
 #include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/m_boules.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
 
@@ -128,8 +130,7 @@ void BoulesManager::Range(SceneObject& go) {
   }
   go.transform().SetRotation(engine::Quat::Euler(0, 0, 0));
   if (const auto it = Places.find(&go); it != Places.end()) go.transform().SetPosition(it->second);
-  if (&go == Coch.get() && RolesPartie::CoteMaitre(engine()) && mm && !mm->mCoch)
-    Log::Info("MCoch OneShot: absent, passe");
+  if (&go == Coch.get() && RolesPartie::CoteMaitre(engine()) && mm && mm->mCoch) mm->mCoch->OneShot = false;
 }
 
 void BoulesManager::RangeTout() {
@@ -155,7 +156,7 @@ void BoulesManager::Dropper(int indexJoueur, bool bouchon) {
         Coch->transform().SetPosition(DropPoint);
         Prepare(*Coch, kAngularDragBouchon);
       }
-      if (mm && !mm->mCoch) Log::Info("MCoch DebutMene: absent, passe");
+      if (mm && mm->mCoch) mm->mCoch->DebutMene = true;
       if (mm && mm->mj) mm->mj->SetScoreMene(0);
     } else {
       Log::Info("ResteBoules ", joueur->ResteBoules, " Boules[]size ", joueur->Boules.size());
@@ -199,16 +200,7 @@ void BoulesManager::AjouteDetecteur() {
   for (std::size_t i = 1; i < Collection.size(); ++i) {
     const Objet& b = Collection[i];
     if (!b || !(b->transform().position().z > kZDetecteur)) continue;
-    SceneObject& support = engine().CreateObject("detecteur", b.get());
-    support.SetTag("detecteur");
-    support.transform().SetLocalPosition({});
-    if (MultiManager::MainCam) support.transform().LookAt(MultiManager::MainCam->transform().position());
-    SceneObject& sphere = engine().CreateObject("Sphere", &support);
-    sphere.SetLayer(kCoucheDetecteur);
-    sphere.transform().SetLocalPosition({0, 0, MultiManager::kRegles.avanceDetecteur});
-    const float t = MultiManager::kRegles.tailleDetecteur;
-    sphere.transform().SetLocalScale({t, t, t});
-    sphere.AddComponent<engine::SphereCollider>().SetTrigger(true);
+    if (auto* boule = b->GetComponent<MBoules>()) boule->AjouteDetecteur();
   }
 }
 

@@ -36,7 +36,6 @@ class BoulesManager : public engine::Component {
   static constexpr float kXMinBouchon = -1.018f, kXMaxBouchon = 1.11f;
   static constexpr float kAttenteRepos = 0.1f;
   static constexpr float kEcartCadrage = 0.15f;  // two balls this close: frame on the second
-  static constexpr int kCoucheDetecteur = 13;
   static constexpr float kMemePlace = 1e-10f;  // squared distance of two equal positions
 
   std::array<std::shared_ptr<engine::Texture>, JeuxDeBoules::kJeux> NormalesBoules{};

@@ -11,6 +11,8 @@
 #include "engine/render/mesh_shapes.h"
 #include "field/build_scene.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer_play/m_boules.h"
+#include "multiplayer_play/m_coch.h"
 #include "play/finitions_boules.h"
 
 namespace game {
@@ -37,6 +39,7 @@ SceneObject& Corps(engine::Engine& e, const char* nom, float rayon, std::shared_
 SceneObject& Boule(engine::Engine& e, const char* nom, std::shared_ptr<engine::Material> acier) {
   SceneObject& o = Corps(e, nom, M::kRayonBoule, std::move(acier), M::kDebut);
   o.SetLayer(M::kCoucheBoules);
+  o.AddComponent<MBoules>();
   return o;
 }
 
@@ -84,7 +87,9 @@ void ModelesMulti::Register(engine::Engine& engine) {
   t.Register(kBlanche, [](engine::Engine& e) -> SceneObject& { return Boule(e, kBlanche, FinitionsBoules::AcierClair()); });
   t.Register(kNoire, [](engine::Engine& e) -> SceneObject& { return Boule(e, kNoire, FinitionsBoules::AcierSombre()); });
   t.Register(kCoch, [](engine::Engine& e) -> SceneObject& {
-    return Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), PhysiqueBoules::kMatBouchon);
+    SceneObject& o = Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), PhysiqueBoules::kMatBouchon);
+    o.AddComponent<MCoch>();
+    return o;
   });
   t.Register(kEuro, Euro);
   t.Register(kBordure, Bordure);

@@ -31,8 +31,16 @@ class ModelesMulti {
   static constexpr float kRayonBoule = PhysiqueBoules::kRayonBoule;
   static constexpr float kRayonBouchon = PhysiqueBoules::kRayonBouchon;
   static constexpr float kRayonEuro = 0.0116f, kEpaisseurEuro = 0.0023f;
-  // Dropped balls take `Debut`, ranked ones `Fin`.
-  static constexpr engine::PhysicsMaterial kDebut = PhysiqueBoules::kMatBoule;
+  // Dropped balls take `Debut`, ranked ones `Fin`. The drop gives every
+  // object mass 1, where the solo's ball is 1.0235 heavier, so the same
+  // impulse flies about 5 % farther: a firmer grip and no bounce take it
+  // back at the landing. Measured with the reticle's error removed, sets 0-4
+  // at 2.5 to 6.5 m (tests/multiplayer_play/lancers_test.cpp): between 15 cm
+  // short (set 0, near) and 14 cm long (set 3, far), centred; the spread
+  // between sets comes from their arrows and drags, which no one surface
+  // removes. Measure again after changing any of these.
+  static constexpr engine::PhysicsMaterial kDebut{0.8f, 0.8f, 0, engine::PhysicsCombine::Average,
+                                                  engine::PhysicsCombine::Average};
   static constexpr engine::PhysicsMaterial kFin = PhysiqueBoules::kMatFinLancer;
 
   static void Register(engine::Engine& engine);

@@ -10,6 +10,7 @@
 #include "multiplayer/format_partie.h"
 #include "multiplayer/roles_partie.h"
 #include "multiplayer_play/mui_jeu.h"
+#include "multiplayer_play/m_viseur.h"
 #include "play/jeux_de_boules.h"
 #include "profile/fader.h"
 #include "profile/persistent_objects.h"
@@ -49,6 +50,7 @@ void MultiManager::Awake() {
   Lancer = MonTour = Effet = AnimFin = Mouvement = false;
   Bec = nullptr;
   Jec = Master = Local = nullptr;
+  MViseur::vis = nullptr;
   engine::Time& time = engine().time();
   if (time.targetFrameRate != kFrameRate) time.targetFrameRate = kFrameRate;
 }

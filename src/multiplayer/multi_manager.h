@@ -18,7 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
-#include "play/regles_mode.h"
+#include "multiplayer/regles_multi.h"
 #include "room/mjoueur.h"
 #include "room/placement.h"
 
@@ -32,6 +32,7 @@ class Texture;
 namespace game {
 
 class BoulesManager;
+class MCoch;
 class Messagerie;
 class MuiJeu;
 class SonsManageur;
@@ -71,7 +72,7 @@ class MultiManager : public engine::Component {
   // What the shared match objects ask of their controller.
   static inline engine::Ref<engine::SceneObject>& bec = Bec;
   static inline engine::Ref<engine::SceneObject>& mainCam = MainCam;
-  static constexpr ReglesMode kRegles{.centrePlanCroise = true};
+  static constexpr ReglesMode kRegles = ReglesMulti();
   static SonsManageur* SonsActifs();
   static bool Pointe(bool /*blanche*/) { return true; }
   static bool AuTour(bool blanche) { return Jec && Jec->equ == (blanche ? 1 : 2); }
@@ -91,7 +92,8 @@ class MultiManager : public engine::Component {
   bool TourDesBlancs = true;
 
   // Scene links. Those of components still to come are their objects.
-  engine::Ref<engine::SceneObject> mCoch, ct, mcc, miap, iap, pmm, mcp, am;
+  engine::Ref<MCoch> mCoch;
+  engine::Ref<engine::SceneObject> ct, mcc, miap, iap, pmm, mcp, am;
   engine::Ref<MuiJeu> mj;
   engine::Ref<BoulesManager> bm;
   engine::Ref<Messagerie> mes;
@@ -125,17 +127,19 @@ class MultiManager : public engine::Component {
   void Next(bool bouchon);
   void ChangeTour(int indexListe, int boules, int indexBec);
   void BouchonHorsLimite();
+  // The jack has left play: the side alone with balls scores them, else the
+  // mène is played again.
+  void SortieBouchon();
 
   // The seat index of a record, the last match; -1 when absent.
   static int IndexDe(const Joueur& j);
 
+  // A link to a component still to come: false, logged, while it is empty.
+  static bool Present(const engine::Ref<engine::SceneObject>& lien, const char* quoi);
+
  protected:
   void Awake() override;
   void Start() override;
-
- private:
-  // A link to a component still to come: false, logged, while it is empty.
-  static bool Present(const engine::Ref<engine::SceneObject>& lien, const char* quoi);
 };
 
 }  // namespace game

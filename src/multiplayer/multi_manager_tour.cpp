@@ -10,6 +10,7 @@
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/roles_partie.h"
 #include "multiplayer_play/m_cam_plan.h"
+#include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
@@ -85,7 +86,7 @@ void MultiManager::DebutMene() {
 void MultiManager::Next(bool bouchon) {
   if (AnimFin) return;
   Log::Info("Next bouchon ", bouchon);
-  Present(mCoch, "MCoch SetPhysicMat");
+  if (mCoch) mCoch->SetPhysicMat(false);
   if (!bm) {
     Log::Error("Next: pas de BoulesManager");
     return;
@@ -171,7 +172,7 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
 void MultiManager::BouchonHorsLimite() {
   if (TentativesBouchon > 1) {
     Log::Info("LANCER BOUCHON AUTO");
-    Present(mCoch, "MCoch LanceAuto");
+    if (mCoch) mCoch->LanceAuto();
     return;
   }
   TentativesBouchon += 1;
@@ -189,6 +190,35 @@ void MultiManager::BouchonHorsLimite() {
   Log::Info("Bouchon hors limite ", TentativesBouchon, " / 3");
   Present(am, "AfficheMessage AfficheBouchonHosLimite");
   if (index >= 0) ChangeTour(index, Jec->ResteBoules, 0);
+}
+
+void MultiManager::SortieBouchon() {
+  CodeRelance = 0;
+  if (AnimFin) return;
+  AnimFin = true;
+  Log::Info("--------------- Sortie du bouchon --------------");
+  int reste[2] = {0, 0};
+  for (const Joueur& j : ListeJeu)
+    if (j->equ == 1 || j->equ == 2) reste[j->equ - 1] += j->ResteBoules;
+  if (bm) bm->RangeTout();
+  if ((reste[0] > 0) != (reste[1] > 0)) {
+    const bool blanc = reste[0] > 0;
+    Log::Info("--------------- Sortie du bouchon 2---------- reste blanc ", reste[0], " reste noirs ", reste[1]);
+    const auto dernier = std::find_if(ListeJeu.rbegin(), ListeJeu.rend(),
+                                      [&](const Joueur& j) { return j->equ == (blanc ? 1 : 2); });
+    if (dernier != ListeJeu.rend()) Jec = *dernier;
+    (blanc ? ScoreBlanc : ScoreNoir) += reste[blanc ? 0 : 1];
+    // The scoring flight counts those balls down.
+    Present(pmm, "Descente");
+    return;
+  }
+  Jec = DernierALancer;
+  if (!Jec && reste[0] > 0) Log::Error("JEC null");
+  TourDesBlancs = Jec && Jec->equ == 1;
+  if (RolesPartie::MaitreEnLigne(engine())) Log::Info("Messagerie SendMonteBoules: absent, passe");
+  AnimFin = false;
+  DebutMene();
+  if (mj) mj->ResetScores();
 }
 
 }  // namespace game

@@ -11,7 +11,10 @@
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/col_multi.h"
 #include "multiplayer_play/ecran_multi.h"
+#include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/cameras_scene.h"
 #include "play/finitions_boules.h"
@@ -30,8 +33,11 @@ struct Valeurs {
   // anything above -2.2 would count as still on the court at a mène's end.
   static constexpr float kZParc = -2.4f;
   static constexpr float kXParcBlanches = -0.6f, kXParcNoires = 0.15f, kPasParc = 0.09f;
-  static constexpr float kHautBoule = BuildScene::kHautSol + ModelesMulti::kRayonBoule;
-  static constexpr Vec3 kParcCoch{0, BuildScene::kHautSol + ModelesMulti::kRayonBouchon, -2.6f};
+  // Over the out-of-play volume behind the line (its top 0.3 above the
+  // ground), which would take a parked jack for a dead one.
+  static constexpr float kHautParc = BuildScene::kHautSol + 0.3f + 0.05f;
+  static constexpr float kHautBoule = kHautParc + ModelesMulti::kRayonBoule;
+  static constexpr Vec3 kParcCoch{0, kHautParc + ModelesMulti::kRayonBouchon, -2.6f};
   // The coin waits in hand at the drop point, facing the thrower.
   static constexpr Vec3 kDepartEuro{0, 1, -1.83f};
   static constexpr int kCoucheTraces = CalqueTraces::kCouche;
@@ -77,6 +83,7 @@ void SceneMulti::Build(engine::Engine& e) {
 
   SceneObject& main = e.CreateObject("Main");
   MDecors& terrain = main.AddComponent<MDecors>();
+  terrain.EquipeHorsJeu = [](SceneObject& volume) { volume.AddComponent<ColMulti>(); };
   TerrainScene::Pose(e, terrain);
 
   engine::Camera& camera = CamerasScene::Principale(e);
@@ -92,6 +99,8 @@ void SceneMulti::Build(engine::Engine& e) {
   mm.mj = &mui;
   EcranMulti::Plan(e, mui, mm);
   Piscine(e, bm);
+  mm.mCoch = bm.Coch->GetComponent<MCoch>();
+  e.CreateObject("Viseur").AddComponent<MViseur>().cam = &camera.object();
   const CalqueTraces traces = CalqueTraces::Pose(e, V::kCoucheTraces);
   mm.tex = traces.tex;
   mm.tex2 = traces.tex2;

@@ -118,7 +118,8 @@ TEST_F(SceneMulti, AJackOffSideTwiceThenThrownAutomatically) {
   log.Clear();
   controleur().BouchonHorsLimite();
   EXPECT_TRUE(log.Contains("LANCER BOUCHON AUTO"));
-  EXPECT_EQ(controleur().TentativesBouchon, 2);
+  EXPECT_TRUE(log.Contains("AutoShoot"));
+  EXPECT_EQ(controleur().TentativesBouchon, 0) << "the automatic throw starts the count again";
 }
 
 TEST_F(SceneMulti, AJackAtRestOutsideItsZoneCountsOffSide) {

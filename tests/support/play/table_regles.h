@@ -64,6 +64,7 @@ inline const std::vector<RegleMode>& TableRegles() {
       {"overhead pinch largest", [](const R& r) { return r.largeurPlan; }, 1.92f, 1.92f, 2, 1.92f},
       {"overhead pinch largest less the offset", [](const R& r) { return float(r.largeurSelonDecalage); }, 1, 1, 0, 1},
       {"enlarged overhead view raises the murmur", [](const R& r) { return float(r.murmurePlan); }, 1, 1, 0, 1},
+      {"a view wider than the court pans to its centre", [](const R& r) { return float(r.centrePlanCroise); }, 0, 0, 0, 1},
       {"finger aim height", [](const R& r) { return r.hauteurViseeTactile; }, 0.125f, 0.13f, 0.125f, 0.125f},
       {"cancel strip height", [](const R& r) { return r.hauteurBandeau; }, 0.2f, 0.2f, 0.2f, 0.2f},
       {"spin at the first trigger of any kind", [](const R& r) { return float(r.effetAuPremierDeclencheur); }, 0, 0, 1, 0},

@@ -1,0 +1,76 @@
+// The multiplayer match with real throws: the ball or jack in hand turned
+// toward a mark and released through its own component, the reticle's
+// `vis` standing where the test puts it.
+#pragma once
+
+#include <string>
+
+#include "engine/physics/rigidbody.h"
+#include "multiplayer_play/m_boules.h"
+#include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/m_viseur.h"
+#include "support/multiplayer/seating_fixture.h"
+
+namespace game_test {
+
+using engine::Vec3;
+using game::MBoules;
+using game::MCoch;
+using game::MViseur;
+
+class JeuMultiFixture : public SeatingFixture {
+ protected:
+  MCoch& coch() { return *controleur().mCoch; }
+  MViseur& viseur() { return *eng().Find("Viseur")->GetComponent<MViseur>(); }
+  MBoules& EnMain() { return *MultiManager::Bec->GetComponent<MBoules>(); }
+  static engine::Rigidbody& Corps(const SceneObject& o) { return *o.GetComponent<engine::Rigidbody>(); }
+  int Detecteurs() { return static_cast<int>(eng().FindAllWithTag("detecteur").size()); }
+
+  // The mark a ball's throw is measured to.
+  SceneObject& Vis(Vec3 p) {
+    SceneObject& v = eng().CreateObject("visEssai");
+    v.transform().SetPosition(p);
+    MViseur::vis = &v;
+    return v;
+  }
+  // The reticle with its circle at `cercle`, or with a fixed size.
+  void Cercle(float cercle, bool fixe = false) {
+    SceneObject& c = eng().CreateObject("CercleEssai");
+    c.transform().SetLocalScale({cercle, cercle, 1});
+    viseur().CercleViseur = &c;
+    viseur().ScaleFixe = fixe;
+  }
+
+  // Seats, the scene, the toss and the jack thrown and accepted at (x, z):
+  // the first ball is in hand.
+  void Mene(const std::vector<int>& owners, int mode, float x = 0, float z = 5, const std::vector<int>& jeux = {}) {
+    Assoit(owners, mode, jeux);
+    Charge();
+    Commence();
+    ASSERT_TRUE(Joue(x, z));
+    ASSERT_NE(MultiManager::Bec, bm().Coch);
+  }
+
+  // The ball in hand released toward `vis` (a shot, or a point); returns the
+  // impulse it took.
+  Vec3 Lache(bool tire) {
+    SceneObject& bec = *MultiManager::Bec;
+    if (MViseur::vis) bec.transform().LookAt(MViseur::vis->transform().position());
+    EnMain().Shoot(tire);
+    return Corps(bec).velocity() * Corps(bec).mass();
+  }
+
+  // The jack in hand released toward the reticle at `p`.
+  Vec3 LacheCoch(Vec3 p) {
+    SceneObject& jack = *bm().Coch;
+    viseur().transform().SetPosition(p);
+    jack.transform().LookAt(p);
+    coch().Shoot();
+    return Corps(jack).velocity() * Corps(jack).mass();
+  }
+
+  // Runs until every body rests and the next object is in hand.
+  bool Repos(const SceneObject* avant, int frames = 900) { return AttendsDrop(avant, frames); }
+};
+
+}  // namespace game_test

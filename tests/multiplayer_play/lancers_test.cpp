@@ -1,0 +1,140 @@
+// Real throws on the multiplayer court with the reticle's error removed: a
+// point rests on the arrow's circle, a shot at a ball stops as a carreau, a
+// swipe bends a point until it lands, a shot lightens the heavy jack once
+// another ball moves, and the out-of-play volumes take what enters them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/random.h"
+#include "jeu_multi_fixture.h"
+#include "play/physique_boules.h"
+
+namespace game_test {
+namespace {
+
+using PB = game::PhysiqueBoules;
+
+class Lancers : public JeuMultiFixture {
+ protected:
+  static constexpr float kSol = game::BuildScene::kHautSol;
+  // Within this of the circle's centre the ball covers the circle.
+  static constexpr float kSurLeCercle = 0.0975f;
+
+  // A point at the circle `cible` on the ground: `vis` stands where the
+  // arrow of the thrower's set starts.
+  Vec3 Pointe(Vec3 cible) {
+    const Vec3 depart = MultiManager::Bec->transform().position();
+    Vec3 direction{cible.x - depart.x, 0, cible.z - depart.z};
+    direction = direction / direction.Length();
+    Vis(cible - direction * (PB::kMetresParFleche * MultiManager::Jec->fleche));
+    return Lache(false);
+  }
+  static float AuSol(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
+
+TEST_F(Lancers, AZeroErrorPointRestsOnTheArrowsCircleForEverySet) {
+  // At mid-court every set rests on its circle; nearer and farther the sets
+  // spread apart (their arrows and drags are fixed), within 15 cm.
+  struct Cas {
+    Vec3 cible;
+    float tolerance;
+  };
+  const Cas cases[] = {{{0.3f, kSol, 4.5f}, kSurLeCercle}, {{-0.5f, kSol, 4.5f}, kSurLeCercle},
+                       {{0.3f, kSol, 2.5f}, 0.15f},        {{0, kSol, 6.5f}, 0.15f}};
+  for (int jeu = 0; jeu <= 4; ++jeu)
+    for (const Cas& c : cases) {
+      // The jack out of the way, at the zone's far left.
+      Mene({1, -2}, 0, -0.95f, 6.8f, {jeu, jeu});
+      Cercle(0.3f, true);
+      SceneObject& boule = *MultiManager::Bec;
+      Pointe(c.cible);
+      ASSERT_TRUE(Repos(&boule)) << jeu;
+      const Vec3 p = boule.transform().position();
+      EXPECT_LT(AuSol(p, c.cible), c.tolerance)
+          << "set " << jeu << " at " << c.cible.x << ", " << c.cible.z << " rests at " << p.x << ", " << p.z;
+    }
+}
+
+TEST_F(Lancers, AShotStraightAtABallStopsAsACarreauWithASmallRebound) {
+  // The hardest set, 0.98: its rebound's push is at most 0.02 of the bare one.
+  for (int jeu : {3}) {
+    Mene({1, -2}, 0, -0.95f, 6.8f, {jeu, jeu});
+    SceneObject& cible = *MultiManager::Bec;
+    ASSERT_TRUE(Joue(0, 4));
+    const Vec3 place = cible.transform().position();
+    Cercle(0.3f, true);
+    SceneObject& boule = *MultiManager::Bec;
+    Vis(place);
+    log.Clear();
+    Lache(true);
+    EXPECT_EQ(Detecteurs(), 1);
+    ASSERT_TRUE(Repos(&boule)) << jeu;
+    EXPECT_TRUE(log.Contains("Carreau de ")) << jeu;
+    EXPECT_EQ(Detecteurs(), 0) << jeu;
+    EXPECT_GT(AuSol(cible.transform().position(), place), 0.3f) << jeu << ": the ball hit is knocked away";
+    EXPECT_LT(AuSol(boule.transform().position(), place), 0.15f) << jeu << ": the shot stays where it struck";
+  }
+}
+
+TEST_F(Lancers, ASwipeBendsAPointUntilItLands) {
+  // The same point three times: without a swipe, with one drawn in flight,
+  // and with one that arrives after the first ground contact.
+  enum class Effet { Aucun, EnVol, Tard };
+  auto repos = [&](Effet effet) {
+    Mene({1, -2}, 0, -0.95f, 6.8f, {2, 2});
+    Cercle(0.3f, true);
+    SceneObject& boule = *MultiManager::Bec;
+    MBoules& b = EnMain();
+    Pointe({0, kSol, 4});
+    if (effet == Effet::EnVol) b.swoosh = {0.3f, 0};
+    if (effet == Effet::Tard) {
+      EXPECT_TRUE(te.RunUntil([&] { return b.oneTrace; }, 200));
+      b.swoosh = {0.3f, 0};
+    }
+    EXPECT_TRUE(Repos(&boule));
+    return boule.transform().position();
+  };
+  const Vec3 droit = repos(Effet::Aucun);
+  EXPECT_GT(repos(Effet::EnVol).x - droit.x, 0.03f) << "bent toward the swipe's side";
+  EXPECT_NEAR(repos(Effet::Tard).x, droit.x, 1e-3f) << "a swipe after the landing is never applied";
+}
+
+TEST_F(Lancers, TheHeavyJackTurnsNormalWhenAnotherBallMoves) {
+  Mene({1, -2}, 0, 0, 5);
+  SceneObject& cible = *MultiManager::Bec;
+  ASSERT_TRUE(Joue(0, 4));
+  Cercle(0.3f, true);
+  Vis(cible.transform().position());
+  Lache(true);
+  EXPECT_TRUE(coch().Lourd);
+  EXPECT_FLOAT_EQ(Corps(*bm().Coch).mass(), 1.2f);
+  ASSERT_TRUE(te.RunUntil([&] { return !coch().Lourd; }, 100));
+  EXPECT_TRUE(log.Contains("*******Leger******"));
+  EXPECT_GT(Corps(cible).velocity().SqrLength(), 0) << "lightened by the ball it struck";
+  EXPECT_FLOAT_EQ(Corps(*bm().Coch).mass(), 0.5f);
+}
+
+TEST_F(Lancers, TheOutOfPlayVolumesParkABallAndKillTheJack) {
+  Mene({1, -2}, 0, 0, 5);
+  ASSERT_TRUE(Joue(0.2f, 4));
+  SceneObject& boule = *MultiManager::ListeJeu[0]->Boules[2];
+  ASSERT_GT(boule.transform().position().z, 3.9f);
+  // Knocked off the court's side, it rolls into the volume beyond the boards.
+  boule.transform().SetPosition({2.6f, 0.5f, 4});
+  Corps(boule).SetUseGravity(true);
+  Corps(boule).WakeUp();
+  ASSERT_TRUE(te.RunUntil([&] { return boule.transform().position().z < -2.2f; }, 60)) << "parked behind the line";
+  EXPECT_TRUE(log.Contains("RANGE => " + boule.name()));
+  EXPECT_FALSE(log.Contains("Sortie du bouchon"));
+  // The jack the same way: the mène's dead-jack handling.
+  SceneObject& jack = *bm().Coch;
+  jack.transform().SetPosition({-2.6f, 0.5f, 5});
+  Corps(jack).SetUseGravity(true);
+  Corps(jack).WakeUp();
+  ASSERT_TRUE(te.RunUntil([&] { return log.Contains("Sortie du bouchon"); }, 60));
+}
+
+}  // namespace
+}  // namespace game_test
