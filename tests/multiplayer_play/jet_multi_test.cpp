@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/random.h"
 #include "play/modele_lancer.h"
 #include "room/codes_sieges.h"
@@ -89,6 +93,94 @@ TEST(JetMulti, FromLevel31AComputersShotHasNoRandomError) {
     }
   }
   EXPECT_NE(JetMulti::Cree(6, true, false, Ordinateur(3, 2), "tir carreau", 0.3f).erreur, 0);
+}
+
+
+// The spread of each error over many seeded draws: never beyond its bound,
+// and reaching near it.
+struct Etendue {
+  float plus = 0;
+  void Voit(float v) { plus = std::max(plus, std::fabs(v)); }
+};
+
+TEST(JetMulti, AComputersPointingErrorByLevelSetGroupAndCandidate) {
+  struct Cas {
+    const char* solution;
+    int niv, bou;
+    float cote, longueur;  // bounds of the side error and of the depth term
+  };
+  // Below level 10 the spread c is drawn up to (10 - level) x 0.012; from
+  // 10 it is (1 - level x 0.033) x 0.2. "pointe simple" draws its own.
+  const float c3 = 7 * 0.012f, c20 = (1 - 20 * 0.033f) * 0.2f;
+  const float m3 = 97 * 0.0005f;
+  const Cas cases[] = {
+      {"placement", 3, 1, c3, c3},
+      {"pousse droite", 3, 1, 0.7f * c3, 0.2f * 0.7f * c3},
+      {"pousse gauche", 3, 0, 0.9f * c3, 0.3f * 0.9f * c3},
+      {"pointe gauche", 20, 3, 0.7f * c20, 0.5f * 0.7f * c20},
+      {"pointe droite", 20, 2, 0.9f * c20, 0.5f * 0.9f * c20},
+      {"pointe simple", 3, 4, 3 * m3, 3 * m3},
+      {"pointe simple", 3, 0, 4 * m3, 4 * m3},
+  };
+  for (const Cas& c : cases) {
+    Etendue cote, longueur;
+    engine::Random::Seed(5);
+    for (int k = 0; k < 3000; ++k) {
+      const Jet jet = JetMulti::Cree(6, false, false, Ordinateur(c.niv, c.bou), c.solution, 0.5f);
+      cote.Voit(jet.erreur);
+      longueur.Voit(jet.longueur);
+    }
+    const std::string why = std::string(c.solution) + " level " + std::to_string(c.niv) + " set " + std::to_string(c.bou);
+    EXPECT_LE(cote.plus, c.cote + 1e-6f) << why;
+    EXPECT_GT(cote.plus, 0.9f * c.cote) << why;
+    EXPECT_LE(longueur.plus, c.longueur + 1e-6f) << why;
+    EXPECT_GT(longueur.plus, 0.8f * c.longueur) << why;
+  }
+}
+
+TEST(JetMulti, TheSmallSideErrorComesAsOftenAsTheLevelOutOf99) {
+  // From level 10 the spread is fixed; a small error lies within half of it.
+  for (int niv : {10, 20, 30}) {
+    const float spread = (1 - JetMulti::Precision(niv)) * 0.2f;
+    engine::Random::Seed(9);
+    int petites = 0;
+    constexpr int n = 4000;
+    for (int k = 0; k < n; ++k)
+      if (std::fabs(JetMulti::Cree(6, false, false, Ordinateur(niv, 1), "placement", 0.5f).erreur) < 0.5f * spread + 1e-6f)
+        ++petites;
+    EXPECT_NEAR(static_cast<float>(petites) / n, niv / 99.0f, 0.03f) << niv;
+  }
+}
+
+TEST(JetMulti, TheErrorsOfAShotByThrower) {
+  struct Cas {
+    const char* why;
+    Mjoueur lanceur;
+    const char* solution;
+    float cercle;
+    float cote, longueur;
+  };
+  const float m10 = (1 - 0.33f) * 0.5f;
+  const Cas cases[] = {
+      {"a person, large circle", kPersonne, "", 0.3f, 3 * 0.3f, 0},
+      {"a person, small circle", kPersonne, "", 0.15f, 0.15f, 0},
+      {"a computer at the jack", Ordinateur(10, 2), "tir bouchon", 0.3f, 0.5f * m10, 0.25f * m10},
+      {"a computer pushing", Ordinateur(10, 2), "tir pousse", 0.3f, 0.5f * m10, 0.25f * m10},
+      {"a computer, another shot", Ordinateur(10, 2), "tir carreau", 0.3f, m10, m10},
+  };
+  for (const Cas& c : cases) {
+    Etendue cote, longueur;
+    engine::Random::Seed(3);
+    for (int k = 0; k < 3000; ++k) {
+      const Jet jet = JetMulti::Cree(6, true, false, c.lanceur, c.solution, c.cercle);
+      cote.Voit(jet.erreur);
+      longueur.Voit(jet.longueur);
+    }
+    EXPECT_LE(cote.plus, c.cote + 1e-6f) << c.why;
+    EXPECT_GT(cote.plus, 0.9f * c.cote) << c.why;
+    EXPECT_LE(longueur.plus, c.longueur + 1e-6f) << c.why;
+    EXPECT_GE(longueur.plus, 0.9f * c.longueur) << c.why;
+  }
 }
 
 }  // namespace
