@@ -6,7 +6,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/texture.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "field/build_scene.h"
+#include "play/marque_sol.h"
 
 namespace game {
 
@@ -45,6 +48,18 @@ CalqueTraces CalqueTraces::Pose(engine::Engine& e, int couche) {
   colli.SetMesh(std::move(forme));
   out.colli = &colli;
   return out;
+}
+
+void CalqueTraces::Marque(engine::Engine& e, engine::Vec3 pos, float portee, int couche,
+                          const engine::MeshRenderer* rend, engine::Texture* tex2) {
+  engine::RaycastHit hit;
+  const engine::Vec3 origine{pos.x, pos.y - 0.5f, pos.z};
+  if (!engine::Physics::Raycast(e, origine, {0, -1, 0}, hit, portee, 1u << couche, true)) return;
+  if (!hit.collider || hit.object().name() != "ColliderTrace") return;
+  if (!rend || !rend->material || !rend->material->mainTexture || !tex2) return;
+  int x = 0, y = 0;
+  MarqueSol::PixelDe(*tex2, hit.textureCoord, x, y);
+  MarqueSol::Peins(*tex2, x, y, {1, 1, 1, 1});
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
+#include "engine/core/vec.h"
 
 namespace engine {
 class Engine;
@@ -30,6 +31,11 @@ struct CalqueTraces {
 
   // The collider "ColliderTrace" on layer `couche`.
   static CalqueTraces Pose(engine::Engine& e, int couche);
+  // The mark under a ball rolling at `pos`: the marks collider lies under
+  // the ground, on a layer of its own, so a ray from half a metre under the
+  // ball, `portee` long, finds it only while the ball rolls on the court.
+  static void Marque(engine::Engine& e, engine::Vec3 pos, float portee, int couche, const engine::MeshRenderer* rend,
+                     engine::Texture* tex2);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/platform/screen_sleep.h"
 #include "engine/render/texture.h"
 #include "engine/services/realtime/realtime_client.h"
+#include "field/calque_traces.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/roles_partie.h"
 #include "multiplayer_play/mui_jeu.h"
@@ -183,6 +184,10 @@ void MultiManager::SetScoreMene(int newScoreBlanc) {
   // The match screen shows it from this device's side.
   Log::Info("score mene ", equ == 1 ? newScoreBlanc : -newScoreBlanc);
   if (mj) mj->SetScoreMene(equ == 1 ? newScoreBlanc : -newScoreBlanc);
+}
+
+void MultiManager::Trace(engine::Vec3 p) {
+  if (colli) CalqueTraces::Marque(engine(), p, distance, CalqueTraces::kCouche, rend.get(), tex2.get());
 }
 
 void MultiManager::SetScorePartie(int blanc, int noirs) {

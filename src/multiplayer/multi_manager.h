@@ -80,8 +80,8 @@ class MultiManager : public engine::Component {
   static float Resistance(bool /*blanche*/) { return Jec ? Jec->resistance : 0; }
   static float Rebond(bool /*blanche*/) { return Jec ? Jec->rebond : 0; }
   static bool EnMouvement() { return Mouvement; }
-  // The tracks come with the court's ground marks.
-  void Trace(engine::Vec3 /*p*/) {}
+  // The ground mark under a ball rolling at `p`.
+  void Trace(engine::Vec3 p);
 
   // Scores and counters.
   int ScoreBlanc = 0;

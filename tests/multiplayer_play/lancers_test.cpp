@@ -9,6 +9,8 @@
 
 #include "engine/core/random.h"
 #include "jeu_multi_fixture.h"
+#include "engine/render/texture.h"
+#include "play/marque_sol.h"
 #include "play/physique_boules.h"
 
 namespace game_test {
@@ -134,6 +136,25 @@ TEST_F(Lancers, TheOutOfPlayVolumesParkABallAndKillTheJack) {
   Corps(jack).SetUseGravity(true);
   Corps(jack).WakeUp();
   ASSERT_TRUE(te.RunUntil([&] { return log.Contains("Sortie du bouchon"); }, 60));
+}
+
+TEST_F(Lancers, ARollingBallMarksTheGroundBeyondTheLine) {
+  Mene({1, -2}, 0, -0.95f, 6.8f);
+  auto blancs = [&] {
+    const engine::Texture& t = *controleur().tex2;
+    int n = 0;
+    engine::Color c;
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x)
+        if (game::MarqueSol::Lis(t, x, y, c) && c.r == 1 && c.a == 1) ++n;
+    return n;
+  };
+  const int avant = blancs();
+  Cercle(0.3f, true);
+  SceneObject& boule = *MultiManager::Bec;
+  Pointe({0.2f, kSol, 4});
+  ASSERT_TRUE(Repos(&boule));
+  EXPECT_GT(blancs(), avant + 3) << "its roll is painted";
 }
 
 }  // namespace
