@@ -87,8 +87,8 @@ void ModelesMulti::Register(engine::Engine& engine) {
   t.Register(kBlanche, [](engine::Engine& e) -> SceneObject& { return Boule(e, kBlanche, FinitionsBoules::AcierClair()); });
   t.Register(kNoire, [](engine::Engine& e) -> SceneObject& { return Boule(e, kNoire, FinitionsBoules::AcierSombre()); });
   t.Register(kCoch, [](engine::Engine& e) -> SceneObject& {
-    SceneObject& o = Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), PhysiqueBoules::kMatBouchon);
-    o.AddComponent<MCoch>();
+    SceneObject& o = Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), kMatCoch);
+    o.AddComponent<MCoch>().matNormal = kMatCoch;
     return o;
   });
   t.Register(kEuro, Euro);

@@ -42,6 +42,13 @@ class ModelesMulti {
   static constexpr engine::PhysicsMaterial kDebut{0.8f, 0.8f, 0, engine::PhysicsCombine::Average,
                                                   engine::PhysicsCombine::Average};
   static constexpr engine::PhysicsMaterial kFin = PhysiqueBoules::kMatFinLancer;
+  // The jack's normal surface. Thrown at the drop's mass 1, where the solo
+  // launches its jack at 0.84, it flew 1.1 m short at 2.5 m and 2.4 m short
+  // at 6.5 m on the solo's surface; a livelier bounce carries the far throws
+  // most: aimed from 2.5 to 6.5 m it now rests from 0.55 m long to 0.15 m
+  // short (tests/multiplayer_play/m_coch_test.cpp).
+  static constexpr engine::PhysicsMaterial kMatCoch{0.6f, 0.6f, 0.45f, engine::PhysicsCombine::Average,
+                                                    engine::PhysicsCombine::Maximum};
 
   static void Register(engine::Engine& engine);
 };

@@ -130,5 +130,18 @@ TEST_F(MCochTest, HeavyAndNormalModes) {
   EXPECT_EQ(Corps(*bm().Coch).collisionDetection(), engine::CollisionDetection::Continuous);
 }
 
+TEST_F(MCochTest, AThrownJackRestsNearItsAim) {
+  for (float z : {2.5f, 3.5f, 4.5f, 5.5f, 6.5f}) {
+    JackEnMain();
+    const Vec3 aim{0.3f, game::BuildScene::kHautSol, z};
+    LacheCoch(aim);
+    ASSERT_TRUE(AttendsDrop(bm().Coch.get())) << z;
+    EXPECT_EQ(controleur().TentativesBouchon, 0) << z << ": accepted in its zone";
+    const Vec3 p = bm().Coch->transform().position();
+    EXPECT_NEAR(p.z, z, 0.6f) << z;
+    EXPECT_NEAR(p.x, aim.x, 0.15f) << z;
+  }
+}
+
 }  // namespace
 }  // namespace game_test
