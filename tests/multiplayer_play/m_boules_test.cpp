@@ -142,6 +142,29 @@ TEST_F(MBoulesTest, TheThrownPointLandsWithItsSetsDragAndEveryOtherWithOne) {
   EXPECT_FLOAT_EQ(Corps(autre).drag(), 1);
 }
 
+TEST_F(MBoulesTest, AClientsThrowIsAppliedInTheBallsOwnAxesWithNothingAdded) {
+  struct Cas {
+    bool tire;
+  };
+  for (const Cas& c : {Cas{true}, Cas{false}}) {
+    Mene({1, -2}, 0);
+    ASSERT_TRUE(Joue(0.3f, 4));
+    SceneObject& bec = *MultiManager::Bec;
+    bec.transform().SetRotation(engine::Quat::Euler(0, 90, 0));
+    MultiManager::Effet = MultiManager::Lancer = false;
+    log.Clear();
+    EnMain().ShootClient({0.5f, 2, 6}, c.tire);
+    // Turned a quarter to the right, its own forward is the court's +x.
+    ExpectNear(Corps(bec).velocity(), {6, 2, -0.5f}, 1e-3f);
+    EXPECT_TRUE(log.Contains("Shoot client, Force: (0.5, 2, 6) tire: ")) << c.tire;
+    EXPECT_FALSE(MultiManager::Effet || MultiManager::Lancer) << "left as they are";
+    EXPECT_TRUE(MultiManager::Mouvement);
+    EXPECT_EQ(coch().Lourd, c.tire);
+    EXPECT_EQ(Detecteurs(), c.tire ? 1 : 0);
+    EXPECT_EQ(EnMain().ChoixTire, c.tire) << "it lands as its kind of throw";
+  }
+}
+
 // The ball in hand held still just above the ground, falling straight down.
 class MBoulesCorps : public MBoulesTest {
  protected:
