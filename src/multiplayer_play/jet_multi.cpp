@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "play/jeux_de_boules.h"
 #include "play/modele_lancer.h"
 #include "room/codes_sieges.h"
 #include "room/mjoueur.h"
@@ -27,8 +29,11 @@ Jet JetMulti::Cree(float distance, bool tire, bool scaleFixe, const Mjoueur& lan
     return jet;
   }
   if (ordinateur) {
+    // A ball set from another device: only sets 0 to 4 exist.
+    const int jeu = std::clamp(lanceur.bou, 0, JeuxDeBoules::kJeux - 1);
+    if (jeu != lanceur.bou) engine::Log::Error("Jeu de boules ", lanceur.bou, " hors limites: ", jeu);
     float allonge = 0;
-    jet.erreur = ModeleLancer::ErreurPointeIA(lanceur.niv, Precision(lanceur.niv), lanceur.bou, solution, allonge);
+    jet.erreur = ModeleLancer::ErreurPointeIA(lanceur.niv, Precision(lanceur.niv), jeu, solution, allonge);
     jet.longueur = allonge;
   } else {
     jet.erreur = ModeleLancer::ErreurPointeJoueur(cercle);

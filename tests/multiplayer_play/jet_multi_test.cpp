@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "play/modele_lancer.h"
 #include "room/codes_sieges.h"
 #include "room/mjoueur.h"
 #include "support/expect_near.h"
+#include "support/log_capture.h"
 
 namespace game {
 namespace {
@@ -180,6 +182,19 @@ TEST(JetMulti, TheErrorsOfAShotByThrower) {
     EXPECT_GT(cote.plus, 0.9f * c.cote) << c.why;
     EXPECT_LE(longueur.plus, c.longueur + 1e-6f) << c.why;
     EXPECT_GE(longueur.plus, 0.9f * c.longueur) << c.why;
+  }
+}
+
+TEST(JetMulti, ABallSetOutOfRangePointsAsTheNearestSet) {
+  testing_support::LogCapture log;
+  for (const auto& [bou, jeu] : {std::pair{7, 4}, std::pair{-3, 0}}) {
+    engine::Random::Seed(21);
+    const Jet jet = JetMulti::Cree(6, false, false, Ordinateur(3, bou), "pousse droite", 0.5f);
+    engine::Random::Seed(21);
+    const Jet attendu = JetMulti::Cree(6, false, false, Ordinateur(3, jeu), "pousse droite", 0.5f);
+    EXPECT_EQ(jet.erreur, attendu.erreur) << bou;
+    EXPECT_EQ(jet.longueur, attendu.longueur) << bou;
+    EXPECT_TRUE(log.Contains("Jeu de boules " + std::to_string(bou) + " hors limites: " + std::to_string(jeu)));
   }
 }
 
