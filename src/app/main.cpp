@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/camera_check_scene.h"
+#include "app/court_picture_scene.h"
 #include "app/court_viewer_scene.h"
 #include "app/options.h"
 #include "app/scene_table.h"
@@ -29,6 +30,7 @@
 #include "engine/services/realtime/local_server.h"
 #include "engine/services/realtime/realtime_client.h"
 #include "engine/ui/ui_system.h"
+#include "menu/photos_courts.h"
 #include "profile/device_services.h"
 
 namespace {
@@ -89,14 +91,16 @@ int main(int argc, char** argv) {
   app::RegisterTextBrowserScene(engine);
   app::RegisterCourtViewerScene(engine);
   app::RegisterCameraCheckScene(engine);
+  app::RegisterCourtPictureScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
   }
-  // The court viewer writes its sample decors into a folder of its own.
+  // The court viewer and a court picture keep their choices in a folder of their own.
+  const bool photo = options.scene == app::kCourtPictureScene;
   std::optional<app::ThrowawayFolder> throwaway;
-  if (options.scene == app::kCourtViewerScene && options.dataDir.empty()) {
-    throwaway.emplace("petanque-courts");
+  if ((options.scene == app::kCourtViewerScene || photo) && options.dataDir.empty()) {
+    throwaway.emplace(photo ? "petanque-court-picture" : "petanque-courts");
     options.dataDir = throwaway->path().string();
   }
   std::optional<engine::AppData> appData = engine::AppData::FromEnvironment(options.dataDir);
@@ -105,7 +109,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Before the store, so that what it says on opening reaches the file too.
-  engine::Log::SetFile(appData->StateFolder() / "log.txt");
+  // A court picture's run says what it has to say to the game that started it.
+  if (!photo) engine::Log::SetFile(appData->StateFolder() / "log.txt");
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -119,6 +124,13 @@ int main(int argc, char** argv) {
 
   auto& device = engine.AddSystem<game::DeviceServices>(std::move(*appData));
   app::ApplyOptions(options, device);
+  if (options.courtPicture) app::SetCourtPictureDecor(engine, *options.courtPicture);
+  // The level board's court pictures, drawn by headless runs of this program.
+  if (std::optional<std::filesystem::path> cache = engine::AppData::CacheFolder(); cache && !photo) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) engine.AddSystem<game::PhotosCourts>(game::PhotosCourts::Reglages{self, *cache / "courts"});
+  }
   engine.AddSystem<engine::LocalGamesService>(device.gamesServiceIds().LocalService(device.appData().DataFolder()));
   engine.AddSystem<engine::Physics>();
   engine::InputOptions inputOptions;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/court_picture_scene.h"
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/services/realtime/protocol/endpoint.h"
@@ -49,7 +51,7 @@ std::string UsageText() {
          "                     9 training, 4 terrain editor;\n"
          "                     100 a court to try the renderer,\n"
          "                     101 the UI widgets, 102 the sounds, 103 the text tables,\n"
-         "                     104 the courts of every mode, 106 the camera check\n"
+         "                     104 the courts of every mode, 105 a built-in court alone, 106 the camera check\n"
          "  --lang fr|en|th|es the language of the texts (kept as the stored choice)\n"
          "  --windowed WxH     a window of that size (default 1280x720)\n"
          "  --fullscreen       full screen\n"
@@ -68,6 +70,7 @@ std::string UsageText() {
          "  --camera MODE      where the editor's photo comes from: auto (the webcam when one opens,\n"
          "                     else the pictures when the folder holds one), webcam, pictures or none\n"
          "  --pictures-dir DIR the folder of pictures to pick from (default: your Pictures folder)\n"
+         "  --court-picture D  built-in decor D (0 to 4) alone, as the level board shows it (scene 105)\n"
          "  --help             this text\n";
 }
 
@@ -117,6 +120,11 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--pictures-dir") {
       if (!value(v) || v.empty()) return "--pictures-dir needs a folder";
       out.picturesDir = v;
+    } else if (a == "--court-picture") {
+      int decor = -1;
+      if (!value(v) || !ParseInt(v, decor) || decor < 0 || decor > 4) return "--court-picture takes a decor, 0 to 4";
+      out.courtPicture = decor;
+      out.scene = kCourtPictureScene;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a folder";
       out.dataDir = v;

@@ -30,6 +30,7 @@ struct Options {
   std::string server;  // HOST:PORT of the realtime service; empty: PETANQUE_SERVER, else a local server
   engine::CameraMode camera = engine::CameraMode::Auto;
   std::string picturesDir;  // empty: the user's Pictures folder
+  std::optional<int> courtPicture;  // built-in decor 0 to 4 drawn alone for the level board
   bool help = false;
 };
 

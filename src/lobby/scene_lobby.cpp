@@ -29,7 +29,7 @@
 #include "lobby/modele_siege.h"
 #include "lobby/mui.h"
 #include "lobby/player_lisings_menu.h"
-#include "lobby/photo_court.h"
+#include "field/photo_court.h"
 #include "lobby/rang_favori.h"
 #include "lobby/test_connect.h"
 #include "lobby/rooms_canvases.h"
@@ -58,8 +58,6 @@ struct Valeurs {
   static constexpr Color kEquipe1{0.95f, 0.95f, 0.95f, 1}, kEquipe2{0.2f, 0.2f, 0.22f, 1};
   static constexpr Color kEcran{0.07f, 0.09f, 0.12f, 1};
   // The backdrop's view: from beside the throwing circle, down the court.
-  static constexpr engine::Vec3 kPlaceCourt{1.1f, 1.9f, -3.2f}, kViseCourt{-0.2f, 0.1f, 5};
-  static constexpr float kChampCourt = 50;
   static constexpr const char* kTitreCarton = "Carton jaune !";
   static constexpr const char* kExpliCarton = "Vous avez quitté la partie avant la fin...";
   static constexpr const char* kTimerCarton = "59 min 59 sec";
@@ -246,10 +244,7 @@ void SceneLobby::Build(engine::Engine& e) {
   SceneObject& court = e.CreateObject("Decor");
   MDecors& terrain = court.AddComponent<MDecors>();
   TerrainScene::Pose(e, terrain);
-  engine::Camera& photo = CamerasScene::Cree(e, "CameraCourt", -1);
-  photo.fieldOfView = V::kChampCourt;
-  photo.transform().SetPosition(V::kPlaceCourt);
-  photo.transform().LookAt(V::kViseCourt);
+  engine::Camera& photo = PhotoCourt::Camera(e, "CameraCourt", -1);
   photo.targetTexture = std::make_shared<engine::RenderTexture>(static_cast<int>(W), static_cast<int>(H));
   court.AddComponent<PhotoCourt>().camera = &photo;
   engine::Camera& vue = CamerasScene::Cree(e, "CameraEcran", 0);

@@ -23,6 +23,7 @@
 #include "menu/modeles_langue.h"
 #include "menu/modeles_reglages.h"
 #include "menu/modeles_social.h"
+#include "menu/photos_courts.h"
 #include "menu/pieces_menu.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"
@@ -107,13 +108,12 @@ SceneObject& Page(engine::Engine& e, int numero, Dessins& d) {
     d.Prepare();
     UiMenu1& page = o.AddComponent<UiMenu1>();
     for (std::size_t n = 0; n < page.points.size(); ++n) page.points[n] = d.points[n];
-    for (std::size_t k = 0; k < page.Fonds.size(); ++k) page.Fonds[k] = d.decors[k];
+    page.Fonds = PhotosCourts::Textures(e);
     page.CheckOff = d.checks[0];
     page.CheckOn = d.checks[1];
   } else if (numero == 2) {
     d.Prepare();
-    UiMenu2& page = o.AddComponent<UiMenu2>();
-    for (std::size_t k = 0; k < page.Fonds.size(); ++k) page.Fonds[k] = d.decors[k];
+    o.AddComponent<UiMenu2>().Fonds = PhotosCourts::Textures(e);
   } else if (numero == 3) {
     d.Prepare();
     UiMenu3& page = o.AddComponent<UiMenu3>();

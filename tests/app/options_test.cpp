@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/camera_check_scene.h"
+#include "app/court_picture_scene.h"
 #include "app/court_viewer_scene.h"
 #include "app/options.h"
 
@@ -105,6 +106,7 @@ std::set<int> RegisteredScenes() {
   RegisterTextBrowserScene(te.engine());
   RegisterCourtViewerScene(te.engine());
   RegisterCameraCheckScene(te.engine());
+  RegisterCourtPictureScene(te.engine());
   std::set<int> numbers;
   for (const auto& [number, entry] : te->scenes().all()) numbers.insert(number);
   return numbers;

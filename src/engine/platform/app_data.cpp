@@ -70,6 +70,8 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
+std::optional<fs::path> AppData::CacheFolder() { return BaseFolder("XDG_CACHE_HOME", ".cache"); }
+
 std::optional<AppData> AppData::FromEnvironment(const fs::path& dataFolder) {
   std::optional<fs::path> data = dataFolder.empty() ? BaseFolder("XDG_DATA_HOME", ".local/share") : dataFolder;
   std::optional<fs::path> state = BaseFolder("XDG_STATE_HOME", ".local/state");

@@ -20,6 +20,10 @@ class AppData {
 
   AppData(std::filesystem::path dataFolder, std::filesystem::path stateFolder);
 
+  // What the game can make again: $XDG_CACHE_HOME/petanque (else
+  // ~/.cache/petanque), not created here; nothing without a home folder.
+  static std::optional<std::filesystem::path> CacheFolder();
+
   // The folders, created when missing (a failure is logged).
   std::filesystem::path DataFolder() const;
   std::filesystem::path StateFolder() const;
