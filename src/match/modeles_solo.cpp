@@ -26,7 +26,6 @@ using P = PhysiqueBoules;
 namespace {
 
 constexpr float kCercleCoch = 0.02f;
-constexpr float kAuDessus = 0.004f;      // marks float just above the ground they are put on
 constexpr float kPiquet = 0.12f;         // height of the pin over the jack's mark
 
 // The jack's mark is as small as the jack: a bold flat ring with four ticks
@@ -41,13 +40,6 @@ std::shared_ptr<Mesh> Mire() {
     engine::MeshShapes::AddQuad(*m, quad, {0, 1, 0}, {0, 0}, {1, 1});
   }
   return m;
-}
-
-SceneObject& Enfant(engine::Engine& e, const char* name, SceneObject& parent, std::shared_ptr<Mesh> mesh,
-                    std::shared_ptr<Material> material) {
-  SceneObject& o = e.CreateObject(name, &parent);
-  if (mesh) o.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material)).castShadows = false;
-  return o;
 }
 
 SceneObject& CorpsRond(engine::Engine& e, const char* name, const char* tag, float rayon, float masse,
@@ -86,11 +78,11 @@ SceneObject& BuildViseurCoch(engine::Engine& e) {
   SceneObject& root = e.CreateObject("ViseurCoch");
   root.SetTag("viseur");
   auto couleur = FormesViseur::Marque({1, 0.7f, 0.15f, 0.95f});
-  SceneObject& cercle = Enfant(e, "Cercle", root, Mire(), couleur);
-  cercle.transform().SetLocalPosition({0, kAuDessus, 0});
+  SceneObject& cercle = MarquesViseur::Piece(e, "Cercle", root, Mire(), couleur);
+  cercle.transform().SetLocalPosition({0, MarquesViseur::kAuDessus, 0});
   // Flat marks all but vanish at the far end of the court seen from the
   // throwing circle: a pin stands on this one. Its width follows the pulse.
-  Enfant(e, "Piquet", cercle, engine::MeshShapes::Cylinder(0.25f, kPiquet, 12), couleur)
+  MarquesViseur::Piece(e, "Piquet", cercle, engine::MeshShapes::Cylinder(0.25f, kPiquet, 12), couleur)
       .transform()
       .SetLocalPosition({0, kPiquet / 2, 0});
   root.transform().SetLocalScale({kCercleCoch, 1, kCercleCoch});

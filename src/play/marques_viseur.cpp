@@ -21,11 +21,11 @@ using P = PhysiqueBoules;
 namespace {
 
 constexpr float kCercle = 0.12f;       // the circle's size before the reticle pulses it
-constexpr float kAuDessus = 0.004f;      // marks float just above the ground they are put on
+}  // namespace
 
-SceneObject& Enfant(engine::Engine& e, const char* name, SceneObject& parent, std::shared_ptr<Mesh> mesh,
-                    std::shared_ptr<Material> material) {
-  SceneObject& o = e.CreateObject(name, &parent);
+SceneObject& MarquesViseur::Piece(engine::Engine& e, const char* nom, SceneObject& parent,
+                                  std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+  SceneObject& o = e.CreateObject(nom, &parent);
   if (mesh) o.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material)).castShadows = false;
   return o;
 }
@@ -33,21 +33,19 @@ SceneObject& Enfant(engine::Engine& e, const char* name, SceneObject& parent, st
 // Pointing: a flat circle at the tip of an arrow that starts where the ball
 // should land ("vis"). The mark faces the thrower, so the arrow runs along
 // its -z; its length is its x scale, its width its y scale.
-}  // namespace
-
 SceneObject& MarquesViseur::Pointe(engine::Engine& e, const char* nom) {
   SceneObject& root = e.CreateObject(nom);
   root.SetTag("viseur");
   auto couleur = FormesViseur::Marque({1, 0.95f, 0.6f, 0.85f});
-  SceneObject& cercle = Enfant(e, "Cercle", root, FormesViseur::Anneau(false), couleur);
+  SceneObject& cercle = Piece(e, "Cercle", root, FormesViseur::Anneau(false), couleur);
   cercle.transform().SetLocalScale({kCercle, 1, kCercle});
   cercle.transform().SetLocalPosition({0, kAuDessus, 0});
-  SceneObject& fleche = Enfant(e, "Fleche", root, FormesViseur::Fleche(), couleur);
+  SceneObject& fleche = Piece(e, "Fleche", root, FormesViseur::Fleche(), couleur);
   fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
   fleche.transform().SetLocalScale({1, kCercle, 1});
   fleche.transform().SetLocalPosition({0, kAuDessus, 0});
-  Enfant(e, "Pointe", fleche, nullptr, nullptr).transform().SetLocalPosition({P::kMetresParFleche, 0, 0});
-  Enfant(e, "vis", root, nullptr, nullptr);
+  Piece(e, "Pointe", fleche, nullptr, nullptr).transform().SetLocalPosition({P::kMetresParFleche, 0, 0});
+  Piece(e, "vis", root, nullptr, nullptr);
   return root;
 }
 
@@ -56,10 +54,10 @@ SceneObject& MarquesViseur::Tir(engine::Engine& e, const char* nom) {
   SceneObject& root = e.CreateObject(nom);
   root.SetTag("viseur");
   auto couleur = FormesViseur::Marque({1, 0.35f, 0.25f, 0.85f});
-  SceneObject& cercle = Enfant(e, "Cercle", root, FormesViseur::Anneau(true), couleur);
+  SceneObject& cercle = Piece(e, "Cercle", root, FormesViseur::Anneau(true), couleur);
   cercle.transform().SetLocalScale({kCercle, kCercle, 1});
   cercle.transform().SetLocalPosition({0, P::kRayonBoule, 0});
-  SceneObject& fleche = Enfant(e, "Fleche", root, FormesViseur::Fleche(), couleur);
+  SceneObject& fleche = Piece(e, "Fleche", root, FormesViseur::Fleche(), couleur);
   fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
   fleche.transform().SetLocalScale({0.5f, kCercle, 1});
   fleche.transform().SetLocalPosition({0, kAuDessus, 0});

@@ -5,8 +5,12 @@
 // registers them under its own template names.
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Engine;
+class Material;
+class Mesh;
 class SceneObject;
 }  // namespace engine
 
@@ -16,8 +20,14 @@ class MarquesViseur {
  public:
   MarquesViseur() = delete;
 
+  // Marks float just above the ground they are put on.
+  static constexpr float kAuDessus = 0.004f;
+
   static engine::SceneObject& Pointe(engine::Engine& e, const char* nom);
   static engine::SceneObject& Tir(engine::Engine& e, const char* nom);
+  // A piece of a mark under `parent`, drawn without a shadow (none when `mesh` is null).
+  static engine::SceneObject& Piece(engine::Engine& e, const char* nom, engine::SceneObject& parent,
+                                    std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material);
 };
 
 }  // namespace game
