@@ -8,8 +8,11 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), color_(Texture::RenderTarget(width_, height_)) {}
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      depthBits_(depthBits == 16 ? 16 : 24),
+      color_(Texture::RenderTarget(width_, height_)) {}
 
 RenderTexture::~RenderTexture() { Release(); }
 
@@ -30,7 +33,8 @@ void RenderTexture::Bind() {
     unsigned colorHandle = color_->Handle();
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    const GLenum format = depthBits_ == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width_, height_);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorHandle, 0);
