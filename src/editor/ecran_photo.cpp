@@ -235,7 +235,7 @@ void Outils(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
   ui.TitreGraviers = c.Texte(fond, "TitreGraviers");
   ui.ButVuePlan = c.Bouton(fond, "ButVuePlan", V::kBouton, nullptr);
   ui.ButVueZoom = c.Bouton(fond, "ButVueZoom", V::kBouton, nullptr);
-  ui.ButSave = c.Bouton(fond, "ButSave", V::kBouton, nullptr);
+  ui.ButSave = c.Bouton(fond, "ButSave", V::kBouton, [&ui] { ui.QuitSave(); });
   ui.ButQuit = c.Bouton(fond, "ButQuit", V::kRetour, [&ui] { ui.QuitSimple(); });
 }
 

@@ -9,9 +9,11 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/vec.h"
 #include "field/decor_manager.h"
@@ -87,6 +89,10 @@ class UIPhoto : public EcranEditeur {
   void RetourVideoFin();
   void RetourBoutonRetour();
   void QuitSimple();
+  // Saves the decor and its preview, then goes back to the menu.
+  void QuitSave();
+  // Where the save writes the preview.
+  std::string filePath;
   void RetourBoutonMessage(int val);
   void RetourBouton(int val);
   void ScrollChange();
@@ -117,6 +123,10 @@ class UIPhoto : public EcranEditeur {
   float ContentX() const;
   void SetContentX(float x);
   bool PhotoChargeable() const;
+  engine::Routine CaptureApercu();
+  // Writes the frame just drawn, without any widget, as the preview; false
+  // (logged) when it could not be written.
+  bool EcritApercu();
   void QuitteIntro();
   void Quitte();
   void FinVideo();

@@ -118,6 +118,10 @@ class DecorManager : public engine::Component {
   void SetCutOmbres(float val);
   void SetHauteur(float val);
 
+  // Passes every field of Nouveau through its setter, in the setters' order
+  // above: no value changes, and Nouveau ends a record of its own.
+  void Reecrit();
+
   // Fills Nouveau with the preset of its background (-1 the editor defaults,
   // 0 to 4 the classic looks, any other number unchanged), sets the scene's
   // ambient light for -1 to 4, then SetScene and PresetOK.
@@ -145,7 +149,7 @@ class DecorManager : public engine::Component {
   void Awake() override;
 
  private:
-  // Passes every field of Nouveau through its setter, in the setters' order.
+  // Reecrit, logged.
   void SetScene();
   // Nouveau with one field replaced, as a new record.
   template <typename T>

@@ -146,6 +146,11 @@ void DecorManager::Awake() {
 
 void DecorManager::SetScene() {
   Log::Warning("----- SET SCENE ------");
+  Reecrit();
+  // The editor screen's six sliders follow the record once the screen exists.
+}
+
+void DecorManager::Reecrit() {
   if (!Nouveau) return;
   const Record n = *Nouveau;
   SetColFond(n.CouleurFond);
@@ -170,7 +175,6 @@ void DecorManager::SetScene() {
   SetGraviers(n.graviers);
   SetCutOmbres(n.cutOmbres);
   SetHauteur(n.hauteur);
-  // The editor screen's six sliders follow the record once the screen exists.
 }
 
 void DecorManager::Preset() {

@@ -12,7 +12,6 @@ using engine::Log;
 
 namespace {
 constexpr const char* kStartupScene = "lancement";
-constexpr const char* kApercuFile = "/apercu.png";
 }  // namespace
 
 template <typename... Args>
@@ -90,10 +89,14 @@ engine::Routine Fader::Wait() {
   Fade(false);
 }
 
-std::optional<engine::Image> Fader::LoadApercu(const engine::Engine& engine) {
+std::optional<std::filesystem::path> Fader::CheminApercu(const engine::Engine& engine) {
   const DeviceServices* device = DeviceServices::Of(engine);
   if (!device) return std::nullopt;
-  const std::optional<std::filesystem::path> path = device->appData().Resolve(kApercuFile);
+  return device->appData().Resolve(kApercuFile);
+}
+
+std::optional<engine::Image> Fader::LoadApercu(const engine::Engine& engine) {
+  const std::optional<std::filesystem::path> path = CheminApercu(engine);
   if (!path) return std::nullopt;
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) {

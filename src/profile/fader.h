@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -48,6 +49,10 @@ class Fader : public engine::Component {
   void myUpdate(engine::Color color);
   void end();
 
+  static constexpr const char* kApercuFile = "/apercu.png";
+
+  // Where "/apercu.png" lies in the app data folder; none without one.
+  static std::optional<std::filesystem::path> CheminApercu(const engine::Engine& engine);
   // The picture of "/apercu.png" in the app data folder, or none (logged).
   static std::optional<engine::Image> LoadApercu(const engine::Engine& engine);
   // Replaces ApercuCarre from the file; keeps it when there is no picture.

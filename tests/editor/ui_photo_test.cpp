@@ -20,6 +20,7 @@
 #include "engine/services/video_player.h"
 #include "engine/services/video_writer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -523,6 +524,37 @@ TEST(UIPhotoTest, BackAndQuitWithoutSavingReturnToTheMenuStoringNothing) {
     EXPECT_FLOAT_EQ(e.device.store().GetFloat("soleil"), soleil);
     EXPECT_FALSE(std::filesystem::exists(e.device.appData().DataFolder() / "apercu.png"));
   }
+}
+
+TEST(UIPhotoTest, SaveStoresTheKeysAFrameLaterAndLeavesForTheMenuKeepingAPreviewItCouldNotReplace) {
+  Editeur e({[](Record& r) { r.texture = 2; }, true, false});
+  ASSERT_TRUE(e.ui);
+  const fs::path apercu = e.device.appData().DataFolder() / "apercu.png";
+  const std::string ancien = testing_support::ReadAll(apercu);
+  e.ui->RetourModif();
+  e.ui->RetourBouton(8);
+  e.te.Step();
+  e.ui->dm->SetQuart(3);
+  LogCapture log;
+  e.ui->ButSave->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_FALSE(e.ui->GetComponent<engine::Canvas>()->enabled());
+  EXPECT_FALSE(e.Montre(e.ui->Boules));
+  EXPECT_NE(e.device.store().GetInt("quart"), 3);
+  e.te.Step();
+  EXPECT_EQ(e.device.store().GetInt("quart"), 3);
+  EXPECT_TRUE(log.Contains("-------->quart 3"));
+  EXPECT_FALSE(log.Contains("--Capture apercu--"));
+  int frames = 0;
+  ASSERT_TRUE(e.te.RunUntil([&] {
+    ++frames;
+    return e.te->activeScene().number == UIPhoto::kMenu;
+  }, 150));
+  EXPECT_LE(frames, 90);
+  // A windowless engine draws no frame to keep: the old preview stays.
+  EXPECT_TRUE(log.Contains("Supprime ancien apercu"));
+  EXPECT_TRUE(log.Contains("could not be written"));
+  EXPECT_EQ(testing_support::ReadAll(apercu), ancien);
+  EXPECT_FALSE(log.Contains("WaitUntil apercu..."));
 }
 
 }  // namespace
