@@ -16,8 +16,12 @@
 namespace app {
 namespace {
 
-TEST(CourtViewer, EachModesCourtsArePicturedWithTheirLight) {
-  const char* modes[] = {"solo", "tutorial", "training", "multiplayer"};
+const char* const kModes[] = {"solo", "tutorial", "training", "multiplayer"};
+
+class CourtViewer : public testing::TestWithParam<int> {};
+
+TEST_P(CourtViewer, EachModesCourtsArePicturedWithTheirLight) {
+  const int mode = GetParam();
   struct Court {
     const char* nom;
     int decor, custom;
@@ -29,25 +33,26 @@ TEST(CourtViewer, EachModesCourtsArePicturedWithTheirLight) {
   engine::Engine& e = shot.test().engine();
   e.AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"));
   RegisterCourtViewerScene(e);
-  for (int mode = 0; mode < 4; ++mode)
-    for (const Court& c : courts) {
-      const std::string nom = std::string("terrains_") + modes[mode] + "_" + c.nom;
-      SCOPED_TRACE(nom);
-      SetCourtViewerChoice(e, {mode, c.decor, 30, 3, c.custom});
-      e.LoadSceneNow(kCourtViewerScene);
-      shot.test().Step(3);
-      const std::string caption = CourtViewerCaption(e);
-      EXPECT_EQ(caption.rfind(modes[mode], 0), 0u) << caption;
-      EXPECT_NE(caption.find("sun "), std::string::npos) << caption;
-      EXPECT_NE(caption.find("ambient "), std::string::npos) << caption;
-      const bool perso = c.custom >= 0 && mode != 1;
-      EXPECT_EQ(e.Find("FondCustom") != nullptr, perso)
-          << "the custom court in every mode but the tutorial";
-      EXPECT_TRUE(engine::PngFile::Write(nom + ".png", shot.renderer().RenderAndCapture(false)));
-    }
+  for (const Court& c : courts) {
+    const std::string nom = std::string("terrains_") + kModes[mode] + "_" + c.nom;
+    SCOPED_TRACE(nom);
+    SetCourtViewerChoice(e, {mode, c.decor, 30, 3, c.custom});
+    e.LoadSceneNow(kCourtViewerScene);
+    shot.test().Step(3);
+    const std::string caption = CourtViewerCaption(e);
+    EXPECT_EQ(caption.rfind(kModes[mode], 0), 0u) << caption;
+    EXPECT_NE(caption.find("sun "), std::string::npos) << caption;
+    EXPECT_NE(caption.find("ambient "), std::string::npos) << caption;
+    const bool perso = c.custom >= 0 && mode != 1;
+    EXPECT_EQ(e.Find("FondCustom") != nullptr, perso) << "the custom court in every mode but the tutorial";
+    EXPECT_TRUE(engine::PngFile::Write(nom + ".png", shot.renderer().RenderAndCapture(false)));
+  }
   game::Progression::Decor = 0;
   game::Progression::Grav = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, CourtViewer, testing::Range(0, 4),
+                         [](const testing::TestParamInfo<int>& mode) { return std::string(kModes[mode.param]); });
 
 }  // namespace
 }  // namespace app

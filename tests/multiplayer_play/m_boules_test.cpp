@@ -26,8 +26,10 @@ TEST_F(MBoulesTest, AFixedReticleThrowsTheBareImpulseAtTheDistanceToVis) {
     Vec3 impulsion;
   };
   const Cas cases[] = {
-      {true, 9.7f, {0, 2.1825f, 22.31f}}, {false, 9.7f, {0, 9.5545f, 4.268f}},
-      {true, 5, {0, 2.3f, 10.325f}},      {false, 3, {0, 2.955f, 4.335f}},
+      {true, 9.7f, {0, 2.1825f, 22.31f}},
+      {false, 9.7f, {0, 9.5545f, 4.268f}},
+      {true, 5, {0, 2.3f, 10.325f}},
+      {false, 3, {0, 2.955f, 4.335f}},
   };
   for (const Cas& c : cases) {
     Mene({1, -2}, 0);
@@ -186,9 +188,10 @@ TEST_F(MBoulesCorps, TheCarreauReboundStaysWithinTheThrowersSetsBounds) {
   for (int jeu = 0; jeu <= 4; ++jeu)
     for (bool droite : {true, false}) {
       float plusX = 0, plusZ = 0;
+      // One mène per set: each draw holds the same ball still again.
+      Mene({1, -2}, 0, 0, 5, {jeu, jeu});
+      const float k = 1 - MultiManager::Jec->rebond;
       for (int graine = 0; graine < 20; ++graine) {
-        Mene({1, -2}, 0, 0, 5, {jeu, jeu});
-        const float k = 1 - MultiManager::Jec->rebond;
         SceneObject& b = Tenue(0.2f);
         engine::Random::Seed(graine);
         EnMain().RebondCarreau(droite);
@@ -202,7 +205,6 @@ TEST_F(MBoulesCorps, TheCarreauReboundStaysWithinTheThrowersSetsBounds) {
         plusX = std::max(plusX, x / (60 * 20 * dt));
         plusZ = std::max(plusZ, v.z / (80 * 18 * dt));
       }
-      const float k = 1 - MultiManager::Jec->rebond;
       EXPECT_GE(plusX, 0.7f * k) << jeu << ": the side push reaches near its bound";
       EXPECT_GE(plusZ, 0.7f * k) << jeu << ": and so does the forward one";
     }
