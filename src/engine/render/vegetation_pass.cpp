@@ -22,9 +22,13 @@ uniform mat4 uViewProjection;
 uniform float uTime;
 uniform vec3 uWave;  // strength, speed, amount
 out vec2 vUv;
-out float vDry;
 out float vShade;
+// A plant's tint is the same all over it: made linear once per corner, not per pixel.
+flat out vec3 vTint;
+uniform vec4 uHealthy;
+uniform vec4 uDryColor;
 void main() {
+  vTint = pow(mix(uHealthy.rgb, uDryColor.rgb, aSize.z), vec3(2.2));
   float turn = fract(sin(dot(aPlant.xz, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853 + aCorner.z * 1.5707963;
   vec2 across = vec2(cos(turn), sin(turn)) * aCorner.x * aSize.x;
   vec3 local = aPlant.xyz + vec3(across.x, aCorner.y * aSize.y, across.y);
@@ -36,7 +40,6 @@ void main() {
   world.x += sway * bend;
   world.z += 0.4 * sway * bend;
   vUv = vec2(aCorner.x + 0.5, aCorner.y);
-  vDry = aSize.z;
   vShade = mix(0.55, 1.0, aCorner.y) + uWave.z * 0.25 * max(sway, 0.0) * aCorner.y;
   gl_Position = uViewProjection * world;
 }
@@ -45,20 +48,16 @@ void main() {
 const char* const kFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
-in float vDry;
 in float vShade;
+flat in vec3 vTint;
 uniform sampler2D uTex;
-uniform vec4 uHealthy;
-uniform vec4 uDryColor;
 uniform vec3 uLight;    // linear sun colour times the light the blades catch
 uniform vec3 uAmbient;  // linear
 out vec4 fragColor;
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 void main() {
   vec4 tex = texture(uTex, vUv);
   if (tex.a < 0.5) discard;
-  vec3 tint = toLinear(mix(uHealthy.rgb, uDryColor.rgb, vDry));
-  vec3 base = tex.rgb * tint;
+  vec3 base = tex.rgb * vTint;
   vec3 color = base * (uLight + uAmbient) * vShade;
   color = color / (1.0 + max(color - 0.8, 0.0) * 0.6);
   fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
