@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen_sleep.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/services/realtime/realtime_client.h"
 #include "field/calque_traces.h"
@@ -187,7 +189,14 @@ void MultiManager::SetScoreMene(int newScoreBlanc) {
 }
 
 void MultiManager::Trace(engine::Vec3 p) {
-  if (colli) CalqueTraces::Marque(engine(), p, distance, CalqueTraces::kCouche, rend.get(), tex2.get());
+  const bool texture = rend && rend->material && rend->material->mainTexture && tex2;
+  if (!colli || !texture) {
+    // Said once: a court without its marks is played all the same.
+    if (!traceSignalee_) Log::Warning(colli ? "Sol sans texture" : "ColliderTrace absent", ": pas de traces");
+    traceSignalee_ = true;
+    return;
+  }
+  CalqueTraces::Marque(engine(), p, distance, CalqueTraces::kCouche, rend.get(), tex2.get());
 }
 
 void MultiManager::SetScorePartie(int blanc, int noirs) {

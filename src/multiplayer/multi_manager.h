@@ -17,6 +17,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/vec.h"
 #include "multiplayer/regles_multi.h"
 #include "room/mjoueur.h"
@@ -35,6 +36,7 @@ class BoulesManager;
 class MCoch;
 class Messagerie;
 class MuiJeu;
+class PathMonteMulti;
 class SonsManageur;
 
 class MultiManager : public engine::Component {
@@ -93,11 +95,13 @@ class MultiManager : public engine::Component {
 
   // Scene links. Those of components still to come are their objects.
   engine::Ref<MCoch> mCoch;
-  engine::Ref<engine::SceneObject> ct, mcc, miap, iap, pmm, mcp, am;
+  engine::Ref<engine::SceneObject> ct, mcc, miap, iap, mcp, am;
+  engine::Ref<PathMonteMulti> pmm;
   engine::Ref<MuiJeu> mj;
   engine::Ref<BoulesManager> bm;
   engine::Ref<Messagerie> mes;
-  engine::Ref<engine::SceneObject> AlerteModele, CanJeu, CanCamVise;
+  const char* AlerteModele = nullptr;  // the hint's template
+  engine::Ref<engine::SceneObject> CanJeu, CanCamVise;
   std::shared_ptr<engine::Texture> tex, tex2;
   engine::Ref<engine::MeshRenderer> rend;
   engine::Ref<engine::MeshCollider> colli;
@@ -131,6 +135,24 @@ class MultiManager : public engine::Component {
   // mène is played again.
   void SortieBouchon();
 
+  // The end of a mène nobody has a ball left in: the points, the scoring
+  // flight, the totals and the next mène.
+  engine::Routine AnimationFin();
+  void FinMene();
+  // The dead-jack points of one side counted down on the screen.
+  void Descente(bool blanc, int nb);
+  void FinDescente();
+  void ChangeScores(int blanc, int noir);
+  void FinDePartie(bool victoire);
+  // The master device left; `fin`: the match was already over.
+  void AfficheMasterDeconnecte(bool fin);
+  // The last other human left and `de`, a computer player, took `par`'s seat.
+  void AfficheSwitchOffLine(const std::string& par, const std::string& de);
+  // Every way out of a running match: back to the lobby.
+  void QuitteSansPub();
+  // The wrong-gesture hint, under the canvas of the control mode.
+  void AfficheAlerte();
+
   // The seat index of a record, the last match; -1 when absent.
   static int IndexDe(const Joueur& j);
 
@@ -140,6 +162,14 @@ class MultiManager : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnApplicationQuit() override;
+
+ private:
+  // This device's side by the match's end or cut: team 0 when unset.
+  int EquipeLocale() const;
+  // The match leaves once the message panel would have closed.
+  engine::Routine QuitteApres(double secondes);
+  bool traceSignalee_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/render/mesh_renderer.h"
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/modeles_multi.h"
@@ -123,9 +124,8 @@ void MultiManager::Next(bool bouchon) {
     TourDesBlancs = tour.tourDesBlancs;
     if (tour.index < 0) {
       if (AnimFin || TOS) return;
-      // The mène end comes with the scoring flight.
-      Present(pmm, "AnimationFin");
       Log::Warning("Plus de boules ?? FIN !");
+      FinMene();
       return;
     }
     Jec = ListeJeu[static_cast<std::size_t>(tour.index)];
@@ -150,6 +150,8 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
   Bec = bm->Collection[static_cast<std::size_t>(indexBec)];
   if (Bec) {
     Bec->SetActive(true);
+    // A ball that flew to a board is drawn again.
+    if (auto* rendu = Bec->GetComponentInChildren<engine::MeshRenderer>()) rendu->SetEnabled(true);
     if ((Bec->transform().position() - bm->DropPoint).SqrLength() >= BoulesManager::kMemePlace)
       Bec->transform().SetPosition(bm->DropPoint);
   }
@@ -208,8 +210,7 @@ void MultiManager::SortieBouchon() {
                                       [&](const Joueur& j) { return j->equ == (blanc ? 1 : 2); });
     if (dernier != ListeJeu.rend()) Jec = *dernier;
     (blanc ? ScoreBlanc : ScoreNoir) += reste[blanc ? 0 : 1];
-    // The scoring flight counts those balls down.
-    Present(pmm, "Descente");
+    Descente(blanc, reste[blanc ? 0 : 1]);
     return;
   }
   Jec = DernierALancer;

@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/ui/ui_builder.h"
 #include "field/build_scene.h"
 #include "field/calque_traces.h"
@@ -11,13 +13,16 @@
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer/path_monte_multi.h"
 #include "multiplayer_play/col_multi.h"
 #include "multiplayer_play/ecran_multi.h"
 #include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/mui_jeu.h"
+#include "play/camera_cible_base.h"
 #include "play/cameras_scene.h"
 #include "play/finitions_boules.h"
+#include "play/modele_alerte.h"
 
 namespace game {
 
@@ -41,7 +46,28 @@ struct Valeurs {
   // The coin waits in hand at the drop point, facing the thrower.
   static constexpr Vec3 kDepartEuro{0, 1, -1.83f};
   static constexpr int kCoucheTraces = CalqueTraces::kCouche;
+  // The scoring flight's ball at the size of a ball on the court.
+  static constexpr float kEchelleVol = 1;
 };
+
+constexpr const char* kAlerte = "MAlertePop";
+
+// The scoring flight: its ball, hidden until a flight, and its two landing
+// points on the match camera, which the screen's layout places by the boards.
+PathMonteMulti& Vol(engine::Engine& e, SceneObject& main, SceneObject& camera) {
+  PathMonteMulti& vol = e.CreateObject("PathMonte").AddComponent<PathMonteMulti>();
+  vol.Main = &main;
+  vol.Echelle = Valeurs::kEchelleVol;
+  vol.UIB = &e.CreateObject("UIB", &camera);
+  vol.UIN = &e.CreateObject("UIN", &camera);
+  SceneObject& boule = e.CreateObject("BouleMonte");
+  boule.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Sphere(ModelesMulti::kRayonBoule, 24, 12),
+                                           FinitionsBoules::AcierClair())
+      .castShadows = false;
+  boule.SetActive(false);
+  vol.BouleMonte = &boule;
+  return vol;
+}
 
 SceneObject& Pose(engine::Engine& e, const char* modele, Vec3 place) {
   SceneObject& o = *e.Spawn(modele);
@@ -72,6 +98,7 @@ void SceneMulti::Register(engine::Engine& engine) {
   ModelesMulti::Register(engine);
   EcranMulti::RegisterTemplates(engine);
   TerrainScene::Register(engine);
+  ModeleAlerte::Register(engine, &CameraCibleBase<MultiManager>::ZoomOK, kAlerte);
   engine.scenes().Register(kNumero, kNom, Build);
 }
 
@@ -94,9 +121,13 @@ void SceneMulti::Build(engine::Engine& e) {
   MultiManager::MainCam = &camera.object();
   mm.CanJeu = &engine::UiBuilder::Canvas(e, "CanJeu");
   mm.CanCamVise = &engine::UiBuilder::Canvas(e, "CanCamVise");
+  mm.AlerteModele = kAlerte;
   MuiJeu& mui = EcranMulti::Build(e, *mm.CanJeu);
   mui.mm = &mm;
   mm.mj = &mui;
+  PathMonteMulti& vol = Vol(e, main, camera.object());
+  mm.pmm = &vol;
+  mui.pmm = &vol;
   EcranMulti::Plan(e, mui, mm);
   Piscine(e, bm);
   mm.mCoch = bm.Coch->GetComponent<MCoch>();

@@ -1,7 +1,8 @@
 // Scene 7, "onMj": the multiplayer match. Its builder makes "Main" with the
 // court builder, the controller and the pool, the pool's 13 objects and the
 // coin at their parking places, the main camera, the match
-// and aiming canvases and the track surface, and wires their scene values.
+// and aiming canvases, the scoring flight and the track surface, and wires
+// their scene values.
 #pragma once
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer/path_monte_multi.h"
 #include "multiplayer_play/format_ecran.h"
 #include "play/widgets.h"
 #include "profile/fader.h"
@@ -182,12 +183,13 @@ void MuiJeu::PlacePanneaux(float W, float H) {
     for (const bool blanc : {true, false}) {
       const Objet& p = (blanc ? ScoresBlanc : ScoresNoir)[k];
       if (!p) continue;
-      game::Place(p, f.panneau * H, {blanc ? -0.5f * W + 0.11f * H : 0.5f * W - 0.11f * H, y});
+      const Vec2 centre{blanc ? -0.5f * W + 0.11f * H : 0.5f * W - 0.11f * H, y};
+      game::Place(p, f.panneau * H, centre);
       PlaceEnfants(*p, blanc, H);
+      // The scoring flight lands on each side's last panel, the lowest.
+      if (pmm) pmm->Arrivee(blanc, {0.5f * W + centre.x, 0.5f * H + centre.y});
     }
   }
-  // The scoring flight aims at each side's last panel once it comes.
-  if (!pmm) Log::Info("AnimationFin UIB UIN: absent, passe");
 }
 
 void MuiJeu::PlaceEnfants(SceneObject& panneau, bool blanc, float H) {

@@ -25,6 +25,7 @@ namespace game {
 
 class MCamPlan;
 class MultiManager;
+class PathMonteMulti;
 struct FormatEcran;
 
 class MuiJeu : public engine::Component {
@@ -40,9 +41,9 @@ class MuiJeu : public engine::Component {
   static constexpr float kAttenteScores = 1;  // the totals alone, before the panels come back
   static constexpr float kPasDescente = 0.7f;
 
-  // Scene values. The scoring flight, the message panel and the turn frame
-  // are their objects until their components come.
-  Objet pmm, am;
+  // Scene values. The message panel is its object until its component comes.
+  engine::Ref<PathMonteMulti> pmm;
+  Objet am;
   engine::Ref<MCamPlan> mcp;
   engine::Ref<MultiManager> mm;
   SpritePtr texTire, texPointe, Cadre1, Cadre2;

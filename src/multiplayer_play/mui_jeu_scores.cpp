@@ -170,8 +170,9 @@ engine::Routine MuiJeu::MoinsUn() {
   FinDescente();
 }
 
-// The match controller's end of the mène comes with it.
-void MuiJeu::FinDescente() { Log::Info("MultiManager FinDescente: absent, passe"); }
+void MuiJeu::FinDescente() {
+  if (mm) mm->FinDescente();
+}
 
 void MuiJeu::DestroyAlerte() { Log::Info("DestroyAlerte"); }
 

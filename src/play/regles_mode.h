@@ -73,6 +73,11 @@ struct ReglesMode {
   bool deuxDoigtsGardes = false;       // the two-finger rule reads the touches stored before this frame
   bool doigtsPerdusFerment = false;    // fingers gone without an end close the aim and its view
   bool doigtsSurBureau = false;        // on a desktop, fingers on a touch screen follow the fingers' rules
+
+  // Mène end and scoring flight.
+  float zEnJeuFinMene = -std::numeric_limits<float>::infinity();  // a ball scores at a mène's end beyond this
+  bool pointParArrivee = true;           // each ball landing on its board adds its point; else all before
+  bool volSurClassementComplet = false;  // a ranking shorter than the score flies no ball at all
 };
 
 }  // namespace game

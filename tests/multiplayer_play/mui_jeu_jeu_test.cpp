@@ -136,9 +136,10 @@ TEST_F(MuiJeuJeu, TheDeadJackCountDownTakesTheTeamsLastIcons) {
   EXPECT_TRUE(noires[2]->activeSelf()) << "only the last three";
   te.RunSeconds(0.6);
   EXPECT_FALSE(log.Contains("---- Fin descente ui ----")) << "2.05 s";
+  for (const auto& w : u.uiBlanches) EXPECT_TRUE(w->activeSelf()) << "the other team's icons stay";
   te.RunSeconds(0.1);
   EXPECT_TRUE(log.Contains("---- Fin descente ui ----")) << "2.1 s in all";
-  for (const auto& w : u.uiBlanches) EXPECT_TRUE(w->activeSelf()) << "the other team's icons stay";
+  EXPECT_TRUE(log.Contains("Score blanc 0 score noir 0")) << "the controller shows the totals";
 }
 
 TEST_F(MuiJeuJeu, ACountDownBeyondOrWithoutIconsStillEnds) {
@@ -149,7 +150,7 @@ TEST_F(MuiJeuJeu, ACountDownBeyondOrWithoutIconsStillEnds) {
   EXPECT_TRUE(log.Contains("---- Fin descente ui ----"));
   ui().Redescente(true, 0);
   EXPECT_TRUE(log.Contains("---- Merde descente ui ----"));
-  EXPECT_TRUE(log.Contains("MultiManager FinDescente")) << "no wait for ever";
+  EXPECT_EQ(log.Count("Score blanc 0 score noir 0"), 2) << "no wait for ever";
 }
 
 TEST_F(MuiJeuJeu, AReplacedPlayerKeepsHisPlaceWithHisNewNameAndTheComputerIcon) {

@@ -73,6 +73,9 @@ inline const std::vector<RegleMode>& TableRegles() {
       {"two fingers read the touches stored before", [](const R& r) { return float(r.deuxDoigtsGardes); }, 0, 0, 1, 0},
       {"vanished fingers close the aim and its view", [](const R& r) { return float(r.doigtsPerdusFerment); }, 0, 0, 1, 0},
       {"a desktop's fingers follow the fingers' rules", [](const R& r) { return float(r.doigtsSurBureau); }, 0, 0, 1, 0},
+      {"a ball scores at the mene's end beyond", [](const R& r) { return r.zEnJeuFinMene; }, -kSansLimite, -kSansLimite, -kSansLimite, -2.2f},
+      {"each arrival of the flight adds its point", [](const R& r) { return float(r.pointParArrivee); }, 1, 1, 1, 0},
+      {"a ranking short of the score flies nothing", [](const R& r) { return float(r.volSurClassementComplet); }, 0, 0, 0, 1},
   };
   return table;
 }
