@@ -5,6 +5,7 @@
 #include "lobby/bouton_siege.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
+#include "lobby/nouveau_joueurs.h"
 #include "lobby/player_lisings_menu.h"
 #include "lobby/player_ui_room.h"
 #include "profile/sons_manageur.h"
@@ -63,10 +64,20 @@ void MLobby::OnClick_BoutonEquipe(int siege) {
       if (auto* p = plm.get()) p->ClientRequestEchange(r.from, siege);
       break;
   }
+  NouveauJoueurs* dialogue = u ? u->nj.get() : nullptr;
+  const bool ouvre = r.appel == A::NouvelleIa || r.appel == A::RetrouveIa || r.appel == A::RetrouveReserve;
+  if (dialogue && ouvre) dialogue->indexNlleIa = siege;
   if (r.ecran && u) {
     if (*r.ecran == Mui::Affiche::Classe && !ModeHorsLigne) Log::Info("Bouton affiche classe");
     u->Affichage = *r.ecran;
     u->Afficheur();
+  }
+  if (dialogue && r.appel == A::NouvelleIa && !ModeHorsLigne) dialogue->ResetType();
+  if (dialogue && r.appel == A::RetrouveReserve) {
+    // Screen 28 shows the header only; the dialog opens on the reservation.
+    if (u->NouveauJoueurs) u->NouveauJoueurs->SetActive(true);
+    dialogue->Affiche(true);
+    dialogue->RetrouveReserve(siege);
   }
   if (!ModeHorsLigne) clic();
 }

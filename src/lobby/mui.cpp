@@ -16,6 +16,7 @@
 #include "lobby/create_or_join_room_canvas.h"
 #include "lobby/current_room_canvas.h"
 #include "lobby/m_lobby.h"
+#include "lobby/nouveau_joueurs.h"
 #include "lobby/test_connect.h"
 #include "lobby/sieges_ecran.h"
 #include "lobby/texte_widget.h"
@@ -144,6 +145,7 @@ void Mui::Afficheur() {
         &TitrePasDAmis, &FondInfosFavoris, &TextInfosFavoris, &TitreRegion, &BoutonRegion, &TitreOuEtesVous,
         &ImageCarton, &TitreCarton, &TimerCarton, &ExpliCarton, &NouveauJoueurs})
     Active(*w, false);
+  if (nj) nj->Affiche(false);
   if (canRegion) canRegion->object().SetActive(false);
   if (auto* p = currentRoom.get()) p->Hide();
   if (auto* p = createOrJoin.get()) p->Hide();
@@ -253,6 +255,7 @@ void Mui::MontreEtat(Affiche a) {
     case A::RetrouveIA:
       entete();
       Active(NouveauJoueurs);
+      if (nj) nj->Affiche(true);
       break;
     case A::Classe:
       barre(88);
@@ -330,12 +333,12 @@ void Mui::MontreEtat(Affiche a) {
       Active(TitrePasDAmis, Progression::Favoris.empty());
       if (tc) tc->TrouveFavoris();
       break;
+    case A::RetrouveReserve: entete(); break;
     case A::FavorisInfos:
       Active(FondTitre);
       for (const Widget* w : {&FondInfosFavoris, &TextInfosFavoris, &TitrFavoris}) Active(*w);
       panneau();
       break;
-    case A::RetrouveReserve: entete(); break;
     case A::Region:
       barre(-1);
       Active(ButRetour, false);

@@ -25,6 +25,7 @@ class Texture;
 namespace game {
 
 class MLobby;
+class NouveauJoueurs;
 class CreateOrJoinRoomCanvas;
 class CurrentRoomCanvas;
 class CanRegion;
@@ -91,6 +92,8 @@ class Mui : public engine::Component {
   engine::Ref<CurrentRoomCanvas> currentRoom;
   engine::Ref<CanRegion> canRegion;
   engine::Ref<TestConnect> tc;
+  // The seat dialog, on the widget `NouveauJoueurs`.
+  engine::Ref<game::NouveauJoueurs> nj;
 
   // The widgets, by their names in the scene.
   Widget CanvasBase, Fond, CanCreer, CanJoin, CanLancement;
