@@ -34,10 +34,11 @@ void Gyroscope::Integrate(float rx, float ry, float rz, float dt) {
   attitude_ = (attitude_ * Quat::AngleAxis(rate * dt * kRad2Deg, Vec3{rx, ry, rz} / rate)).Normalized();
 }
 
+// Turns about the device's own axes, as a sensor's rates do: a pitch or yaw
+// held in one direction keeps turning it, however far it has turned before.
 void Gyroscope::Simulate(float pitchDegrees, float yawDegrees) {
-  simPitch_ = Clamp(simPitch_ + pitchDegrees, -80, 80);
-  simYaw_ = WrapDegrees(simYaw_ + yawDegrees);
-  attitude_ = Quat::AngleAxis(simYaw_, {0, 0, 1}) * Quat::AngleAxis(90 + simPitch_, {1, 0, 0});
+  const Quat turn = Quat::AngleAxis(yawDegrees, {0, 1, 0}) * Quat::AngleAxis(pitchDegrees, {1, 0, 0});
+  attitude_ = (attitude_ * turn).Normalized();
 }
 
 void Gyroscope::SetScripted(Quat attitude) {

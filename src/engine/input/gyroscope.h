@@ -32,7 +32,8 @@ class Gyroscope {
   bool simulated() const { return simulated_; }
   // Angular rates in radians per second about the device axes.
   void Integrate(float rx, float ry, float rz, float dt);
-  // Simulated turns: pitch about the device's x axis, yaw about the vertical.
+  // Simulated turns: pitch about the device's x axis, yaw about its y axis
+  // (the vertical of a device held upright).
   void Simulate(float pitchDegrees, float yawDegrees);
   void SetScripted(Quat attitude);
   // The scripted device's gyroscope is switched off by its user.
@@ -47,7 +48,6 @@ class Gyroscope {
   bool simulated_ = false;
   bool scripted_ = false;
   bool scriptedOff_ = false;
-  float simPitch_ = 0, simYaw_ = 0;
   Quat attitude_ = Upright();
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMouseFinger = -1;  // the left button standing in for a finger
 constexpr float kSimulatedDegreesPerSecond = 60;
+constexpr float kSimulatedLongestFrame = 1.0f / 30;
 constexpr float kSimulatedDegreesPerPixel = 0.2f;
 
 unsigned ButtonBit(int sdlButton) {
@@ -271,11 +272,15 @@ void Input::UpdateGyroscope(float dt) {
   if (gyro_.sensor()) {
     gyro_.Integrate(gyroRates_[0], gyroRates_[1], gyroRates_[2], dt);
   } else if (gyro_.simulated()) {
+    // A slow frame turns it no more than a frame at 30 a second: an aim drops
+    // whole a step that would carry it past its limits, so long frames would
+    // leave it still however long a key is held.
+    const float pas = kSimulatedDegreesPerSecond * std::min(dt, kSimulatedLongestFrame);
     float pitch = 0, yaw = 0;
-    if (GetKey(SDLK_UP)) pitch += kSimulatedDegreesPerSecond * dt;
-    if (GetKey(SDLK_DOWN)) pitch -= kSimulatedDegreesPerSecond * dt;
-    if (GetKey(SDLK_LEFT)) yaw += kSimulatedDegreesPerSecond * dt;
-    if (GetKey(SDLK_RIGHT)) yaw -= kSimulatedDegreesPerSecond * dt;
+    if (GetKey(SDLK_UP)) pitch += pas;
+    if (GetKey(SDLK_DOWN)) pitch -= pas;
+    if (GetKey(SDLK_LEFT)) yaw += pas;
+    if (GetKey(SDLK_RIGHT)) yaw -= pas;
     pitch -= gyroDrag_.y * kSimulatedDegreesPerPixel;
     yaw -= gyroDrag_.x * kSimulatedDegreesPerPixel;
     if (pitch != 0 || yaw != 0) gyro_.Simulate(pitch, yaw);

@@ -183,10 +183,41 @@ TEST_F(SimulatedGyroTest, ArrowKeysTiltAndTurnTheAttitude) {
   const Quat tilted = holdKey(SDLK_UP, 30);
   EXPECT_NEAR(Quat::Angle(start, tilted), 60, 3);
   EXPECT_NEAR(std::fabs((start.Inverse() * tilted).x), std::sin(30 * kDeg2Rad), 0.03f);
-  // The left arrow turns it about the vertical (z of the device's world).
+  // The left arrow turns it about its own y axis, the vertical of a device
+  // held upright.
   const Quat turned = holdKey(SDLK_LEFT, 15);
   EXPECT_NEAR(Quat::Angle(tilted, turned), 30, 3);
-  EXPECT_NEAR(std::fabs((turned * tilted.Inverse()).z), std::sin(15 * kDeg2Rad), 0.03f);
+  EXPECT_NEAR(std::fabs((tilted.Inverse() * turned).y), std::sin(15 * kDeg2Rad), 0.03f);
+  // Held on, a key keeps turning it: no end stop leaves the aim still while
+  // the player holds the key.
+  for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT}) {
+    Quat avant = gyro.attitude();
+    for (int seconde = 0; seconde < 3; ++seconde) {
+      const Quat apres = holdKey(key, 30);
+      EXPECT_NEAR(Quat::Angle(avant, apres), 60, 3) << "key " << key << ", second " << seconde;
+      avant = apres;
+    }
+  }
+}
+
+// A held key turns it by the frame's length, and a slow frame by no more
+// than a frame at 30 a second.
+TEST_F(SimulatedGyroTest, ASlowFrameTurnsItNoFurtherThanAFrameAtThirtyASecond) {
+  Gyroscope& gyro = input_->gyro();
+  gyro.SetEnabled(true);
+  test_.Step();
+  const struct {
+    double delta;
+    float degrees;
+  } cases[] = {{1.0 / 120, 0.5f}, {1.0 / 30, 2}, {0.25, 2}, {2.0, 2}};
+  for (const auto& c : cases) {
+    InputFrame f;
+    f.keys = {SDLK_UP};
+    script_->Hold(f, 1);
+    const Quat avant = gyro.attitude();
+    test_.Step(1, c.delta);
+    EXPECT_NEAR(Quat::Angle(avant, gyro.attitude()), c.degrees, 0.05f) << "a frame of " << c.delta << " s";
+  }
 }
 
 TEST_F(SimulatedGyroTest, ScriptedAttitudesPassThrough) {
