@@ -1,5 +1,8 @@
-// A visit of the terrain editor played with the mouse from the menu's
-// carousel, through the input layer and the UI as the game runs them.
+// Visits of the terrain editor played with the mouse from the menu's
+// carousel, through the input layer and the UI as the game runs them: one
+// leaving without saving, one saving a decor and playing a solo match on it.
+// The second writes "editeur_jouer.png" into the build folder (the saved
+// preview left, the match on its court right) to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,13 +10,18 @@
 
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
+#include "engine/platform/png_file.h"
+#include "engine/render/texture.h"
 #include "engine/services/video_player.h"
 #include "engine/services/video_writer.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "field/build_scene.h"
 #include "field/decor_manager.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
+#include "menu/ui_menu1.h"
 #include "profile/fader.h"
 
 namespace app {
@@ -48,7 +56,20 @@ class EditeurEndToEndTest : public ::testing::Test {
     j.Souris(vers, false, 10);
   }
 
-  JoueurSolo j{720, 1280};
+  void Entree(int slot) {
+    while (carrousel().Position != slot) {
+      const int vers = carrousel().Position + (slot > carrousel().Position ? 1 : -1);
+      j.Clique(*carrousel().Boutons[static_cast<std::size_t>(vers)]);
+    }
+    j.Clique(*carrousel().Boutons[static_cast<std::size_t>(slot)]);
+  }
+  bool DansLEditeur() {
+    return j.eng().activeScene().number == 4 && !game::Fader::Fading && j.eng().FindComponent<game::UIPhoto>() &&
+           Montre(ui().IntroCommencer);
+  }
+
+  // Drawn only when a picture is asked for; the save asks for one.
+  JoueurSolo j{720, 1280, true};
 };
 
 TEST_F(EditeurEndToEndTest, FromTheCarouselThroughEveryTabAndBackWithoutSaving) {
@@ -57,10 +78,12 @@ TEST_F(EditeurEndToEndTest, FromTheCarouselThroughEveryTabAndBackWithoutSaving) 
   while (carrousel().Position != kEntreeTerrain)
     j.Clique(*carrousel().Boutons[static_cast<std::size_t>(carrousel().Position + 1)]);
   j.Clique(*carrousel().Boutons[kEntreeTerrain]);
-  ASSERT_TRUE(j.te.RunUntil([&] {
-    return j.eng().activeScene().number == 4 && !game::Fader::Fading && j.eng().FindComponent<game::UIPhoto>() &&
-           Montre(ui().IntroCommencer);
-  }, 150));
+  ASSERT_TRUE(j.te.RunUntil(
+      [&] {
+        return j.eng().activeScene().number == 4 && !game::Fader::Fading && j.eng().FindComponent<game::UIPhoto>() &&
+               Montre(ui().IntroCommencer);
+      },
+      150));
   // What the editor stored when it opened; leaving without saving keeps it.
   const float soleil = j.store().GetFloat("soleil");
 
@@ -124,6 +147,70 @@ TEST_F(EditeurEndToEndTest, FromTheCarouselThroughEveryTabAndBackWithoutSaving) 
   ASSERT_TRUE(j.te.RunUntil([&] { return AuMenu(); }, 150));
   EXPECT_FLOAT_EQ(j.store().GetFloat("soleil"), soleil);
   EXPECT_FALSE(std::filesystem::exists(j.device.appData().DataFolder() / "apercu.png"));
+}
+
+TEST_F(EditeurEndToEndTest, ADecorSavedInTheEditorIsOfferedByTheBoardAndPlayedOn) {
+  if (!j.drawing()) GTEST_SKIP() << "no headless window";
+  j.store().SetInt("niveau", 3);
+  j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
+  ASSERT_TRUE(j.te.RunUntil([&] { return AuMenu(); }, 150));
+  Entree(kEntreeTerrain);
+  ASSERT_TRUE(j.te.RunUntil([&] { return DansLEditeur(); }, 150));
+  j.te.Step(2);
+
+  // A new decor on classic background 2, saved from the save tab.
+  j.Clique(*ui().IntroCommencer);
+  j.Clique(*ui().But2);
+  j.Clique(*ui().fleche_droite);
+  j.Clique(*ui().fleche_droite);
+  j.Clique(*ui().But1);
+  j.Clique(*ui().But1);
+  ASSERT_EQ(ui().afficheMessage, Etat::Ajuste);
+  // Tab by tab along the strip, each centred as it is pressed.
+  for (std::size_t i = 2; i < ui().Tabs.size(); ++i) j.Clique(*ui().Tabs[i]);
+  ASSERT_EQ(ui().afficheMessage, Etat::Sauve);
+  j.Clique(*ui().ButSave);
+  ASSERT_TRUE(j.te.RunUntil([&] { return AuMenu(); }, 150));
+  EXPECT_EQ(j.store().GetInt("texFond"), 2);
+  const auto apercu = engine::PngFile::Read(j.device.appData().DataFolder() / "apercu.png");
+  ASSERT_TRUE(apercu);
+
+  // The board shows the custom decor's square preview and plays on it.
+  Entree(1);
+  game::UiMenu1* board = nullptr;
+  ASSERT_TRUE(j.te.RunUntil(
+      [&] {
+        engine::SceneObject* page = j.eng().Find("Main")->GetComponent<game::MenuPrincipal>()->Menus[1].get();
+        board = page && page->activeSelf() ? page->GetComponent<game::UiMenu1>() : nullptr;
+        return board && board->TerrainTrouve;
+      },
+      200));
+  auto slot = [&](int i) -> engine::SceneObject& { return *board->Uis[static_cast<std::size_t>(i)]; };
+  if (!board->afficheCustom) j.Clique(slot(game::UiMenu1::kCustom));
+  j.te.Step(2);
+  ASSERT_TRUE(board->afficheCustom);
+  EXPECT_EQ(j.store().GetInt("decorSolo"), -1);
+  const auto* vignette = slot(game::UiMenu1::kImage).GetComponent<engine::RawImage>();
+  ASSERT_TRUE(vignette && vignette->texture());
+  EXPECT_EQ(vignette->texture()->width(), 1024);
+  EXPECT_EQ(vignette->texture()->pixels().rgba, game::Fader::ApercuCarre->rgba);
+  j.Clique(slot(game::UiMenu1::kJouer));
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == game::MenuPrincipal::kJeuSolo; }, 120));
+  ASSERT_TRUE(j.te.RunUntil(
+      [&] {
+        const auto* court = j.eng().FindComponent<game::BuildScene>();
+        return court && court->FondCustom && court->FondCustom->activeInHierarchy() && !game::Fader::Fading;
+      },
+      200));
+  j.te.Step(10);
+  const engine::Image match = j.Capture();
+  engine::Image cote(apercu->width + match.width, std::max(apercu->height, match.height));
+  for (int y = 0; y < apercu->height; ++y)
+    for (int x = 0; x < apercu->width; ++x) cote.SetPixel(x, y, apercu->GetPixel(x, y));
+  for (int y = 0; y < match.height; ++y)
+    for (int x = 0; x < match.width; ++x) cote.SetPixel(apercu->width + x, y, match.GetPixel(x, y));
+  EXPECT_TRUE(engine::PngFile::Write("editeur_jouer.png", cote));
+  game::Fader::ApercuCarre.reset();
 }
 
 }  // namespace
