@@ -89,7 +89,8 @@ void MultiManager::Descente(bool blanc, int nb) {
   }
   if (RolesPartie::Client(engine())) return;
   if (RolesPartie::MaitreEnLigne(engine())) {
-    const std::string code = (blanc ? "0" : "1") + std::to_string(nb);
+    std::string code(1, blanc ? '0' : '1');
+    code += std::to_string(nb);
     Log::Info("Messagerie SendMonteBoules ", code, ": absent, passe");
   }
   if (mj) mj->Redescente(blanc, nb);
