@@ -5,7 +5,13 @@
 // volumes park it; a client parks the balls it follows itself); an enlarged
 // overhead view wider than the court is centred across it; at a mène's end
 // only balls beyond -2.2 count, the points are added before the flight, and
-// a ranking shorter than the score flies nothing.
+// a ranking shorter than the score flies nothing. The input reads the
+// touches stored before this frame for two fingers (storing both, so a
+// second finger in the zone cancels from its second frame) and takes a
+// desktop's fingers by the fingers' rules; a tilt watch outlives its
+// gesture; an end animation cleans a left-over trail; only the player's own
+// pointed ball draws a trail; an aim follows only the object it began with;
+// the pinch keeps the overhead view between 0.3 and 2.5 wherever it looks.
 #pragma once
 
 #include <limits>
@@ -25,6 +31,15 @@ constexpr ReglesMode ReglesMulti() {
   r.zEnJeuFinMene = -2.2f;
   r.pointParArrivee = false;
   r.volSurClassementComplet = true;
+  r.largeurPlan = 2.5f;
+  r.largeurSelonDecalage = false;
+  r.deuxDoigtsGardes = true;
+  r.deuxDoigtsStockes = true;
+  r.doigtsSurBureau = true;
+  r.alerteInclineeDure = true;
+  r.effaceTraitEnFin = true;
+  r.traitSurTir = false;
+  r.suitBecVise = true;
   return r;
 }
 

@@ -16,12 +16,17 @@
 #include "multiplayer/path_monte_multi.h"
 #include "multiplayer_play/col_multi.h"
 #include "multiplayer_play/ecran_multi.h"
+#include "multiplayer_play/m_cam_cible.h"
 #include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/m_input.h"
 #include "multiplayer_play/m_viseur.h"
+#include "multiplayer_play/mswoo.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/camera_cible_base.h"
 #include "play/cameras_scene.h"
+#include "play/commandes_scene.h"
 #include "play/finitions_boules.h"
+#include "play/gyro.h"
 #include "play/modele_alerte.h"
 
 namespace game {
@@ -48,6 +53,8 @@ struct Valeurs {
   static constexpr int kCoucheTraces = CalqueTraces::kCouche;
   // The scoring flight's ball at the size of a ball on the court.
   static constexpr float kEchelleVol = 1;
+  static constexpr Vec3 kViseurDepart{0, 0, 5};
+  static constexpr float kHauteurVise = 0.2f;  // the bottom strip, as a fraction of the screen height
 };
 
 constexpr const char* kAlerte = "MAlertePop";
@@ -92,6 +99,25 @@ void Piscine(engine::Engine& e, BoulesManager& bm) {
   bm.OccBoules = FinitionsBoules::Stries(e, true);
 }
 
+// The target camera, its frames, the spin trail and the input on "Main".
+void Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObject& viseur) {
+  engine::Camera& camera = CommandesScene::CameraCible(e, MCamCible::kChampDepart);
+  MCamCible& cible = camera.object().AddComponent<MCamCible>();
+  cible.mj = mm.mj;
+  cible.mm = &mm;
+  cible.Viseur = &viseur;
+  SceneObject& fond = CommandesScene::Fond(e);
+  cible.Fond = &fond;
+  cible.Cadre = &CommandesScene::Cadre(e, fond);
+  camera.object().GetComponent<Gyro>()->MessageGO = &main;
+
+  SceneObject& swoosh = CommandesScene::ObjetTrainee(e);
+  CommandesScene::Habille(swoosh.AddComponent<Mswoo>());
+  MInput& input = main.AddComponent<MInput>();
+  input.Swoosh = &swoosh;
+  input.hauteurVise = Valeurs::kHauteurVise;
+}
+
 }  // namespace
 
 void SceneMulti::Register(engine::Engine& engine) {
@@ -131,12 +157,14 @@ void SceneMulti::Build(engine::Engine& e) {
   EcranMulti::Plan(e, mui, mm);
   Piscine(e, bm);
   mm.mCoch = bm.Coch->GetComponent<MCoch>();
-  e.CreateObject("Viseur").AddComponent<MViseur>().cam = &camera.object();
+  MViseur& viseur = MViseur::Cree(e, camera.object());
+  viseur.transform().SetPosition(V::kViseurDepart);
   const CalqueTraces traces = CalqueTraces::Pose(e, V::kCoucheTraces);
   mm.tex = traces.tex;
   mm.tex2 = traces.tex2;
   mm.rend = traces.rend;
   mm.colli = traces.colli;
+  Commandes(e, main, mm, viseur.object());
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ class CameraCibleBase : public engine::Component, public VueGyro {
   engine::Ref<engine::SceneObject> Main;
   engine::Ref<engine::SceneObject> Viseur;
   engine::Ref<engine::RectTransform> rtFond;
+  // A frame laid over the view's edge, a child of `Fond`, if the mode has one.
+  engine::Ref<engine::SceneObject> Cadre;
+  engine::Ref<engine::RectTransform> rtCadre;
   engine::Ref<engine::Camera> cam;
 
   void Zoom();
@@ -47,6 +50,8 @@ class CameraCibleBase : public engine::Component, public VueGyro {
   // Sets the frame `fond` around the view `vue` with a margin of 0.01 of
   // the screen's height h.
   static void Encadre(engine::RectTransform& fond, engine::Rect vue, float h);
+  // Sets the frame `cadre`, inside `fond`, 0.005 of h outside the view.
+  static void Borde(engine::RectTransform& cadre, const engine::RectTransform& fond, float h);
 
  protected:
   void Awake() override;
@@ -56,6 +61,8 @@ class CameraCibleBase : public engine::Component, public VueGyro {
   virtual void ChampFini() {}            // the field of view has narrowed
   virtual void ZoomFini() {}             // the view has grown: a release throws from now on
   virtual void Attitude(bool marche);    // aiming by tilt: the attitude reader turns the view or stops
+  virtual void Ouvre() {}                // the view begins to open
+  virtual void Ferme() {}                // the view has closed
 
  private:
   void UpdateFOV(float fov);

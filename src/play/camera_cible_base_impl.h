@@ -24,6 +24,10 @@ void CameraCibleBase<C>::Awake() {
     rtFond = Fond->template GetComponent<engine::RectTransform>();
     if (rtFond) rtFond->SetPivot({0, 0});
   }
+  if (Cadre) {
+    rtCadre = Cadre->template GetComponent<engine::RectTransform>();
+    if (rtCadre) rtCadre->SetPivot({0, 0});
+  }
   cam = this->template GetComponent<engine::Camera>();
   engine().tweens().CancelAll(object());
 }
@@ -35,6 +39,7 @@ void CameraCibleBase<C>::Zoom() {
   const float h = ecran.y;
   // A view left open by fingers that vanished must not grow twice.
   engine().tweens().CancelAll(object());
+  Ouvre();
   if (cam) cam->SetEnabled(true);
   Vise = true;
   if (SonsManageur* sons = C::SonsActifs()) sons->BaisseCommentairesFond();
@@ -42,6 +47,10 @@ void CameraCibleBase<C>::Zoom() {
   if (rtFond) {
     rtFond->SetSizeDelta({0, 0});
     rtFond->SetAnchoredPosition(p);
+  }
+  if (rtCadre) {
+    rtCadre->SetSizeDelta({0, 0});
+    rtCadre->SetAnchoredPosition({0, 0});
   }
   if (cam) cam->SetPixelRect({p.x, p.y, 0, 0});
 
@@ -77,6 +86,7 @@ void CameraCibleBase<C>::Attitude(bool marche) {
 template <ControleurPartie C>
 void CameraCibleBase<C>::StopVise() {
   if (useGyro) Attitude(false);
+  Ferme();
   if (Fond) Fond->SetActive(false);
   if (cam) cam->SetEnabled(false);
   ZoomOK = false;
@@ -92,7 +102,9 @@ template <ControleurPartie C>
 void CameraCibleBase<C>::myUpdateRect(engine::Rect r) {
   if (useGyro && Viseur) transform().LookAt(Viseur->transform().position());
   if (cam) cam->SetPixelRect(r);
-  if (rtFond) Encadre(*rtFond, r, engine().screen().size().y);
+  const float h = engine().screen().size().y;
+  if (rtFond) Encadre(*rtFond, r, h);
+  if (rtFond && rtCadre) Borde(*rtCadre, *rtFond, h);
 }
 
 template <ControleurPartie C>
@@ -100,6 +112,13 @@ void CameraCibleBase<C>::Encadre(engine::RectTransform& fond, engine::Rect vue, 
   const float bord = 0.01f * h;
   fond.SetSizeDelta({vue.width + 2 * bord, vue.height + 2 * bord});
   fond.SetAnchoredPosition({vue.x - bord, vue.y - bord});
+}
+
+template <ControleurPartie C>
+void CameraCibleBase<C>::Borde(engine::RectTransform& cadre, const engine::RectTransform& fond, float h) {
+  const engine::Vec2 f = fond.sizeDelta();
+  cadre.SetSizeDelta({f.x - 0.01f * h, f.y - 0.01f * h});
+  cadre.SetAnchoredPosition({0.005f * h, 0.005f * h});
 }
 
 }  // namespace game

@@ -24,11 +24,12 @@ namespace {
 constexpr float kTangageMin = 3, kTangageMax = 35;
 constexpr float kLacetMin = -25, kLacetMax = 25;
 constexpr engine::Color kCadre{0.95f, 0.95f, 0.9f, 1};
+constexpr engine::Color kCadreInterieur{0.2f, 0.22f, 0.25f, 1};
 constexpr int kBordSprite = 4;  // texture pixels of the frame's border
 
 // A white square whose border alone is drawn, sized so the border shows
-// 0.01 of the screen height.
-std::shared_ptr<engine::Sprite> Cadre(float hauteurEcran) {
+// `bord` of the screen height.
+std::shared_ptr<engine::Sprite> Bordure(float hauteurEcran, float bord) {
   const int n = 4 * kBordSprite;
   engine::Image img(n, n);
   for (int y = 0; y < n; ++y)
@@ -39,7 +40,7 @@ std::shared_ptr<engine::Sprite> Cadre(float hauteurEcran) {
   s->rect = {0, 0, static_cast<float>(n), static_cast<float>(n)};
   const float b = kBordSprite;
   s->border = {b, b, b, b};
-  s->pixelsPerUnit = 100 * b / (0.01f * hauteurEcran);
+  s->pixelsPerUnit = 100 * b / (bord * hauteurEcran);
   return s;
 }
 
@@ -86,7 +87,7 @@ SceneObject& CommandesScene::Fond(engine::Engine& e) {
   engine::RectTransform& rt = engine::RectTransform::Of(fond);
   rt.SetAnchors({0, 0}, {0, 0});
   engine::UiImage& image = fond.AddComponent<engine::UiImage>();
-  image.SetSprite(Cadre(e.screen().size().y));
+  image.SetSprite(Bordure(e.screen().size().y, 0.01f));
   image.SetType(engine::UiImage::Type::Sliced);
   image.SetFillCenter(false);
   image.SetRaycastTarget(false);
@@ -95,13 +96,33 @@ SceneObject& CommandesScene::Fond(engine::Engine& e) {
   return fond;
 }
 
+SceneObject& CommandesScene::Cadre(engine::Engine& e, SceneObject& fond) {
+  SceneObject& cadre = e.CreateObject("Cadre", &fond);
+  engine::RectTransform::Of(cadre).SetAnchors({0, 0}, {0, 0});
+  engine::UiImage& image = cadre.AddComponent<engine::UiImage>();
+  image.SetSprite(Bordure(e.screen().size().y, 0.005f));
+  image.SetType(engine::UiImage::Type::Sliced);
+  image.SetFillCenter(false);
+  image.SetRaycastTarget(false);
+  image.SetColor(kCadreInterieur);
+  return cadre;
+}
+
 Swooo& CommandesScene::Trainee(engine::Engine& e) {
-  SceneObject& swoosh = e.CreateObject("Swoosh");
-  engine::LineRenderer& lr = swoosh.AddComponent<engine::LineRenderer>();
-  Swooo& swooo = swoosh.AddComponent<Swooo>();
-  swooo.mat = std::make_shared<engine::Material>(*lr.material);
-  swooo.trail = Trait();
+  Swooo& swooo = ObjetTrainee(e).AddComponent<Swooo>();
+  Habille(swooo);
   return swooo;
+}
+
+SceneObject& CommandesScene::ObjetTrainee(engine::Engine& e) {
+  SceneObject& swoosh = e.CreateObject("Swoosh");
+  swoosh.AddComponent<engine::LineRenderer>();
+  return swoosh;
+}
+
+void CommandesScene::Habille(Swooo& swooo) {
+  if (auto* lr = swooo.GetComponent<engine::LineRenderer>()) swooo.mat = std::make_shared<engine::Material>(*lr->material);
+  swooo.trail = Trait();
 }
 
 }  // namespace game

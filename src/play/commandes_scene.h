@@ -1,5 +1,6 @@
 // What every mode's scene makes for aiming: the target camera
-// "CameraCible", the frame "Fond" around its view on its own canvas, and
+// "CameraCible", the frame "Fond" around its view on its own canvas (and
+// a mode's inner frame), and
 // the spin trail "Swoosh".
 #pragma once
 
@@ -33,7 +34,14 @@ class CommandesScene {
   static void Limites(LecteurGyro& lecteur);
   // Hidden; its border shows 0.01 of the screen height.
   static engine::SceneObject& Fond(engine::Engine& e);
+  // A darker frame "Cadre" inside `fond`, anchored at its bottom-left
+  // corner, its border 0.005 of the screen height.
+  static engine::SceneObject& Cadre(engine::Engine& e, engine::SceneObject& fond);
   static Swooo& Trainee(engine::Engine& e);
+  // The trail's object with its line, for a mode's own trail component,
+  // and that component given the line's look.
+  static engine::SceneObject& ObjetTrainee(engine::Engine& e);
+  static void Habille(Swooo& swooo);
 };
 
 }  // namespace game

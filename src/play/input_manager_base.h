@@ -47,6 +47,7 @@ class InputManagerBase : public engine::Component {
   engine::Ref<engine::Camera> CAMcible, CPlan;
   engine::Ref<ViseurBase<C>> viseur;
   engine::Ref<CameraCibleBase<C>> camCible;
+  engine::Ref<engine::SceneObject> BecVise;  // in hand when the current aim began
   std::array<engine::Touch, 2> touch{};
   engine::Vec2 touchPosition, OldTouchPosition;
   engine::Vec2 AlertStart;
@@ -72,6 +73,11 @@ class InputManagerBase : public engine::Component {
   virtual bool PeutLancer() const { return true; }       // a release now throws
   virtual bool FenetreEffet() const;                     // a swipe now draws the player's spin
   virtual void TraitDessine() {}                         // the player draws a spin swipe
+  virtual bool JoueurAuTour() const { return C::AuTour(true); }  // this device's player throws now
+  virtual void MontreViseur();                           // an aim begins: the reticle shows
+  virtual void Lache(engine::SceneObject& bec);          // the object in hand is thrown
+  virtual float VolumeSwoosh(float longueur) const;      // a finished swipe's sound
+  virtual void TraitTermine() {}                         // a spin swipe has ended, its trail gone
 
  private:
   void Souris();
@@ -85,8 +91,10 @@ class InputManagerBase : public engine::Component {
 
   void DebuteVisee();
   void Vers(engine::Vec3 cible);
+  void Suit(engine::Vec3 cible);
+  void BecChange();
   void AnnuleVisee();
-  void Lance();
+  void FinGeste();
   void EffaceTrait();
   void Trait(engine::Vec2 ecran);
   void FinTrait();

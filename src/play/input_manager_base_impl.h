@@ -60,7 +60,7 @@ template <ControleurPartie C>
 bool InputManagerBase<C>::AuDessus(engine::Vec2 p) const { return p.y / Hauteur() > hauteurVise; }
 
 template <ControleurPartie C>
-bool InputManagerBase<C>::FenetreEffet() const { return C::Effet && C::AuTour(true) && C::Pointe(true); }
+bool InputManagerBase<C>::FenetreEffet() const { return C::Effet && JoueurAuTour() && C::Pointe(true); }
 
 template <ControleurPartie C>
 bool InputManagerBase<C>::ParInclinaison() const { return Progression::UseGyro; }
@@ -84,7 +84,7 @@ bool InputManagerBase<C>::AMoi() const {
   engine::SceneObject* bec = C::bec.get();
   if (!bec || EstPiece()) return false;
   if (bec->name().find("och") != std::string::npos) return JackAMoi();
-  return bec->template GetComponent<BouleBase<C>>() && C::AuTour(true);
+  return bec->template GetComponent<BouleBase<C>>() && JoueurAuTour();
 }
 
 template <ControleurPartie C>
@@ -105,7 +105,10 @@ void InputManagerBase<C>::Update() {
     Souris();
     return;
   }
-  if (EnAnimationDeFin()) return;
+  if (EnAnimationDeFin()) {
+    if (Swooo* s = trait(); C::kRegles.effaceTraitEnFin && s && !s->positions.empty()) s->Clean();
+    return;
+  }
   if (!input) return;
   switch (input->touchCount()) {
     case 0:
@@ -136,6 +139,10 @@ void InputManagerBase<C>::Update() {
       } else if (AuDessus(b)) {
         touch[0] = t1;
         UneTouche();
+      }
+      if (gardes && C::kRegles.deuxDoigtsStockes) {
+        touch[0] = t0;
+        touch[1] = t1;
       }
       break;
     }
@@ -170,13 +177,13 @@ void InputManagerBase<C>::AlerteTactile(const engine::Touch& t) {
   const bool occupee = VueOccupee();
   if (!ParInclinaison()) {
     if (!detectAlerteTactile && !occupee && !CameraCibleBase<C>::Vise && !C::Lancer && t.phase == engine::TouchPhase::Began &&
-        C::AuTour(true) && p.y / h < hauteurVise && p.x > 0.2f * h && p.x < w - 0.2f * h) {
+        JoueurAuTour() && p.y / h < hauteurVise && p.x > 0.2f * h && p.x < w - 0.2f * h) {
       detectAlerteTactile = true;
       RetireAlerte();
       AlertStart = p;
       engine::Log::Info("Alerte start");
     }
-  } else if (!detectAlerteGyro && !occupee && C::AuTour(true) && !C::Lancer && CameraCibleBase<C>::ZoomOK &&
+  } else if (!detectAlerteGyro && !occupee && JoueurAuTour() && !C::Lancer && CameraCibleBase<C>::ZoomOK &&
              CameraCibleBase<C>::Vise && (t.phase == engine::TouchPhase::Began || t.phase == engine::TouchPhase::Moved)) {
     if (t.phase == engine::TouchPhase::Began)
       RetireAlerte();
@@ -185,7 +192,7 @@ void InputManagerBase<C>::AlerteTactile(const engine::Touch& t) {
     engine::Log::Info("Alerte start");
   }
   if (input_detail::Fini(t.phase)) {
-    if (C::kRegles.alerteParGeste) detectAlerteTactile = detectAlerteGyro = false;
+    if (C::kRegles.alerteParGeste) FinGeste();
     return;
   }
   if (occupee) return;
@@ -226,8 +233,8 @@ void InputManagerBase<C>::Pose(const engine::Touch& t) {
     if (AMoi()) DebuteVisee();
   } else if (C::Lancer) {
     if (!C::Effet) {
-      if (Swooo::trace && C::AuTour(true)) EffaceTrait();
-    } else if (C::AuTour(true)) {
+      if (Swooo::trace && JoueurAuTour()) EffaceTrait();
+    } else if (C::kRegles.traitSurTir && JoueurAuTour()) {
       Swooo::trace = true;
       Trait(t.position);
     }
@@ -247,27 +254,51 @@ void InputManagerBase<C>::Glisse(const engine::Touch& t) {
   }
   engine::Vec3 point;
   int couche = 0;
-  if (!Rayon(t.position, point, couche)) return;
+  if (!Rayon(t.position, point, couche)) {
+    BecChange();
+    return;
+  }
   if (!CameraCibleBase<C>::Vise) {
-    if (C::Lancer && C::AuTour(true) && Swooo::trace && !CamPlanBase<C>::CamPlanOn) Trait(t.position);
+    if (C::Lancer && JoueurAuTour() && Swooo::trace && !CamPlanBase<C>::CamPlanOn) Trait(t.position);
     return;
   }
   if (CamPlanBase<C>::CamPlanOn) return;
-  if (Swooo::trace && C::AuTour(true)) EffaceTrait();
-  if (couche != C::kRegles.coucheSol && couche != C::kRegles.coucheBords) return;
-  if (!C::bec)
+  if (Swooo::trace && JoueurAuTour()) EffaceTrait();
+  if (couche == C::kRegles.coucheSol || couche == C::kRegles.coucheBords)
+    Suit({point.x, C::kRegles.hauteurViseeTactile, point.z});
+  BecChange();
+}
+
+// The held aim moves the reticle for the object it aims.
+template <ControleurPartie C>
+void InputManagerBase<C>::Suit(engine::Vec3 cible) {
+  const bool suit = C::kRegles.suitBecVise;
+  if (!C::bec || (suit && !BecVise)) {
     engine::Log::Info("pas de bec");
-  else if (AMoi())
-    Vers({point.x, C::kRegles.hauteurViseeTactile, point.z});
+    return;
+  }
+  if (suit ? C::bec == BecVise && JoueurAuTour() : AMoi()) Vers(cible);
+}
+
+// Another object in hand ends the aim begun for the last one.
+template <ControleurPartie C>
+void InputManagerBase<C>::BecChange() {
+  if (C::kRegles.suitBecVise && CameraCibleBase<C>::Vise && C::bec != BecVise) AnnuleVisee();
+}
+
+template <ControleurPartie C>
+void InputManagerBase<C>::FinGeste() {
+  detectAlerteTactile = false;
+  if (!C::kRegles.alerteInclineeDure) detectAlerteGyro = false;
 }
 
 template <ControleurPartie C>
 void InputManagerBase<C>::Leve(const engine::Touch& t) {
-  if (Swooo::trace && C::AuTour(true)) EffaceTrait();
+  if (Swooo::trace && JoueurAuTour()) EffaceTrait();
   if (AuDessus(t.position)) {
     if (C::bec && !EstPiece() && CameraCibleBase<C>::ZoomOK && CameraCibleBase<C>::Vise && !CamPlanBase<C>::CamPlanOn &&
         PeutLancer())
-      Lance();
+      Lache(*C::bec);
     CameraCibleBase<C>::Vise = false;
     if (camCible) camCible->StopVise();
   } else if (!VueOccupee()) {
@@ -319,11 +350,17 @@ template <ControleurPartie C>
 void InputManagerBase<C>::DebuteVisee() {
   CameraCibleBase<C>::Vise = true;
   if (camCible) camCible->Zoom();
+  BecVise = C::bec;
+  MontreViseur();
+  if (SonsManageur* sons = C::SonsActifs()) sons->BaisseCommentairesFond();
+}
+
+template <ControleurPartie C>
+void InputManagerBase<C>::MontreViseur() {
   if (camCible && camCible->useGyro)
     viseur->StartGyro();
   else
     viseur->Montre();
-  if (SonsManageur* sons = C::SonsActifs()) sons->BaisseCommentairesFond();
 }
 
 template <ControleurPartie C>
@@ -341,12 +378,10 @@ void InputManagerBase<C>::AnnuleVisee() {
 }
 
 template <ControleurPartie C>
-void InputManagerBase<C>::Lance() {
-  engine::SceneObject* bec = C::bec.get();
-  if (!bec) return;
-  if (auto* b = bec->template GetComponent<BouleBase<C>>())
+void InputManagerBase<C>::Lache(engine::SceneObject& bec) {
+  if (auto* b = bec.template GetComponent<BouleBase<C>>())
     b->Shoot();
-  else if (auto* coch = bec->template GetComponent<BouchonBase<C>>())
+  else if (auto* coch = bec.template GetComponent<BouchonBase<C>>())
     coch->Shoot();
 }
 
@@ -367,8 +402,14 @@ void InputManagerBase<C>::Trait(engine::Vec2 ecran) {
 template <ControleurPartie C>
 void InputManagerBase<C>::FinTrait() {
   if (Swooo* s = trait(); s && s->positions.size() > 1)
-    if (SonsManageur* sons = C::SonsActifs()) sons->PlaySwoosh(std::round(10 * s->Longueur()) * 0.1f);
+    if (SonsManageur* sons = C::SonsActifs()) sons->PlaySwoosh(VolumeSwoosh(s->Longueur()));
   EffaceTrait();
+  TraitTermine();
+}
+
+template <ControleurPartie C>
+float InputManagerBase<C>::VolumeSwoosh(float longueur) const {
+  return std::round(10 * longueur) * 0.1f;
 }
 
 template <ControleurPartie C>
@@ -412,12 +453,12 @@ void InputManagerBase<C>::Souris() {
         else if (!occupee && C::bec && viseur && AMoi())
           DebuteVisee();
       }
-      if (CameraCibleBase<C>::Vise && tenu && !occupee && AMoi()) {
+      if (CameraCibleBase<C>::Vise && tenu && !occupee && (C::kRegles.suitBecVise || AMoi())) {
         // A layer-10 hit aims at the hit point as it is.
         if (couche == C::kRegles.coucheSol)
-          Vers(point);
+          Suit(point);
         else if (couche == C::kRegles.coucheBords)
-          Vers({point.x, C::kRegles.hauteurVisee, point.z});
+          Suit({point.x, C::kRegles.hauteurVisee, point.z});
       }
       if (CamPlanBase<C>::CamPlanOn && tenu && !appui) {
         const engine::Vec2 decalage = touchPosition - p;
@@ -426,14 +467,15 @@ void InputManagerBase<C>::Souris() {
         OldTouchPosition = decalage;
       }
     }
-    if (!tenu && CameraCibleBase<C>::Vise) {
-      if (!EstPiece() && CameraCibleBase<C>::ZoomOK && PeutLancer()) Lance();
+    if (!tenu && CameraCibleBase<C>::Vise && (!C::kRegles.suitBecVise || C::bec == BecVise)) {
+      if (C::bec && !EstPiece() && CameraCibleBase<C>::ZoomOK && PeutLancer()) Lache(*C::bec);
       CameraCibleBase<C>::Vise = false;
       if (camCible) camCible->StopVise();
     }
   } else {
     AnnuleVisee();
   }
+  BecChange();
 
   const engine::Vec2 molette = input->mouseScrollDelta();
   if (CamPlanBase<C>::CamPlanOn && molette.y != 0 && CPlan) {
@@ -442,18 +484,18 @@ void InputManagerBase<C>::Souris() {
   }
 
   if (ParInclinaison()) {
-    if (!detectAlerteGyro && !occupee && C::AuTour(true) && !C::Lancer && tenu) {
+    if (!detectAlerteGyro && !occupee && JoueurAuTour() && !C::Lancer && tenu) {
       detectAlerteTactile = detectAlerteGyro = true;
       AlertStart = p;
       engine::Log::Warning("Alerte AlertStart");
     }
-  } else if (!detectAlerteTactile && tenu && !C::Lancer && C::AuTour(true) && !occupee &&
+  } else if (!detectAlerteTactile && tenu && !C::Lancer && JoueurAuTour() && !occupee &&
              p.y / h < hauteurVise && p.x > 0.2f * h && p.x < w - 0.2f * h) {
     detectAlerteTactile = true;
     AlertStart = p;
     engine::Log::Info("Alerte start");
   }
-  if (relache && C::kRegles.alerteParGeste) detectAlerteTactile = detectAlerteGyro = false;
+  if (relache && C::kRegles.alerteParGeste) FinGeste();
 
   if (FenetreEffet()) {
     if (tenu) {

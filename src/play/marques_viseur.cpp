@@ -1,5 +1,6 @@
 #include "play/marques_viseur.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -21,6 +22,22 @@ using P = PhysiqueBoules;
 namespace {
 
 constexpr float kCercle = 0.12f;       // the circle's size before the reticle pulses it
+constexpr float kCercleCoch = 0.02f;
+constexpr float kPiquet = 0.12f;  // height of the pin over the jack's mark
+
+// The jack's mark is as small as the jack: a bold flat ring with four ticks
+// round it, so that it reads from the far end of the court.
+std::shared_ptr<Mesh> Mire() {
+  auto m = FormesViseur::Anneau(false, 0.3f);
+  const float r0 = 0.8f, r1 = 3.0f, w = 0.12f;
+  for (int i = 0; i < 4; ++i) {
+    const float a = engine::kPi / 2 * i, c = std::cos(a), s = std::sin(a);
+    auto point = [&](float r, float t) { return Vec3{r * c - t * s, 0, r * s + t * c}; };
+    const Vec3 quad[4] = {point(r0, -w), point(r1, -w), point(r0, w), point(r1, w)};
+    engine::MeshShapes::AddQuad(*m, quad, {0, 1, 0}, {0, 0}, {1, 1});
+  }
+  return m;
+}
 }  // namespace
 
 SceneObject& MarquesViseur::Piece(engine::Engine& e, const char* nom, SceneObject& parent,
@@ -61,6 +78,21 @@ SceneObject& MarquesViseur::Tir(engine::Engine& e, const char* nom) {
   fleche.transform().SetLocalRotation(engine::Quat::LookRotation({0, 1, 0}, {-1, 0, 0}));
   fleche.transform().SetLocalScale({0.5f, kCercle, 1});
   fleche.transform().SetLocalPosition({0, kAuDessus, 0});
+  return root;
+}
+
+SceneObject& MarquesViseur::Coch(engine::Engine& e, const char* nom) {
+  SceneObject& root = e.CreateObject(nom);
+  root.SetTag("viseur");
+  auto couleur = FormesViseur::Marque({1, 0.7f, 0.15f, 0.95f});
+  SceneObject& cercle = Piece(e, "Cercle", root, Mire(), couleur);
+  cercle.transform().SetLocalPosition({0, kAuDessus, 0});
+  // Flat marks all but vanish at the far end of the court seen from the
+  // throwing circle: a pin stands on this one. Its width follows the pulse.
+  Piece(e, "Piquet", cercle, engine::MeshShapes::Cylinder(0.25f, kPiquet, 12), couleur)
+      .transform()
+      .SetLocalPosition({0, kPiquet / 2, 0});
+  root.transform().SetLocalScale({kCercleCoch, 1, kCercleCoch});
   return root;
 }
 

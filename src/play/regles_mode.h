@@ -71,8 +71,13 @@ struct ReglesMode {
   float hauteurBandeau = 0.2f;         // the bottom strip that cancels, in screen heights
   bool alerteParGeste = true;          // a wrong-gesture watch ends with its gesture
   bool deuxDoigtsGardes = false;       // the two-finger rule reads the touches stored before this frame
+  bool deuxDoigtsStockes = false;      // ... and every two-finger frame stores both
   bool doigtsPerdusFerment = false;    // fingers gone without an end close the aim and its view
   bool doigtsSurBureau = false;        // on a desktop, fingers on a touch screen follow the fingers' rules
+  bool alerteInclineeDure = false;     // ... but a tilt watch outlives its gesture
+  bool effaceTraitEnFin = false;       // an end animation cleans a trail left over
+  bool traitSurTir = true;             // a finger put down while a shot flies draws a trail
+  bool suitBecVise = false;            // an aim follows only the object it began with
 
   // Mène end and scoring flight.
   float zEnJeuFinMene = -std::numeric_limits<float>::infinity();  // a ball scores at a mène's end beyond this

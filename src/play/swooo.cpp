@@ -9,7 +9,7 @@ namespace game {
 
 void Swooo::Awake() {
   lr = GetComponent<engine::LineRenderer>();
-  trace = false;
+  if (RemetTrace()) trace = false;
   if (lr) {
     // World units: the points lie 0.295 in front of the camera, so a few
     // millimetres read as a thin stroke that swells before its end.

@@ -38,6 +38,8 @@ class Swooo : public engine::Component {
 
  protected:
   void Awake() override;
+  // A mode whose turn change clears `trace` keeps it at the trail's start.
+  virtual bool RemetTrace() const { return true; }
 };
 
 }  // namespace game

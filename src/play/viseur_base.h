@@ -57,6 +57,12 @@ class ViseurBase : public engine::Component, public MouvementViseur {
   virtual bool MarqueAnimee() const { return true; }       // this throw's mark drifts
   virtual float LongueurFleche() const = 0;                // the pointing arrow's length
   virtual bool ParInclinaison() const;                     // the player aims by tilting
+  virtual bool ChoixPointe() const { return C::LanceurPointe(); }  // the ball's mark is the pointing one
+  virtual bool EnPointe() const { return C::LanceurPointe(); }     // the mark drifts and pulses as a pointer's
+  // The mark for the jack, or a ball's pointing or shooting mark, under the
+  // reticle; the marks shown before are gone.
+  virtual engine::SceneObject* PoseMarque(bool coch, bool pointe);
+  virtual void RetireMarques();
 
  private:
   enum class Marque { Aucune, Coch, Pointe, Tir };

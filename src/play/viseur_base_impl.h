@@ -29,7 +29,7 @@ template <ControleurPartie C>
 void ViseurBase<C>::Montre() {
   using engine::SceneObject;
   StopTweens();
-  for (SceneObject* mark : engine().FindAllWithTag("viseur")) engine().DestroyImmediate(*mark);
+  RetireMarques();
   marque_ = Marque::Aucune;
   if (!ParInclinaison()) PosFixe = false;
   SceneObject* bec = C::bec.get();
@@ -38,15 +38,15 @@ void ViseurBase<C>::Montre() {
     return;
   }
   if (bec->name().find("och") != std::string::npos) {
-    SceneObject* mark = engine().Spawn(PrefabCoch, &object());
+    SceneObject* mark = PoseMarque(true, false);
     if (!mark) return;
     mark->transform().SetLocalPosition({});
     Cible = CercleViseur = mark;
     marque_ = Marque::Coch;
     if (!MarqueCochVisible()) viseur_detail::Invisible(*mark);
   } else {
-    const bool pointe = C::LanceurPointe();
-    SceneObject* mark = engine().Spawn(pointe ? PrefabPointe : PrefabTire, &object());
+    const bool pointe = ChoixPointe();
+    SceneObject* mark = PoseMarque(false, pointe);
     if (!mark || mark->transform().childCount() < 2) return;
     mark->transform().SetLocalPosition({});
     Cible = mark;
@@ -71,6 +71,16 @@ void ViseurBase<C>::Montre() {
 
 template <ControleurPartie C>
 bool ViseurBase<C>::ParInclinaison() const { return Progression::UseGyro; }
+
+template <ControleurPartie C>
+engine::SceneObject* ViseurBase<C>::PoseMarque(bool coch, bool pointe) {
+  return engine().Spawn(coch ? PrefabCoch : (pointe ? PrefabPointe : PrefabTire), &object());
+}
+
+template <ControleurPartie C>
+void ViseurBase<C>::RetireMarques() {
+  for (engine::SceneObject* mark : engine().FindAllWithTag("viseur")) engine().DestroyImmediate(*mark);
+}
 
 template <ControleurPartie C>
 void ViseurBase<C>::StartGyro() {
@@ -127,7 +137,7 @@ template <ControleurPartie C>
 void ViseurBase<C>::Cache() {
   CercleViseur = nullptr;
   marque_ = Marque::Aucune;
-  for (engine::SceneObject* mark : engine().FindAllWithTag("viseur")) engine().DestroyImmediate(*mark);
+  RetireMarques();
   StopTweens();
 }
 
@@ -147,7 +157,7 @@ void ViseurBase<C>::ViseurPosition() {
   float tMin = 0, tMax = 0;
   DureeDerive(n, tMin, tMax);
   const float duree = Random::Range(tMin, tMax);
-  const float large = (C::LanceurPointe() ? 1.2f : 0.5f) * a;
+  const float large = (EnPointe() ? 1.2f : 0.5f) * a;
   const engine::Vec2 cible{Random::Range(-large, large), Random::Range(-a, a)};
   easePos = e;
   engine().tweens()
@@ -201,7 +211,7 @@ void ViseurBase<C>::mvt(float v) {
   if (!cercle) return;
   const engine::Vec3 s = cercle->transform().localScale();
   cercle->transform().SetLocalScale(marque_ == Marque::Tir ? engine::Vec3{v, v, s.z} : engine::Vec3{v, s.y, v});
-  if (C::LanceurPointe() && fleche) {
+  if (EnPointe() && fleche) {
     const engine::Vec3 f = fleche->transform().localScale();
     fleche->transform().SetLocalScale({f.x, cercle->transform().localScale().x, f.z});
   }
