@@ -84,6 +84,8 @@ void NouveauJoueurs::RetourBoutonReserve() {
   if (auto* colonne = ContentFriends ? ContentFriends->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
     const float marge = std::trunc(0.01f * H);
     colonne->SetPadding({marge, marge, marge, marge});
+    // The entries apart, each its own button.
+    colonne->SetSpacing(marge);
   }
   const int cap = Mui::Cap(ecran, kCapEntrees);
   const engine::Ref<NouveauJoueurs> moi = this;

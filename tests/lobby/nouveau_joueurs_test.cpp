@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,37 @@ TEST_F(NouveauJoueursTest, AComputerSeatOfflineOpensWithItsNameLevelAndSet) {
   // Offline there is no reservation row.
   for (const auto* w : {&nj().FondReserve, &nj().CheckReserve, &nj().ButReserve}) EXPECT_FALSE(Montre(*w));
   Progression::Mode = 0;
+}
+
+TEST_F(NouveauJoueursTest, AComputerOrSameScreenSeatOnlineOpensFromItsEntryInTheSeatList) {
+  struct Cas {
+    int owner, niv, bou;
+    bool ia;
+    int niveau;  // the level the dialog keeps
+  };
+  // A same-screen player always plays at the owner's level.
+  for (const Cas& c : {Cas{-2, 4, 3, true, 4}, Cas{-1, 4, 1, false, 7}, Cas{-2, 11, 0, true, 7}}) {
+    SCOPED_TRACE(c.owner);
+    Placement::Liste.assign(4, game::JoueurVide());
+    Placement::Liste[2] = game::Mjoueur{.nom = "Robot", .niv = c.niv, .bou = c.bou, .owner = c.owner};
+    nj().indexNlleIa = 2;
+    Dessine(A::RetrouveIA);
+    EXPECT_EQ(nj().choixIA, c.ia);
+    EXPECT_EQ(nj().choixJoueur, !c.ia);
+    EXPECT_EQ(nj().NouveauNom, "Robot");
+    EXPECT_EQ(nj().nouveauNiveau, c.niveau);
+    EXPECT_EQ(nj().indexBoulesIA, c.bou);
+    EXPECT_EQ(nj().indexBoulesJoueur, c.bou);
+    EXPECT_EQ(Texte(nj().boutonStyleMemeEcran.get()), game::Traductions::Texte(18 + c.bou));
+    EXPECT_EQ(Texte(nj().textDescroIa.get()),
+              game::Traductions::Texte(33) + " " + std::to_string(std::min(c.niv, 7)));
+    EXPECT_EQ(Retour(), game::Traductions::Texte(46));
+    EXPECT_TRUE(Montre(nj().FondReserve));
+  }
+  // A seat outside the list opens on nothing, with an error.
+  nj().indexNlleIa = 9;
+  Dessine(A::RetrouveIA);
+  EXPECT_TRUE(log.Contains("hors liste"));
 }
 
 }  // namespace
