@@ -40,6 +40,29 @@ ArtEditeur::Sprite ArtEditeur::Croix() {
   }));
 }
 
+ArtEditeur::Sprite ArtEditeur::QuartDeTour() {
+  constexpr int kS = 64;
+  return EnSprite(Peins(kS, kS, [](Vec2 p) {
+    Color c = Sur(kVide, {0.1f, 0.1f, 0.12f, 0.85f}, Couvre(Cercle(p, {32, 32}, 30)));
+    // Three quarters of a ring, ending in an arrowhead.
+    const Vec2 d = p - Vec2{32, 32};
+    const bool arc = !(d.x < 0 && d.y > 0);
+    float a = arc ? Couvre(std::abs(Cercle(p, {32, 32}, 15)) - 3) : 0;
+    a = std::max({a, Trait(p, {17, 32}, {10, 42}, 3), Trait(p, {17, 32}, {25, 41}, 3)});
+    return Sur(c, kBlanc, a);
+  }));
+}
+
+ArtEditeur::Sprite ArtEditeur::Pipette() {
+  constexpr int kS = 64;
+  return EnSprite(Peins(kS, kS, [](Vec2 p) {
+    // The glass tube down to the tip, and the bulb at the top right.
+    float a = std::max(Trait(p, {12, 52}, {40, 24}, 4.5f), Couvre(Cercle(p, {46, 18}, 9)));
+    a = std::max(a, Trait(p, {32, 22}, {42, 32}, 3));
+    return Sur(kVide, kBlanc, a);
+  }));
+}
+
 ArtEditeur::Sprite ArtEditeur::Onglet(int tab) {
   constexpr int kS = 64;
   return EnSprite(Peins(kS, kS, [tab](Vec2 p) {

@@ -1,5 +1,6 @@
 // The editor screen's own pictures, drawn in code: the menu switch's
-// chevrons, the close cross of the video help and the tab icons.
+// chevrons, the close cross of the video help, the tab icons and the
+// tools' icons.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,10 @@ class ArtEditeur {
   static Sprite Chevron(bool bas);
   // A white cross in a dark disc.
   static Sprite Croix();
+  // A curved arrow turning a quarter clockwise.
+  static Sprite QuartDeTour();
+  // An eyedropper, white on transparent.
+  static Sprite Pipette();
   // The icon of tab 0 (photo) to 6 (save), white on transparent.
   static Sprite Onglet(int tab);
 };

@@ -6,12 +6,17 @@
 #include <string>
 
 #include "editor/art_editeur.h"
+#include "editor/drop_decor.h"
+#include "editor/gabarit_pipette.h"
+#include "editor/pipette.h"
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/services/video_player.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/color_picker.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -52,9 +57,10 @@ struct Valeurs {
     float min, max;
     bool entiers;
   };
-  static constexpr Plage kTaille{0.3f, 3, false}, kRotation{-1, 1, false}, kDecalage{-1, 1, false};
-  static constexpr Plage kEchelle{0.25f, 4, false}, kUnite{0, 1, false}, kHauteur{0.2f, 2, false};
-  static constexpr Plage kSoleil{0, 2.5f, false}, kGraviers{0, 5, true};
+  static constexpr Plage kTaille{0.5f, 2, false}, kRotation{-1, 1, false}, kDecalage{-1, 1, false};
+  static constexpr Plage kEchelle{0.2f, 3, false}, kUnite{0, 1, false}, kDeux{0, 2, false};
+  static constexpr Plage kGraviers{0, 5, true};
+  static constexpr float kEchelleDepart = 1.5f;  // the default decor's tiling, until the player moves it
 };
 
 class Constructeur {
@@ -94,17 +100,25 @@ class Constructeur {
     return &o;
   }
 
-  Objet Slider(SceneObject& parent, const std::string& nom, Valeurs::Plage plage) {
+  Objet Slider(SceneObject& parent, const std::string& nom, Valeurs::Plage plage, std::function<void()> change) {
     engine::Slider& s = engine::UiBuilder().MakeSlider(parent, nom, {100, 20});
     s.SetMinValue(plage.min);
     s.SetMaxValue(plage.max);
     s.SetWholeNumbers(plage.entiers);
+    s.onValueChanged().AddListener([change = std::move(change)](float) { change(); });
     return &s.object();
   }
 
-  // Its options are the screen's texts, given when the screen starts.
-  Objet Liste(SceneObject& parent, const std::string& nom) {
-    return &engine::UiBuilder().MakeDropdown(parent, nom, {}, {100, 30}).object();
+  // Its options are the screen's texts, given when its menu's dropdown starts;
+  // its list lays its items out on a grid.
+  template <typename Menu>
+  Objet Liste(SceneObject& parent, const std::string& nom, UIPhoto& ui) {
+    engine::Dropdown& d = engine::UiBuilder().MakeDropdown(parent, nom, {"", "", "", "", ""}, {100, 30});
+    if (engine::Transform* content = d.listTemplate()->transform().Find("Viewport/Content"))
+      content->object().AddComponent<engine::GridLayoutGroup>();
+    Menu& menu = d.object().AddComponent<Menu>();
+    menu.Can = &ui.object();
+    return &d.object();
   }
 
   Objet Plein(SceneObject& parent, const std::string& nom, Color couleur) {
@@ -205,38 +219,56 @@ void Outils(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
   ui.Text2 = c.Texte(fond, "Text2");
   ui.Text4 = c.Texte(fond, "Text4");
   ui.Text5 = c.Texte(fond, "Text5");
-  ui.sl1 = c.Slider(fond, "sl1", V::kTaille);
-  ui.sl2 = c.Slider(fond, "sl2", V::kRotation);
-  ui.sl3 = c.Slider(fond, "sl3", V::kDecalage);
-  ui.sl4 = c.Slider(fond, "sl4", V::kDecalage);
-  ui.ButIcon = c.Icone(fond, "ButIcon", ArtCommun::Fleche(true), nullptr);
-  ui.ButCouleurFond = c.Bouton(fond, "ButCouleurFond", V::kBouton, nullptr);
-  ui.ButCouleurSol = c.Bouton(fond, "ButCouleurSol", V::kBouton, nullptr);
+  ui.sl1 = c.Slider(fond, "sl1", V::kTaille, [&ui] { ui.RetourSiderTaille(); });
+  ui.sl2 = c.Slider(fond, "sl2", V::kRotation, [&ui] { ui.RetourSiderRotation(); });
+  ui.sl3 = c.Slider(fond, "sl3", V::kDecalage, [&ui] { ui.RetourSiderX(); });
+  ui.sl4 = c.Slider(fond, "sl4", V::kDecalage, [&ui] { ui.RetourSiderY(); });
+  ui.ButIcon = c.Icone(fond, "ButIcon", ArtEditeur::QuartDeTour(), [&ui] { ui.Retour90(); });
+  ui.ButCouleurFond = c.Bouton(fond, "ButCouleurFond", V::kBouton, [&ui] { ui.PlacePicker(1); });
+  ui.ButCouleurSol = c.Bouton(fond, "ButCouleurSol", V::kBouton, [&ui] { ui.PlacePicker(3); });
   ui.TitreTexture = c.Texte(fond, "TitreTexture");
-  ui.SliderEchelle = c.Slider(fond, "SliderEchelle", V::kEchelle);
-  ui.DropBordures = c.Liste(fond, "DropBordures");
-  ui.ButCouleurVeget = c.Bouton(fond, "ButCouleurVeget", V::kBouton, nullptr);
+  ui.SliderEchelle = c.Slider(fond, "SliderEchelle", V::kEchelle, [&ui] { ui.RetourSliderEchelle(); });
+  ui.SliderEchelle->GetComponent<engine::Slider>()->SetValueWithoutNotify(V::kEchelleDepart);
+  ui.DropBordures = c.Liste<DropBord>(fond, "DropBordures", ui);
+  ui.ButCouleurVeget = c.Bouton(fond, "ButCouleurVeget", V::kBouton, [&ui] { ui.PlacePicker(0); });
   ui.TitreDensite = c.Texte(fond, "TitreDensite");
   ui.TitreHauteur = c.Texte(fond, "TitreHauteur");
   ui.TitreVent = c.Texte(fond, "TitreVent");
-  ui.slDensite = c.Slider(fond, "slDensite", V::kUnite);
-  ui.slHauteur = c.Slider(fond, "slHauteur", V::kHauteur);
-  ui.slVent = c.Slider(fond, "slVent", V::kUnite);
-  ui.ButCouleurLumiere = c.Bouton(fond, "ButCouleurLumiere", V::kBouton, nullptr);
+  ui.slDensite = c.Slider(fond, "slDensite", V::kUnite, [&ui] { ui.RetourSliderDensite(); });
+  ui.slHauteur = c.Slider(fond, "slHauteur", V::kDeux, [&ui] { ui.RetourHauteur(); });
+  ui.slVent = c.Slider(fond, "slVent", V::kUnite, [&ui] { ui.RetourSliderVent(); });
+  ui.ButCouleurLumiere = c.Bouton(fond, "ButCouleurLumiere", V::kBouton, [&ui] { ui.PlacePicker(2); });
   ui.TitreIntensite = c.Texte(fond, "TitreIntensite");
   ui.TitreReflets = c.Texte(fond, "TitreReflets");
-  ui.slIntensite = c.Slider(fond, "slIntensite", V::kSoleil);
-  ui.slReflets = c.Slider(fond, "slReflets", V::kUnite);
-  ui.DropOmbres = c.Liste(fond, "DropOmbres");
-  ui.slOmbres = c.Slider(fond, "slOmbres", V::kUnite);
+  ui.slIntensite = c.Slider(fond, "slIntensite", V::kDeux, [&ui] { ui.RetourSliderIntensite(); });
+  ui.slReflets = c.Slider(fond, "slReflets", V::kDeux, [&ui] { ui.RetourSliderRef(); });
+  ui.DropOmbres = c.Liste<DropOmbres>(fond, "DropOmbres", ui);
+  ui.slOmbres = c.Slider(fond, "slOmbres", V::kUnite, [&ui] { ui.RetourSliderCutOmbres(); });
   ui.TitreOmbres = c.Texte(fond, "TitreOmbres");
-  ui.ButCouleurGraviers = c.Bouton(fond, "ButCouleurGraviers", V::kBouton, nullptr);
-  ui.slGraviers = c.Slider(fond, "slGraviers", V::kGraviers);
+  ui.ButCouleurGraviers = c.Bouton(fond, "ButCouleurGraviers", V::kBouton, [&ui] { ui.PlacePicker(4); });
+  ui.slGraviers = c.Slider(fond, "slGraviers", V::kGraviers, [&ui] { ui.RetourSliderGraviers(); });
   ui.TitreGraviers = c.Texte(fond, "TitreGraviers");
-  ui.ButVuePlan = c.Bouton(fond, "ButVuePlan", V::kBouton, nullptr);
-  ui.ButVueZoom = c.Bouton(fond, "ButVueZoom", V::kBouton, nullptr);
+  ui.ButVuePlan = c.Bouton(fond, "ButVuePlan", V::kBouton, [&ui] { ui.RetourVueDessus(); });
+  ui.ButVueZoom = c.Bouton(fond, "ButVueZoom", V::kBouton, [&ui] { ui.RetourVueZoom(); });
   ui.ButSave = c.Bouton(fond, "ButSave", V::kBouton, [&ui] { ui.QuitSave(); });
   ui.ButQuit = c.Bouton(fond, "ButQuit", V::kRetour, [&ui] { ui.QuitSimple(); });
+}
+
+void Couleurs(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
+  engine::ColorPicker& picker = engine::ColorPicker::Build(fond, "Picker", {100, 100});
+  picker.onColorChanged().AddListener([&ui](Color col) { ui.PickedColor(col); });
+  ui.Picker = &picker.object();
+  ui.ButRetourPicker = c.Bouton(fond, "ButRetourPicker", Valeurs::kRetour, [&ui] { ui.RetourPicker(); });
+  ui.ButPipette = c.Icone(fond, "ButPipette", ArtJeu::Panneau(), [&ui] { ui.RetourAffichePipette(); });
+  PiecesEcran::Image(c.Widget(*ui.ButPipette, "Icone"), ArtEditeur::Pipette()).SetRaycastTarget(false);
+}
+
+void Vues(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
+  ui.FondTest = c.Widget(fond, "FondTest");
+  PiecesEcran::Image(*ui.FondTest, ArtJeu::Panneau());
+  ui.RtTest = c.Image(fond, "RtTest");
+  ui.RtTest->GetComponent<engine::RawImage>()->SetColor({1, 1, 1, 1});
+  ui.BoutonFinTest = c.Icone(fond, "BoutonFinTest", ArtEditeur::Croix(), [&ui] { ui.FinTestVue(); });
 }
 
 }  // namespace
@@ -269,14 +301,26 @@ UIPhoto& EcranPhoto::Build(engine::Engine& e) {
   Intro(ui, c, fond);
   Choix(ui, c, fond);
   Outils(ui, c, fond);
+  Couleurs(ui, c, fond);
+  Vues(ui, c, fond);
   ui.BoutonRetour = c.Bouton(*toile, "BoutonRetour", Valeurs::kRetour, [&ui] { ui.RetourBoutonRetour(); });
   LibelleCentre(ui.BoutonRetour);
   Strip(ui, c, *toile);
+  Pipette& pipette = GabaritPipette::Build(*toile);
+  pipette.uip = &ui;
+  pipette.PipFin = [&ui](Color col) { ui.PipFin(col); };
+  ui.pipette = &pipette;
+  ui.PrefabPipette = &pipette.object();
   if (SceneObject* objet = e.Find(SceneEditeur::kObjet)) {
     ui.dm = objet->GetComponent<DecorManager>();
     ui.ct = objet->GetComponent<CreationTerrain>();
     ui.cap = objet->GetComponent<Capture>();
-    if (ui.ct) ui.ct->uip = &ui;
+    ui.DropBordures->GetComponent<DropBord>()->dm = ui.dm;
+    ui.DropOmbres->GetComponent<DropOmbres>()->dm = ui.dm;
+    if (ui.ct) {
+      ui.ct->uip = &ui;
+      ui.ct->uiTest = ui.RtTest;
+    }
     // The camera's live picture lies on the feed's backdrop: they show and hide together.
     if (ui.cap && ui.cap->FondVideo) ui.cap->FondVideo->transform().SetParent(&fondVideo.transform(), false);
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "editor/pipette.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -90,6 +91,7 @@ void UIPhoto::Start() {
   }
   afficheMessage = Etat::Debut;
   Afficheur();
+  LitVegetation();
 }
 
 Vec2 UIPhoto::Ecran() const { return engine().screen().size(); }
@@ -271,6 +273,7 @@ void UIPhoto::ScrollChange() {
 void UIPhoto::PopMenu() {
   auto* icone = IconeSwitch ? IconeSwitch->GetComponent<engine::UiImage>() : nullptr;
   if (HideMenu) {
+    if (pipette && pipette->run) return;
     if (icone) icone->SetSprite(flecheOff);
     TweenMenu(true);
   } else {
@@ -387,13 +390,13 @@ void UIPhoto::Fleche(int pas) {
     MontreClassique();
   }
   if (dm) dm->SetTexSol(indexTexture);
-  RemplitTexture();
+  Remplit(RawTexture);
 }
 
-void UIPhoto::RemplitTexture() const {
-  auto* image = RawTexture ? RawTexture->GetComponent<engine::RawImage>() : nullptr;
+void UIPhoto::Remplit(const Objet& o) {
+  auto* image = o ? o->GetComponent<engine::RawImage>() : nullptr;
   if (!image) return;
-  const engine::Rect rect = engine::RectTransform::Of(*RawTexture).rect();
+  const engine::Rect rect = engine::RectTransform::Of(*o).rect();
   if (rect.height <= 0) return;
   const float r = rect.width / rect.height;
   image->SetUvRect(r < 1 ? engine::Rect{(1 - r) / 2, 0, r, 1} : engine::Rect{0, (1 - 1 / r) / 2, 1, 1 / r});

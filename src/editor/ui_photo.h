@@ -16,6 +16,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/vec.h"
+#include "engine/render/vegetation_kind.h"
 #include "field/decor_manager.h"
 #include "field/ecran_editeur.h"
 
@@ -30,6 +31,7 @@ namespace game {
 
 class Capture;
 class CreationTerrain;
+class Pipette;
 
 class UIPhoto : public EcranEditeur {
  public:
@@ -75,6 +77,59 @@ class UIPhoto : public EcranEditeur {
   Objet ButCouleurGraviers, slGraviers, TitreGraviers, ButVuePlan, ButVueZoom;
   // The preview's balls.
   Objet Boules;
+
+  // Tools.
+  int TypePicker = 0;   // the colour the picker edits: 0 vegetation, 1 background, 2 light, 3 ground, 4 gravel
+  int typeTerrain = 0;  // the border type the vegetation tools act on
+  // The vegetation terrains of border types 0 to 3, and the plant kinds each had at start.
+  std::vector<Objet> _Terrains;
+  std::vector<engine::VegetationKind> _detailVeget, _detailPelouse, _detailRondins, _detailPlanches;
+  // The kinds of the current border type, one of the four above; none until
+  // the border menu chooses. A colour or height given to it stays with its type.
+  std::vector<engine::VegetationKind>* _detailPrototypes = nullptr;
+  Objet Picker, ButRetourPicker, ButPipette;
+  Objet PrefabPipette;  // the eyedropper's object, hidden until used
+  engine::Ref<Pipette> pipette;
+  Objet FondTest, RtTest, BoutonFinTest;
+
+  void RetourSiderTaille();
+  void RetourSiderRotation();
+  void RetourSiderX();
+  void RetourSiderY();
+  void RetourSliderEchelle();
+  void RetourSliderDensite();
+  void RetourSliderVent();
+  void RetourHauteur();
+  void RetourSliderIntensite();
+  void RetourSliderRef();
+  void RetourSliderCutOmbres();
+  void RetourSliderGraviers();
+  void Retour90();
+  // The record's values on the six sliders the record manager's scene
+  // application sets, each followed by its handler.
+  void SuitRecord() override;
+
+  void AfficheMenuBordures();
+  void CacheMenuBordures();
+  void AfficheMenuLumiere();
+  void CacheMenuLumiere();
+  void SetColorVeget(engine::Color col);
+  void SetHauteur(float val);
+
+  void PlacePicker(int type);
+  void PickedColor(engine::Color col);
+  void RetourPicker();
+  void RetourAffichePipette();
+  void TweenMenuPip();
+  void myUpdatePip(float res);
+  void CompletePip();
+  // The eyedropper's accepted colour.
+  void PipFin(engine::Color col);
+
+  void RetourVueDessus();
+  void RetourVueZoom();
+  void PlaceTest();
+  void FinTestVue();
 
   void Afficheur() override;
   void UpdateEchelleApercu(float echelle) override;
@@ -169,9 +224,19 @@ class UIPhoto : public EcranEditeur {
   void Couleur(const Objet& bouton, engine::Color c) const;
   void Slider(const Objet& o, float valeur) const;
   void Dropdown(const Objet& o, int valeur) const;
-  void Options(const Objet& o, std::initializer_list<int> textes) const;
   void MontreClassique() const;
-  void RemplitTexture() const;
+  // The texture rectangle of `image` that fills its widget without stretching.
+  static void Remplit(const Objet& image);
+  float ValeurSlider(const Objet& o) const;
+  // The slider's value into the record and onto the preview, logged after `log` when there is one.
+  void Regle(const Objet& slider, void (DecorManager::*record)(float), void (CreationTerrain::*apercu)(float),
+             const char* log);
+  // The vegetation terrain of the current border type, or none.
+  engine::SceneObject* TerrainCourant() const;
+  void VuesTest(bool plan);
+  void LitVegetation();
+  // The kinds border type `type` had at start (0 to 3), or none.
+  std::vector<engine::VegetationKind>* Couches(int type);
   std::vector<std::shared_ptr<engine::Texture>> ApercusSols() const;
 
   bool videoAbonne_ = false;

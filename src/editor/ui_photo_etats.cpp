@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "editor/teinte_libelle.h"
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -74,8 +75,15 @@ void UIPhoto::Place() {
   game::Place(SwitchMenu, {0.1f * H, 0.05f * H}, {0, 0.11f * H});
   game::Place(IconeSwitch, {0.08f * H, 0.04f * H}, {0, 0});
 
-  Options(DropBordures, {32, 33, 34, 35, 36});
-  Options(DropOmbres, {28, 29, 30, 31, 37});
+  // Every slider's handle: 0.04 H wide, as high as sl4's.
+  if (engine::SceneObject* modele = Enfant(Enfant(sl4, 2), 0)) {
+    const float haut = engine::RectTransform::Of(*modele).sizeDelta().y;
+    for (const Objet* sl : {&sl1, &sl2, &sl3, &sl4, &SliderEchelle, &slDensite, &slVent, &slHauteur, &slIntensite,
+                            &slReflets, &slOmbres, &slGraviers})
+      if (engine::SceneObject* poignee = Enfant(Enfant(*sl, 2), 0))
+        engine::RectTransform::Of(*poignee).SetSizeDelta({0.04f * H, haut});
+  }
+  Libelle(ButRetourPicker, 27);
   const int taille = static_cast<int>((H + W) / 2 * 0.035f);
   PourChaqueTexte(object(), [taille](engine::SceneObject& o) { Police(&o, taille, true); });
   if (const auto* n = Record()) {
@@ -305,10 +313,9 @@ void UIPhoto::ApercuBordures(const DecorManager::Boulodrome& r) {
 
 void UIPhoto::AfficheBordures() {
   const float H = Ecran().y;
-  for (const Objet* o : {&Fond, &Cadre, &DropBordures, &ButCouleurVeget, &TitreDensite, &TitreHauteur, &TitreVent,
-                         &slDensite, &slHauteur, &slVent})
-    Montre(*o);
-  Panneau({0.4f * H, 0.5f * H}, 0.22f * H);
+  AfficheMenuBordures();
+  Montre(Fond);
+  Montre(Cadre);
   game::Place(DropBordures, {0.3f * H, 0.05f * H}, {0, 0.19f * H});
   Rangs({{&TitreDensite, &slDensite, 0.12f, 10}, {&TitreHauteur, &slHauteur, 0.03f, 4}, {&TitreVent, &slVent, -0.06f, 11}});
   game::Place(ButCouleurVeget, {0.3f * H, 0.05f * H}, {0, -0.19f * H});
@@ -318,11 +325,11 @@ void UIPhoto::AfficheBordures() {
   const DecorManager::Boulodrome r = *n;
   MontreSols(r.typeBordures, true);
   Dropdown(DropBordures, r.typeBordures);
-  Slider(slDensite, r.densite);
-  Slider(slVent, r.vent);
-  Slider(slHauteur, r.hauteur);
-  Couleur(ButCouleurVeget, r.CouleurVeget);
+  RetourSliderDensite();
+  RetourSliderVent();
   ApercuBordures(r);
+  SetColorVeget(r.CouleurVeget);
+  SetHauteur(r.hauteur);
   if (ct) Montre(ct->PlaneOmbre, false);
 }
 
@@ -440,23 +447,17 @@ void UIPhoto::Ombre(const DecorManager::Boulodrome& r) const {
 void UIPhoto::Couleur(const Objet& bouton, engine::Color c) const {
   if (!bouton) return;
   if (auto* image = bouton->GetComponent<engine::UiImage>()) image->SetColor({c.r, c.g, c.b, 1});
-  const float gris = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   if (auto* t = Enfant(bouton, 0) ? Enfant(bouton, 0)->GetComponent<engine::Text>() : nullptr)
-    t->SetColor(gris > 0.5f ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
+    t->SetColor(TeinteLibelle::Sur(c));
 }
 
 void UIPhoto::Slider(const Objet& o, float valeur) const {
   if (auto* s = o ? o->GetComponent<engine::Slider>() : nullptr) s->SetValue(valeur);
 }
 
-void UIPhoto::Options(const Objet& o, std::initializer_list<int> textes) const {
-  std::vector<engine::Dropdown::Option> options;
-  for (int t : textes) options.push_back({Traductions::Texte(t), nullptr});
-  if (auto* d = o ? o->GetComponent<engine::Dropdown>() : nullptr) d->SetOptions(std::move(options));
-}
-
 void UIPhoto::Dropdown(const Objet& o, int valeur) const {
-  if (auto* d = o ? o->GetComponent<engine::Dropdown>() : nullptr) d->SetValue(valeur);
+  // Drawing shows the record's choice; only the player's choice applies one.
+  if (auto* d = o ? o->GetComponent<engine::Dropdown>() : nullptr) d->SetValueWithoutNotify(valeur);
 }
 
 std::vector<std::shared_ptr<engine::Texture>> UIPhoto::ApercusSols() const {

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "field/creation_terrain.h"
 #include "field/decor_manager.h"
 #include "field/decors_integres.h"
 
@@ -147,7 +148,7 @@ void DecorManager::Awake() {
 void DecorManager::SetScene() {
   Log::Warning("----- SET SCENE ------");
   Reecrit();
-  // The editor screen's six sliders follow the record once the screen exists.
+  if (auto* ct = GetComponent<CreationTerrain>(); ct && ct->uip) ct->uip->SuitRecord();
 }
 
 void DecorManager::Reecrit() {

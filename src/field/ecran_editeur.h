@@ -1,5 +1,6 @@
-// What the terrain editor's 3D preview asks of the editor screen: its state
-// and redraw, the last-photo image and the ground picture's tiling. The
+// What the terrain editor's 3D preview and record manager ask of the editor
+// screen: its state and redraw, the last-photo image, the ground picture's
+// tiling and the sliders that follow the record. The
 // screen derives from it; without a screen the preview asks nothing.
 #pragma once
 
@@ -24,6 +25,8 @@ class EcranEditeur : public engine::Component {
   // Draws the current state.
   virtual void Afficheur() = 0;
   virtual void UpdateEchelleApercu(float echelle) = 0;
+  // The record's values on the screen's sliders, applied by their handlers.
+  virtual void SuitRecord() = 0;
 };
 
 }  // namespace game

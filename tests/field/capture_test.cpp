@@ -44,6 +44,7 @@ class EcranTest : public EcranEditeur {
  public:
   void Afficheur() override { ++dessins; }
   void UpdateEchelleApercu(float) override {}
+  void SuitRecord() override {}
   int dessins = 0;
 };
 

@@ -39,6 +39,7 @@ class EcranTest : public EcranEditeur {
  public:
   void Afficheur() override { ++dessins; }
   void UpdateEchelleApercu(float echelle) override { echelles.push_back(echelle); }
+  void SuitRecord() override {}
   int dessins = 0;
   std::vector<float> echelles;
 };

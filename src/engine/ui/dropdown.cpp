@@ -59,7 +59,9 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::OnPointerClick(PointerEvent&) {
-  if (IsInteractable()) Show();
+  if (!IsInteractable()) return;
+  onClick_.Invoke();
+  Show();
 }
 
 void Dropdown::Show() {
@@ -156,10 +158,12 @@ void Dropdown::Choose(int index) {
 }
 
 void Dropdown::Hide() {
+  const bool open = list_.get() != nullptr;
   if (SceneObject* l = list_.get()) engine().Destroy(*l);
   if (SceneObject* b = blocker_.get()) engine().Destroy(*b);
   list_.reset();
   blocker_.reset();
+  if (open) onHide_.Invoke();
 }
 
 void Dropdown::OnDisable() {

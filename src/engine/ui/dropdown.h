@@ -42,6 +42,10 @@ class Dropdown : public Selectable {
   // Writes the chosen option into the caption.
   void RefreshShownValue();
   UiEvent<int>& onValueChanged() { return onValueChanged_; }
+  // A press on the dropdown, just before its list opens.
+  UiEvent<>& onClick() { return onClick_; }
+  // The list closed, after the change callback of a new choice if any.
+  UiEvent<>& onHide() { return onHide_; }
 
   RectTransform* listTemplate() const { return template_.get(); }
   void SetTemplate(RectTransform* t) { template_ = t; }
@@ -76,6 +80,7 @@ class Dropdown : public Selectable {
   Ref<UiImage> captionImage_, itemImage_;
   Ref<SceneObject> list_, blocker_;
   UiEvent<int> onValueChanged_;
+  UiEvent<> onClick_, onHide_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -104,6 +105,38 @@ TEST_F(DropdownTest, ANearBottomDropdownOpensUpward) {
   Tap({640, 20});
   ASSERT_NE(List(), nullptr);
   EXPECT_GE(RectTransform::Of(*List()).worldRect().y, 40 - 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class DropdownEventsTest : public DropdownTest {
+ protected:
+  std::vector<std::string> seen;
+  DropdownEventsTest() {
+    drop.onClick().AddListener([this] { seen.push_back(List() ? "click, open" : "click"); });
+    drop.onHide().AddListener([this] { seen.push_back("hide " + std::to_string(changes.size())); });
+  }
+};
+
+TEST_F(DropdownEventsTest, APressComesBeforeTheListAndClosingAfterTheChange) {
+  Tap({640, 560});
+  ASSERT_NE(List(), nullptr);
+  Tap(Item(2));
+  EXPECT_EQ(seen, (std::vector<std::string>{"click", "hide 1"}));
+  t.Step();
+  Tap({640, 560});
+  Tap(Item(2));  // the same choice
+  t.Step();
+  Tap({640, 560});
+  Tap({100, 100});  // outside the list
+  t.Step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"click", "hide 1", "click", "hide 1", "click", "hide 1"}));
+  drop.Hide();
+  EXPECT_EQ(seen.size(), 6u) << "no list, nothing closed";
 }
 
 }  // namespace
