@@ -1,5 +1,6 @@
 #include "editor/drop_decor.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,14 +78,20 @@ void DropDecor::Place() {
   game::Place(DropList, {0.3f * h, 0.28f * h}, {0, -0.17f * h});
   Content = Enfant(Enfant(DropList, 0), 0);
   if (!Content) return;
-  game::Place(Content, {0.3f * h - 0.02f * h, 0.23f * h}, {0, 0});
+  const std::vector<engine::Transform*> items = Content->transform().children();
+  const float haut = static_cast<float>(static_cast<int>(0.05f * h));
+  const float cellule = 0.06f * h, pas = -0.005f * h;
+  // Tall enough for every option below the top inset, so that the list
+  // scrolls down to the last one.
+  const float options = static_cast<float>(items.size() > 1 ? items.size() - 1 : 0);
+  const float besoin = haut + options * cellule + std::max(0.0f, options - 1) * pas;
+  game::Place(Content, {0.3f * h - 0.02f * h, std::max(0.23f * h, besoin)}, {0, 0});
   if (auto* grille = Content->GetComponent<engine::GridLayoutGroup>()) {
-    grille->SetCellSize({0.3f * h, 0.06f * h});
-    grille->SetSpacing({0, -0.005f * h});
-    grille->SetPadding({0, 0, static_cast<float>(static_cast<int>(0.05f * h)), 0});
+    grille->SetCellSize({0.3f * h, cellule});
+    grille->SetSpacing({0, pas});
+    grille->SetPadding({0, 0, haut, 0});
   }
   // Item 0 is the template the others were copied from: it stays as it is.
-  const std::vector<engine::Transform*> items = Content->transform().children();
   for (std::size_t i = 1; i < items.size(); ++i) {
     engine::SceneObject* item = &items[i]->object();
     engine::SceneObject* coche = Enfant(item, 1);

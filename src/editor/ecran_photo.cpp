@@ -47,6 +47,7 @@ namespace {
 // The screen's values.
 struct Valeurs {
   static constexpr Color kBouton{0.2f, 0.45f, 0.7f, 1};
+  static constexpr Color kCouleur{1, 1, 1, 1};  // a colour button's plate, tinted with its colour
   static constexpr Color kRetour{0.55f, 0.3f, 0.25f, 1};
   static constexpr Color kOnglet{0.25f, 0.3f, 0.38f, 1};
   static constexpr Color kFondVideo{0.05f, 0.05f, 0.06f, 1};
@@ -114,8 +115,15 @@ class Constructeur {
   template <typename Menu>
   Objet Liste(SceneObject& parent, const std::string& nom, UIPhoto& ui) {
     engine::Dropdown& d = engine::UiBuilder().MakeDropdown(parent, nom, {"", "", "", "", ""}, {100, 30});
-    if (engine::Transform* content = d.listTemplate()->transform().Find("Viewport/Content"))
+    // The list hangs from the dropdown's centre and its content from the list's top.
+    engine::RectTransform& liste = *d.listTemplate();
+    liste.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    liste.SetPivot({0.5f, 0.5f});
+    if (engine::Transform* content = liste.transform().Find("Viewport/Content")) {
+      engine::RectTransform& r = engine::RectTransform::Of(content->object());
+      r.SetAnchors({0.5f, 1}, {0.5f, 1});
       content->object().AddComponent<engine::GridLayoutGroup>();
+    }
     Menu& menu = d.object().AddComponent<Menu>();
     menu.Can = &ui.object();
     return &d.object();
@@ -224,20 +232,20 @@ void Outils(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
   ui.sl3 = c.Slider(fond, "sl3", V::kDecalage, [&ui] { ui.RetourSiderX(); });
   ui.sl4 = c.Slider(fond, "sl4", V::kDecalage, [&ui] { ui.RetourSiderY(); });
   ui.ButIcon = c.Icone(fond, "ButIcon", ArtEditeur::QuartDeTour(), [&ui] { ui.Retour90(); });
-  ui.ButCouleurFond = c.Bouton(fond, "ButCouleurFond", V::kBouton, [&ui] { ui.PlacePicker(1); });
-  ui.ButCouleurSol = c.Bouton(fond, "ButCouleurSol", V::kBouton, [&ui] { ui.PlacePicker(3); });
+  ui.ButCouleurFond = c.Bouton(fond, "ButCouleurFond", V::kCouleur, [&ui] { ui.PlacePicker(1); });
+  ui.ButCouleurSol = c.Bouton(fond, "ButCouleurSol", V::kCouleur, [&ui] { ui.PlacePicker(3); });
   ui.TitreTexture = c.Texte(fond, "TitreTexture");
   ui.SliderEchelle = c.Slider(fond, "SliderEchelle", V::kEchelle, [&ui] { ui.RetourSliderEchelle(); });
   ui.SliderEchelle->GetComponent<engine::Slider>()->SetValueWithoutNotify(V::kEchelleDepart);
   ui.DropBordures = c.Liste<DropBord>(fond, "DropBordures", ui);
-  ui.ButCouleurVeget = c.Bouton(fond, "ButCouleurVeget", V::kBouton, [&ui] { ui.PlacePicker(0); });
+  ui.ButCouleurVeget = c.Bouton(fond, "ButCouleurVeget", V::kCouleur, [&ui] { ui.PlacePicker(0); });
   ui.TitreDensite = c.Texte(fond, "TitreDensite");
   ui.TitreHauteur = c.Texte(fond, "TitreHauteur");
   ui.TitreVent = c.Texte(fond, "TitreVent");
   ui.slDensite = c.Slider(fond, "slDensite", V::kUnite, [&ui] { ui.RetourSliderDensite(); });
   ui.slHauteur = c.Slider(fond, "slHauteur", V::kDeux, [&ui] { ui.RetourHauteur(); });
   ui.slVent = c.Slider(fond, "slVent", V::kUnite, [&ui] { ui.RetourSliderVent(); });
-  ui.ButCouleurLumiere = c.Bouton(fond, "ButCouleurLumiere", V::kBouton, [&ui] { ui.PlacePicker(2); });
+  ui.ButCouleurLumiere = c.Bouton(fond, "ButCouleurLumiere", V::kCouleur, [&ui] { ui.PlacePicker(2); });
   ui.TitreIntensite = c.Texte(fond, "TitreIntensite");
   ui.TitreReflets = c.Texte(fond, "TitreReflets");
   ui.slIntensite = c.Slider(fond, "slIntensite", V::kDeux, [&ui] { ui.RetourSliderIntensite(); });
@@ -245,7 +253,7 @@ void Outils(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
   ui.DropOmbres = c.Liste<DropOmbres>(fond, "DropOmbres", ui);
   ui.slOmbres = c.Slider(fond, "slOmbres", V::kUnite, [&ui] { ui.RetourSliderCutOmbres(); });
   ui.TitreOmbres = c.Texte(fond, "TitreOmbres");
-  ui.ButCouleurGraviers = c.Bouton(fond, "ButCouleurGraviers", V::kBouton, [&ui] { ui.PlacePicker(4); });
+  ui.ButCouleurGraviers = c.Bouton(fond, "ButCouleurGraviers", V::kCouleur, [&ui] { ui.PlacePicker(4); });
   ui.slGraviers = c.Slider(fond, "slGraviers", V::kGraviers, [&ui] { ui.RetourSliderGraviers(); });
   ui.TitreGraviers = c.Texte(fond, "TitreGraviers");
   ui.ButVuePlan = c.Bouton(fond, "ButVuePlan", V::kBouton, [&ui] { ui.RetourVueDessus(); });
@@ -255,7 +263,9 @@ void Outils(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
 }
 
 void Couleurs(UIPhoto& ui, Constructeur& c, SceneObject& fond) {
-  engine::ColorPicker& picker = engine::ColorPicker::Build(fond, "Picker", {100, 100});
+  // At the size it is shown, which sets the size of its markers.
+  const float h = fond.engine().screen().size().y;
+  engine::ColorPicker& picker = engine::ColorPicker::Build(fond, "Picker", {0.3f * h, 0.3f * h});
   picker.onColorChanged().AddListener([&ui](Color col) { ui.PickedColor(col); });
   ui.Picker = &picker.object();
   ui.ButRetourPicker = c.Bouton(fond, "ButRetourPicker", Valeurs::kRetour, [&ui] { ui.RetourPicker(); });
@@ -298,11 +308,12 @@ UIPhoto& EcranPhoto::Build(engine::Engine& e) {
   ui.Cadre = &cadre;
   ui.FondVideo = &fondVideo;
   ui.FondPhoto = &fondPhoto;
+  // The test views first: the zoom view's gravel colour button is drawn over its picture.
+  Vues(ui, c, fond);
   Intro(ui, c, fond);
   Choix(ui, c, fond);
   Outils(ui, c, fond);
   Couleurs(ui, c, fond);
-  Vues(ui, c, fond);
   ui.BoutonRetour = c.Bouton(*toile, "BoutonRetour", Valeurs::kRetour, [&ui] { ui.RetourBoutonRetour(); });
   LibelleCentre(ui.BoutonRetour);
   Strip(ui, c, *toile);

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/vegetation_layers.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace game {
@@ -43,7 +44,12 @@ class Menus : public Editeur {
   }
   engine::SceneObject* Liste() { return te->Find(engine::Dropdown::kListName); }
   engine::Transform& Items() { return *Liste()->transform().Find("Viewport/Content"); }
+  // The last option lies below the list's window: the list is scrolled to its end first, as the player would.
   void Choisit(int option) {
+    if (option == 4) {
+      Liste()->GetComponent<engine::ScrollRect>()->SetNormalizedPosition({0, 0});
+      te.Step();
+    }
     Tape(engine::RectTransform::Of(Items().GetChild(option + 1)->object()).worldRect().center());
     te.Step();
   }
