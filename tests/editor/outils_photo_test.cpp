@@ -380,3 +380,31 @@ TEST(OutilsPhotoTest, TheTopViewHidesTheGravelColourAndTheZoomViewLeavesIt) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OutilsPhotoTest, APresetPutsTheRecordOnTheSixSlidersAndAppliesThem) {
+  Outils e;
+  ASSERT_TRUE(e.ui);
+  e.R().typeBordures = 0;
+  e.Etat(5);
+  for (const UIPhoto::Objet* o : {&e.ui->slDensite, &e.ui->slVent, &e.ui->slIntensite, &e.ui->slReflets,
+                                  &e.ui->slHauteur, &e.ui->slOmbres})
+    e.S(*o).SetValueWithoutNotify(0.05f);
+  e.Vegetation(0).detailDensity = 0.05f;
+  DecorManager::Nouveau->texture = 2;
+  e.dm().Preset();
+  const Record& r = e.R();
+  const struct {
+    const UIPhoto::Objet* slider;
+    float valeur;
+  } cas[] = {{&e.ui->slDensite, r.densite}, {&e.ui->slVent, r.vent},       {&e.ui->slIntensite, r.soleil},
+             {&e.ui->slReflets, r.reflets}, {&e.ui->slHauteur, r.hauteur}, {&e.ui->slOmbres, r.cutOmbres}};
+  for (const auto& c : cas) EXPECT_FLOAT_EQ(e.S(*c.slider).value(), c.valeur) << (*c.slider)->name();
+  EXPECT_FLOAT_EQ(e.Vegetation(0).detailDensity, r.densite);
+  EXPECT_FLOAT_EQ(e.ui->ct->Soleil->GetComponent<engine::Light>()->intensity, r.soleil);
+}
+
+}  // namespace
+}  // namespace game
