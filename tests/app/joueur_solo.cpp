@@ -28,9 +28,10 @@ using engine::Vec2;
 using engine::Vec3;
 using game::Principal;
 
-JoueurSolo::JoueurSolo(int w, int h, bool pictures)
+JoueurSolo::JoueurSolo(int w, int h, bool pictures, const std::filesystem::path* dossier)
     : window_(pictures ? std::make_unique<engine::Window>(engine::WindowOptions::Headless(w, h)) : nullptr),
-      device(te->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / "data", dir.path() / "state"))),
+      device(te->AddSystem<game::DeviceServices>(engine::AppData((dossier ? *dossier : dir.path()) / "data",
+                                                                 (dossier ? *dossier : dir.path()) / "state"))),
       service(te->AddSystem<engine::LocalGamesService>(settings.LocalService(device.appData().DataFolder()))),
       width(w),
       height(h) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,7 +35,9 @@ class JoueurSolo {
 
   // With `pictures` the match is drawn on a headless window of that size,
   // but only when Capture() asks (a drawn frame costs a tenth of a second).
-  JoueurSolo(int width, int height, bool pictures = false);
+  // With `dossier` the settings and files live there rather than in `dir`,
+  // so a second run can find what a first one kept.
+  JoueurSolo(int width, int height, bool pictures = false, const std::filesystem::path* dossier = nullptr);
   ~JoueurSolo();
 
   engine::Engine& eng() { return te.engine(); }
