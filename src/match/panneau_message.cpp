@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
 #include "match/message.h"
+#include "play/atelier_panneau.h"
 #include "play/dessins_panneau.h"
 #include "play/play_main.h"
 
@@ -25,11 +26,9 @@ using engine::Vec2;
 namespace {
 
 struct Couleurs {
-  static constexpr Color kFond{1, 0.97f, 0.9f, 0.97f};
-  static constexpr Color kCadre{0.55f, 0.33f, 0.16f, 1};
-  static constexpr Color kEncre{0.27f, 0.16f, 0.09f, 1};
-  static constexpr Color kBouton{0.8f, 0.4f, 0.2f, 1};
-  static constexpr Color kLabel{1, 1, 1, 1};
+  static constexpr Color kFond = AtelierPanneau::kFond;
+  static constexpr Color kCadre = AtelierPanneau::kCadre;
+  static constexpr Color kEncre = AtelierPanneau::kEncre;
   static constexpr Color kOption{0.96f, 0.9f, 0.78f, 1};
   static constexpr Color kCreux{0.78f, 0.72f, 0.64f, 0.8f};
   static constexpr Color kOr{1, 0.8f, 0.22f, 1};
@@ -40,7 +39,7 @@ constexpr float kRetour = 40;  // pixels: the test's back control
 
 class Atelier {
  public:
-  Atelier(Message& m, SceneObject& racine) : m_(m), racine_(racine), build_(Style()) {}
+  Atelier(Message& m, SceneObject& racine) : m_(m), build_(racine) {}
 
   void Pose(int index, SceneObject& o) {
     o.SetActive(false);
@@ -49,24 +48,15 @@ class Atelier {
 
   engine::UiImage& Image(const std::string& name, SceneObject* parent, std::shared_ptr<const engine::Sprite> sprite,
                          Color couleur) {
-    engine::UiImage& i = build_.Panel(parent ? *parent : racine_, name, {10, 10}, couleur);
-    i.SetSprite(sprite);
-    i.SetType(sprite && sprite->border.x > 0 ? engine::UiImage::Type::Sliced : engine::UiImage::Type::Simple);
-    i.SetRaycastTarget(false);
-    return i;
+    return build_.Image(name, parent, std::move(sprite), couleur);
   }
 
   engine::Text& Texte(const std::string& name, SceneObject* parent, Color couleur = Couleurs::kEncre) {
-    engine::Text& t = build_.Label(parent ? *parent : racine_, name, "", {10, 10});
-    t.SetColor(couleur);
-    t.SetRaycastTarget(false);
-    return t;
+    return build_.Texte(name, parent, couleur);
   }
 
   engine::Button& Bouton(const std::string& name, SceneObject* parent, void (Message::*action)()) {
-    engine::Button& b = build_.MakeButton(parent ? *parent : racine_, name, "", {10, 10});
-    b.targetGraphic()->SetColor(Couleurs::kBouton);
-    b.object().transform().GetChild(0)->object().GetComponent<engine::Text>()->SetColor(Couleurs::kLabel);
+    engine::Button& b = build_.Bouton(name, parent);
     Lie(b, action);
     return b;
   }
@@ -78,26 +68,18 @@ class Atelier {
   }
 
   engine::Slider& Curseur(const std::string& name, SceneObject& parent, void (Message::*action)()) {
-    engine::Slider& s = build_.MakeSlider(parent, name, {10, 10});
-    s.fillRect()->object().GetComponent<engine::UiImage>()->SetColor(Couleurs::kBouton);
+    engine::Slider& s = build_.Curseur(name, parent);
     s.onValueChanged().AddListener([m = engine::Ref<Message>(&m_), action](float) {
       if (m && action) ((*m).*action)();
     });
     return s;
   }
 
-  SceneObject& racine() { return racine_; }
+  SceneObject& racine() { return build_.racine(); }
 
  private:
-  static engine::UiStyle Style() {
-    engine::UiStyle style = engine::UiSprites::Style();
-    style.text = Couleurs::kEncre;
-    return style;
-  }
-
   Message& m_;
-  SceneObject& racine_;
-  UiBuilder build_;
+  AtelierPanneau build_;
 };
 
 void Option(Atelier& a, int index, const char* name, void (Message::*action)()) {

@@ -13,6 +13,7 @@
 #include "multiplayer/boules_manager.h"
 #include "multiplayer_play/m_boules.h"
 #include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/piece_multi.h"
 #include "play/finitions_boules.h"
 
 namespace game {
@@ -43,17 +44,34 @@ SceneObject& Boule(engine::Engine& e, const char* nom, std::shared_ptr<engine::M
   return o;
 }
 
+std::shared_ptr<engine::Material> Metal(engine::Color couleur) {
+  auto m = std::make_shared<engine::Material>();
+  m->color = couleur;
+  m->metallic = 0.9f;
+  m->smoothness = 0.6f;
+  return m;
+}
+
+// Brass, with a silver heart standing proud of each face; the first one
+// marks tails ("pile").
 SceneObject& Euro(engine::Engine& e) {
   SceneObject& o = e.CreateObject(M::kEuro);
-  auto laiton = std::make_shared<engine::Material>();
-  laiton->color = {0.83f, 0.69f, 0.32f, 1};
-  laiton->metallic = 0.9f;
-  laiton->smoothness = 0.6f;
   o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Cylinder(M::kRayonEuro, M::kEpaisseurEuro, 32),
-                                       std::move(laiton));
+                                       Metal({0.83f, 0.69f, 0.32f, 1}));
   auto& rb = o.AddComponent<engine::Rigidbody>();
+  rb.SetMass(M::kMasseEuro);
   rb.SetUseGravity(false);
-  o.AddComponent<engine::BoxCollider>().SetSize({2 * M::kRayonEuro, M::kEpaisseurEuro, 2 * M::kRayonEuro});
+  auto& box = o.AddComponent<engine::BoxCollider>();
+  box.SetSize({2 * M::kRayonEuro, M::kEpaisseurEuro, 2 * M::kRayonEuro});
+  box.SetMaterial(M::kMatEuro);
+  for (float cote : {1.0f, -1.0f}) {
+    SceneObject& coeur = e.CreateObject(cote > 0 ? "pile" : "face", &o);
+    coeur.transform().SetLocalPosition({0, cote * M::kEpaisseurEuro / 2, 0});
+    coeur.AddComponent<engine::MeshRenderer>(
+        engine::MeshShapes::Cylinder(M::kRayonEuro * 0.65f, M::kEpaisseurEuro * 0.3f, 24),
+        Metal(cote > 0 ? engine::Color{0.86f, 0.87f, 0.9f, 1} : engine::Color{0.7f, 0.71f, 0.74f, 1}));
+  }
+  o.AddComponent<PieceMulti>();
   return o;
 }
 

@@ -31,6 +31,10 @@ class ModelesMulti {
   static constexpr float kRayonBoule = PhysiqueBoules::kRayonBoule;
   static constexpr float kRayonBouchon = PhysiqueBoules::kRayonBouchon;
   static constexpr float kRayonEuro = 0.0116f, kEpaisseurEuro = 0.0023f;
+  // The flip's impulse of 0.5 tosses it at 2 m/s, up and forward; it lands
+  // on the court a metre or so ahead and rests flat, its centre below 0.13.
+  static constexpr float kMasseEuro = 0.25f;
+  static constexpr engine::PhysicsMaterial kMatEuro{0.8f, 0.8f, 0.05f};
   // Dropped balls take `Debut`, ranked ones `Fin`. The drop gives every
   // object mass 1, where the solo's ball is 1.0235 heavier, so the same
   // impulse flies about 5 % farther: a firmer grip and no bounce take it

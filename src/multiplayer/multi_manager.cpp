@@ -12,6 +12,7 @@
 #include "field/calque_traces.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "multiplayer_play/m_viseur.h"
 #include "play/jeux_de_boules.h"
@@ -87,6 +88,7 @@ void MultiManager::Start() {
     // The keep-alive in the background is the realtime client's own.
     Log::Warning("-1");
     Progression::SetNiveauMj(Progression::NiveauMj - 1);
+    AfficheMessage::CoupePlusHuit = false;
   }
 }
 

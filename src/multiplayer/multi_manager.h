@@ -32,6 +32,7 @@ class Texture;
 
 namespace game {
 
+class AfficheMessage;
 class BoulesManager;
 class MCoch;
 class Messagerie;
@@ -95,8 +96,9 @@ class MultiManager : public engine::Component {
 
   // Scene links. Those of components still to come are their objects.
   engine::Ref<MCoch> mCoch;
-  engine::Ref<engine::SceneObject> ct, mcc, miap, iap, mcp, am;
+  engine::Ref<engine::SceneObject> ct, mcc, miap, iap, mcp;
   engine::Ref<PathMonteMulti> pmm;
+  engine::Ref<AfficheMessage> am;
   engine::Ref<MuiJeu> mj;
   engine::Ref<BoulesManager> bm;
   engine::Ref<Messagerie> mes;

@@ -12,6 +12,7 @@
 #include "multiplayer/path_monte_multi.h"
 #include "multiplayer/points_mj.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/alerte_pop.h"
 #include "play/camera_cible_base.h"
@@ -118,7 +119,11 @@ void MultiManager::ChangeScores(int blanc, int noir) {
 void MultiManager::FinDePartie(bool victoire) {
   Fin = true;
   Log::Info("Fin de la partie");
-  if (!Present(am, "AfficheMessage AfficheFinDePartie")) StartRoutine(QuitteApres(5));
+  // The panel shows the end and leaves 5 s later.
+  if (am)
+    am->AfficheFinDePartie(victoire);
+  else
+    StartRoutine(QuitteApres(5));
   const int points = PointsMj::Fin(victoire, ModeHorsLigne);
   if (points == 0) return;
   Log::Warning("+", points);
@@ -139,7 +144,10 @@ void MultiManager::AfficheMasterDeconnecte(bool fin) {
   if (gain.coupe) Log::Warning(equ == 1 ? "1" : "2", ".MASTER DECONNECTE + 2 COUPES");
   else if (!fin) Log::Warning("MASTER DECONNECTE + 1 COUPES");
   Progression::SetNiveauMj(Progression::NiveauMj + gain.points);
-  if (!Present(am, "AfficheMessage AfficheMasterDeconnecte")) StartRoutine(QuitteApres(3));
+  if (am)
+    am->AfficheMasterDeconnecte(gain.coupe);
+  else
+    StartRoutine(QuitteApres(3));
 }
 
 void MultiManager::AfficheSwitchOffLine(const std::string& par, const std::string& de) {
@@ -149,7 +157,7 @@ void MultiManager::AfficheSwitchOffLine(const std::string& par, const std::strin
   Log::Warning(gain.coupe ? (equ == 1 ? "1.SWITCH OFFLINE + 2 COUPES" : "2.SWITCH OFFLINE + 2 COUPES")
                           : "SWITCH OFFLINE + 1 COUPES");
   Progression::SetNiveauMj(Progression::NiveauMj + gain.points);
-  Log::Info("AfficheMessage AfficheRemplace ", par, " par ", de, ": absent, passe");
+  if (am) am->AfficheRemplace(par, de, gain.coupe);
 }
 
 engine::Routine MultiManager::QuitteApres(double secondes) {

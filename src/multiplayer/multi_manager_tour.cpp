@@ -10,6 +10,7 @@
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/mui_jeu.h"
@@ -53,10 +54,13 @@ void MultiManager::FinTos(bool commence, engine::Vec3 /*pos*/, bool pile) {
 engine::Routine MultiManager::WaitRecadreEuro(bool /*commence*/, bool pile) {
   // The result shows once the overhead camera frames the coin.
   co_await engine::Until([] { return !MCamPlan::RecadrEuro; });
-  Log::Info("Resultat tos ", pile ? "Pile" : "Face", " ", Jec ? Jec->nom : std::string());
-  if (Present(am, "AfficheMessage AfficheResultatTos")) co_return;
-  // Without the message panel, the match begins here.
-  DebutPartie();
+  const std::string nom = Jec ? Jec->nom : std::string();
+  Log::Info("Resultat tos ", pile ? "Pile" : "Face", " ", nom);
+  // The panel starts the match once it has shown the result.
+  if (am)
+    am->AfficheResultatTos(pile, nom);
+  else
+    DebutPartie();
 }
 
 void MultiManager::DebutPartie() {
@@ -190,7 +194,7 @@ void MultiManager::BouchonHorsLimite() {
   Log::Info("LANCE COCHE 2");
   Next(true);
   Log::Info("Bouchon hors limite ", TentativesBouchon, " / 3");
-  Present(am, "AfficheMessage AfficheBouchonHosLimite");
+  if (am) am->AfficheBouchonHosLimite();
   if (index >= 0) ChangeTour(index, Jec->ResteBoules, 0);
 }
 

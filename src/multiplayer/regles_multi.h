@@ -28,6 +28,11 @@ constexpr ReglesMode ReglesMulti() {
   r.zTraces = -1.7f;
   r.seuilSonChoc = 0.2f;
   r.centrePlanCroise = true;
+  // The coin spins while high by a step drawn at the flip, is read the
+  // moment it comes down and, held up, where it lies five seconds after.
+  r.pieceTourneParPas = true;
+  r.hauteurPiecePosee = 0.13f;
+  r.attenteMaxPiece = 5;
   r.zEnJeuFinMene = -2.2f;
   r.pointParArrivee = false;
   r.volSurClassementComplet = true;

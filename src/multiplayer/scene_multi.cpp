@@ -22,6 +22,7 @@
 #include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/mswoo.h"
 #include "multiplayer_play/mui_jeu.h"
+#include "multiplayer_play/panneau_multi.h"
 #include "play/camera_cible_base.h"
 #include "play/cameras_scene.h"
 #include "play/commandes_scene.h"
@@ -151,6 +152,7 @@ void SceneMulti::Build(engine::Engine& e) {
   MuiJeu& mui = EcranMulti::Build(e, *mm.CanJeu);
   mui.mm = &mm;
   mm.mj = &mui;
+  PanneauMulti::Build(e, mm, mui);
   PathMonteMulti& vol = Vol(e, main, camera.object());
   mm.pmm = &vol;
   mui.pmm = &vol;

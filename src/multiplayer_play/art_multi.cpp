@@ -129,4 +129,42 @@ ArtMulti::Dessin ArtMulti::Boule(int jeu, bool blanche) {
   }));
 }
 
+ArtMulti::Dessin ArtMulti::Manque() {
+  return EnSprite(Peins(kIcone, kIcone, [](Vec2 p) {
+    const Vec2 c{kIcone / 2.0f, kIcone / 2.0f};
+    Color out = Avec({0, 0, 0, 0.4f}, Couvre(Cercle(p, c + Vec2{1, -2}, 27)));
+    out = Sur(out, Avec({0.8f, 0.15f, 0.1f, 1}, Couvre(Cercle(p, c, 27))));
+    out = Sur(out, Avec({1, 1, 1, 0.9f}, Couvre(std::abs(Cercle(p, c, 25)) - 1.2f)));
+    return Sur(out, Avec({1, 1, 1, 1}, Couvre(Segment(p, {19, 32}, {45, 32}) - 4)));
+  }));
+}
+
+ArtMulti::Dessin ArtMulti::Coupe() {
+  return EnSprite(Peins(kIcone, kIcone, [](Vec2 p) {
+    // A bowl on a stem and a foot, with two handles; lit from the left.
+    const float bol = std::max(Cercle(p, {32, 44}, 17), p.y - 54);
+    const float anses = std::min(std::abs(Cercle(p, {15, 44}, 6)) - 2, std::abs(Cercle(p, {49, 44}, 6)) - 2);
+    const float pied = std::min(Segment(p, {32, 27}, {32, 14}) - 3, RectArrondi(p, {32, 9}, {12, 3.5f}, 2));
+    const float forme = std::min({bol, std::max(anses, 40 - p.y), pied});
+    const float lumiere = std::clamp((48 - p.x) / 32, 0.0f, 1.0f);
+    const Color or_ = Melange({0.78f, 0.55f, 0.1f, 1}, {1, 0.88f, 0.4f, 1}, lumiere);
+    Color out = Avec({0, 0, 0, 0.35f}, Couvre(forme - 1.5f));
+    out = Sur(out, Avec(or_, Couvre(forme)));
+    return Sur(out, Avec({1, 1, 0.85f, 0.7f}, Couvre(Segment(p, {24, 50}, {26, 38}) - 1.5f) * Couvre(bol)));
+  }));
+}
+
+ArtMulti::Dessin ArtMulti::Carton() {
+  return EnSprite(Peins(48, 64, [](Vec2 p) {
+    // Held a little askew, as a referee shows it.
+    const Vec2 c{24, 32};
+    const float a = 0.12f, co = std::cos(a), si = std::sin(a);
+    const Vec2 q{c.x + (p.x - c.x) * co - (p.y - c.y) * si, c.y + (p.x - c.x) * si + (p.y - c.y) * co};
+    const float carte = RectArrondi(q, c, {17, 25}, 3);
+    Color out = Avec({0, 0, 0, 0.35f}, Couvre(carte - 1.5f));
+    out = Sur(out, Avec({1, 0.84f, 0.08f, 1}, Couvre(carte)));
+    return Sur(out, Avec({1, 0.95f, 0.6f, 0.8f}, Couvre(std::abs(carte + 2.5f) - 0.8f)));
+  }));
+}
+
 }  // namespace game

@@ -1,7 +1,8 @@
 // The multiplayer screen's own pictures, drawn in code in the match screen's
 // style: the owner icons (this device's or the master's player, a player on
 // this screen, a remote player, the computer), the turn frames of the taller
-// and the six-player panels, and a ball icon per set and side.
+// and the six-player panels, a ball icon per set and side, and the
+// message panel's badge, cup and yellow card.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,11 @@ class ArtMulti {
   static Dessin CadreTour(float rapport);
   // A steel ball of set 0 to 4 with its grooves, light or dark.
   static Dessin Boule(int jeu, bool blanche);
+  // The panel's pictures: the badge beside a missed turn's ball (one ball
+  // fewer), the cup of the bonus bubble and the yellow card of a penalty.
+  static Dessin Manque();
+  static Dessin Coupe();
+  static Dessin Carton();
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ struct Sprite;
 
 namespace game {
 
+class AfficheMessage;
 class MCamPlan;
 class MultiManager;
 class PathMonteMulti;
@@ -41,9 +42,9 @@ class MuiJeu : public engine::Component {
   static constexpr float kAttenteScores = 1;  // the totals alone, before the panels come back
   static constexpr float kPasDescente = 0.7f;
 
-  // Scene values. The message panel is its object until its component comes.
+  // Scene values.
   engine::Ref<PathMonteMulti> pmm;
-  Objet am;
+  engine::Ref<AfficheMessage> am;
   engine::Ref<MCamPlan> mcp;
   engine::Ref<MultiManager> mm;
   SpritePtr texTire, texPointe, Cadre1, Cadre2;

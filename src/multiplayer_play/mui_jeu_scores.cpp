@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer/roles_partie.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/format_ecran.h"
 #include "multiplayer_play/mui_jeu.h"
@@ -58,7 +60,32 @@ void MuiJeu::RetourCamPlan() {
   if (mcp) mcp->Zoom();
 }
 
-void MuiJeu::RetourPause() { Log::Info("AfficheMessage Pause: absent, passe"); }
+void MuiJeu::RetourPause() {
+  if (!am) {
+    Log::Info("AfficheMessage Pause: absent, passe");
+    return;
+  }
+  using T = AfficheMessage::Types;
+  AfficheMessage::Pause = !AfficheMessage::Pause;
+  auto* image = CadreTour ? CadreTour->GetComponent<engine::UiImage>() : nullptr;
+  if (AfficheMessage::Pause) {
+    am->Affichage = static_cast<int>(T::Pause);
+    Active(UiBase.get(), false);
+    Active(Conteneur(), false);
+    if (image) image->SetEnabled(false);
+  } else {
+    // Before the toss is called, the device that calls it goes back to the choice.
+    const bool choix = RolesPartie::CoteMaitre(engine()) && !am->choixTosFait;
+    if (choix)
+      am->AfficheChoixTos();
+    else
+      am->Affichage = static_cast<int>(T::Vide);
+    Active(UiBase.get(), true);
+    Active(Conteneur(), true);
+    if (image) image->SetEnabled(!choix);
+  }
+  am->Afficheur();
+}
 
 void MuiJeu::AfficheTirePointe(bool montre) {
   Active(FondTirePointe.get(), montre);

@@ -66,6 +66,11 @@ struct ReglesMode {
   bool murmurePlan = true;         // the enlarged view raises the crowd's murmur
   bool centrePlanCroise = false;   // a view wider than the court pans to its centre
 
+  // Coin toss.
+  bool pieceTourneParPas = false;  // spins by a step drawn at the flip while high, not by 10 until a drawn time
+  float hauteurPiecePosee = -std::numeric_limits<float>::infinity();  // read at the first frame below; else at rest
+  float attenteMaxPiece = std::numeric_limits<float>::infinity();  // read where it lies this long after the flip
+
   // Input.
   float hauteurViseeTactile = 0.125f;  // a finger's aim height on the ground
   float hauteurBandeau = 0.2f;         // the bottom strip that cancels, in screen heights

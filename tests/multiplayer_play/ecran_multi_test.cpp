@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "profile/progression.h"
@@ -86,8 +87,13 @@ TEST_F(Clics, TheButtonsAnswerTheMouse) {
   EXPECT_FALSE(MuiJeu::Tire);
   EXPECT_EQ(face->sprite(), ui().texPointe);
 
+  // The pause menu opens over a hidden screen, and closes back to the toss choice.
   Clique(ui().BoutonPause);
-  EXPECT_TRUE(log.Contains("AfficheMessage Pause: absent, passe"));
+  EXPECT_EQ(ui().am->Etat(), game::AfficheMessage::Types::Pause);
+  EXPECT_FALSE(ui().UiBase->activeSelf());
+  Clique(ui().BoutonPause);
+  EXPECT_EQ(ui().am->Etat(), game::AfficheMessage::Types::ChoixTos);
+  EXPECT_TRUE(ui().UiBase->activeSelf());
 
   game::Progression::UseCibleUI(false);
   Clique(ui().BoutonCamPlan);

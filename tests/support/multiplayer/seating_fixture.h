@@ -54,10 +54,11 @@ class SeatingFixture : public PartieFixture<MultiManager> {
   int Tour() const { return MultiManager::IndexDe(MultiManager::Jec); }
   int IndexBec() { return bm().IndexDans(MultiManager::Bec.get()); }
 
-  // The toss over, won by the side of seat 0: the first jack is in hand.
+  // The toss over, won by the side of seat 0: the result shows for two
+  // seconds, then the first jack is in hand.
   void Commence(bool commence = true) {
     controleur().FinTos(commence, {}, true);
-    ASSERT_TRUE(te.RunUntil([&] { return MultiManager::Bec == bm().Coch; }, 60));
+    ASSERT_TRUE(te.RunUntil([&] { return MultiManager::Bec == bm().Coch; }, 150));
   }
 
   // The object in hand released and laid at rest at (x, z) on the ground.
