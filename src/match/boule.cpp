@@ -9,7 +9,7 @@
 #include "match/bouchon.h"
 #include "match/cam_plan.h"
 #include "match/carreau.h"
-#include "match/ia_noms.h"
+#include "play/ia_noms.h"
 #include "match/ia_principal.h"
 #include "match/ia_propose.h"
 #include "match/viseur.h"

@@ -1,54 +1,22 @@
-// The path test of one candidate throw of the computer: it completes the
-// candidate's aim point, works out the stretch of court the ball must find
-// free, and sweeps it with three parallel rays against the balls, one ray per
-// physics step. The verdict goes back to IAPropose three physics steps after
-// the candidate came, whether it was tested or refused on its geometry.
+// The solo computer's path test: the shared test against the solo's balls,
+// the "tir pousse" side test over the computer's black balls.
 #pragma once
 
-#include <string>
+#include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/vec.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "match/mode_ia_solo.h"
+#include "play/ia_valide_base.h"
 
 namespace game {
 
-class IAValide : public engine::Component {
+class IAValide final : public IAValideBase<ModeIASolo> {
  public:
-  // The settings of the candidate under test; the accepted one's are thrown.
-  static inline bool Tire = false;
-  static inline engine::Vec3 Position;
-  static inline engine::Vec2 Effet;
-  static inline engine::Vec3 Hitpoint;  // where the last blocking ray met a ball
-
   engine::Ref<engine::SceneObject> Main;
-  engine::Ref<engine::SceneObject> Guide;
-  float largeurBoule = 0;  // the outer rays' offset from the centre one
-  engine::Ref<engine::SceneObject> Bouchon;
-  std::string solution;
 
-  // Tests candidate `sol` and reports its verdict.
-  void Valide(const std::string& sol);
-
-  // The path from `de` to `a`, when the candidate has one.
-  struct Chemin {
-    bool teste = false;
-    engine::Vec3 de, a;
-  };
-  // Completes Position for `sol` and gives its path; false when the
-  // candidate is refused without a path.
-  bool Calcule(const std::string& sol, Chemin& chemin);
-  // Ray `i` (0 centre, 1 right, 2 left) of the path from `de` to `a`:
-  // whether it meets a ball first.
-  bool Rayon(int i, engine::Vec3 de, engine::Vec3 a);
-
- private:
-  engine::Routine Raycastest(engine::Vec3 GuideBase, engine::Vec3 Cible);
-  engine::Routine WaitAnnule(std::string sol);
+ protected:
+  engine::SceneObject* TrouveBouchon() override;
+  std::vector<engine::Ref<engine::SceneObject>> BoulesPropres() const override;
 };
 
 }  // namespace game
