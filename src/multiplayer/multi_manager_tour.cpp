@@ -13,6 +13,7 @@
 #include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/m_ia_principal.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
@@ -139,7 +140,7 @@ void MultiManager::Next(bool bouchon) {
   }
   if (Jec && Jec->owner == kOwnerOrdinateur) {
     MonTour = false;
-    Present(iap, "MIAPrincipal Dropped");
+    if (MIAPrincipal* ia = MIAPrincipal::De(iap)) ia->Dropped();
   }
 }
 

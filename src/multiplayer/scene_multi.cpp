@@ -17,6 +17,9 @@
 #include "multiplayer_play/col_multi.h"
 #include "multiplayer_play/ecran_multi.h"
 #include "multiplayer_play/m_cam_cible.h"
+#include "multiplayer_play/m_ia_principal.h"
+#include "multiplayer_play/m_ia_propose.h"
+#include "multiplayer_play/m_ia_valide.h"
 #include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/m_input.h"
 #include "multiplayer_play/m_viseur.h"
@@ -56,6 +59,8 @@ struct Valeurs {
   static constexpr float kEchelleVol = 1;
   static constexpr Vec3 kViseurDepart{0, 0, 5};
   static constexpr float kHauteurVise = 0.2f;  // the bottom strip, as a fraction of the screen height
+  // The computer's side rays, one ball radius off its centre ray.
+  static constexpr float kLargeurRayonsIA = ModelesMulti::kRayonBoule;
 };
 
 constexpr const char* kAlerte = "MAlertePop";
@@ -119,6 +124,29 @@ void Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObje
   input.hauteurVise = Valeurs::kHauteurVise;
 }
 
+// The computer players' three components on "IA", sharing its guide; the
+// aim marker is an empty object the reticle is moved toward.
+void Ordinateur(engine::Engine& e, MultiManager& mm, BoulesManager& bm, MViseur& viseur) {
+  SceneObject& ia = e.CreateObject("IA");
+  SceneObject& guide = e.CreateObject("Guide", &ia);
+  SceneObject& cible = e.CreateObject("CibleIA");
+  MIAPrincipal& principal = ia.AddComponent<MIAPrincipal>();
+  principal.mm = &mm;
+  principal.bm = &bm;
+  principal.Mvis = &viseur;
+  principal.viseur = &cible;
+  principal.Guide = &guide;
+  MIAPropose& propose = ia.AddComponent<MIAPropose>();
+  propose.bm = &bm;
+  propose.mm = &mm;
+  propose.Guide = &guide;
+  MIAValide& valide = ia.AddComponent<MIAValide>();
+  valide.bm = &bm;
+  valide.Guide = &guide;
+  valide.largeurBoule = Valeurs::kLargeurRayonsIA;
+  mm.iap = mm.miap = &ia;
+}
+
 }  // namespace
 
 void SceneMulti::Register(engine::Engine& engine) {
@@ -167,6 +195,7 @@ void SceneMulti::Build(engine::Engine& e) {
   mm.rend = traces.rend;
   mm.colli = traces.colli;
   Commandes(e, main, mm, viseur.object());
+  Ordinateur(e, mm, bm, viseur);
 }
 
 }  // namespace game

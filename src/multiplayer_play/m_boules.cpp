@@ -10,6 +10,7 @@
 #include "multiplayer/roles_partie.h"
 #include "multiplayer_play/jet_multi.h"
 #include "multiplayer_play/m_coch.h"
+#include "multiplayer_play/m_ia_propose.h"
 #include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/mcarreau.h"
 #include "multiplayer_play/texte_vecteur.h"
@@ -58,10 +59,10 @@ Jet MBoules::Vise(float distance, bool pointe) {
   const float s = v && v->CercleViseur ? v->CercleViseur->transform().localScale().x : 0;
   const Mjoueur& j = *MM::Jec;
   const bool ordinateur = j.owner == kOwnerOrdinateur;
-  // The computer's chosen throw comes with its proposals.
-  if (!fixe && ordinateur && mm) MM::Present(mm->miap, "MIAPropose Solution");
+  // The computer's error follows the throw it chose.
+  const MIAPropose* propose = ordinateur && mm && mm->miap ? mm->miap->GetComponent<MIAPropose>() : nullptr;
   if (!fixe && !ordinateur && !pointe) Log::Info("rond.transform.localScale.x ", s);
-  return JetMulti::Cree(distance, !pointe, fixe, j, std::string(), s);
+  return JetMulti::Cree(distance, !pointe, fixe, j, propose ? propose->Solution : std::string(), s);
 }
 
 void MBoules::PrepareCoups(bool tire) {

@@ -99,7 +99,7 @@ TEST_F(SceneMulti, AComputerSeatIsNotThisDevicesTurn) {
   Commence(false);  // this device's black side lost the toss
   EXPECT_EQ(Tour(), 0);
   EXPECT_FALSE(MultiManager::MonTour);
-  EXPECT_TRUE(log.Contains("MIAPrincipal Dropped: absent"));
+  EXPECT_TRUE(log.Contains("LanceCoch() ")) << "the computer throws the jack";
   te.Step(1);
   EXPECT_TRUE(eng().FindAllWithTag("bordure").empty()) << "no marks for another's jack";
 }
