@@ -4,9 +4,11 @@
 // accepted. The frames the turn spends waiting between candidates are left
 // out; the figure is the CPU time of the decision itself. Three courts: an
 // empty one, the jack behind a wall of balls, and the player's ball close
-// to the jack with a black ball behind it and a white one in front.
+// to the jack with a black ball behind it and a white one in front. The
+// same courts again under the multiplayer rules, the computer on black.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,17 +21,27 @@
 #include "match/ia_valide.h"
 #include "match/principal.h"
 #include "match/scene_solo.h"
+#include "multiplayer/boules_manager.h"
+#include "multiplayer/multi_manager.h"
+#include "multiplayer/scene_multi.h"
+#include "multiplayer/sieges_directs.h"
+#include "multiplayer_play/m_ia_liste.h"
+#include "multiplayer_play/m_ia_principal.h"
+#include "multiplayer_play/m_ia_propose.h"
+#include "multiplayer_play/m_ia_valide.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
+#include "room/codes_sieges.h"
+#include "room/placement.h"
 #include "bench_folder.h"
 
 namespace {
 
 using engine::SceneObject;
 using engine::Vec3;
-using game::IAList;
+using game::MultiManager;
 using game::Principal;
 
 constexpr double kFrame = 1.0 / 30;
@@ -45,6 +57,29 @@ const Court kCourts[] = {
     {2, {0, 0.015f, 6}, {{0, 0.0375f, 5.4f}}, {{-0.08f, 0.0375f, 5.4f}, {0.08f, 0.0375f, 5.4f}}},
     {12, {0, 0.015f, 5.5f}, {{0, 0.0375f, 5.9f}, {0.1f, 0.0375f, 5.0f}}, {{0.3f, 0.0375f, 5.9f}}},
 };
+
+// The candidates taken up in order until one is accepted, as the routines
+// would without their waits.
+template <class Propose, class Valide>
+int Candidats(Propose& propose, Valide& valide, engine::Transform& guide) {
+  propose.LitSituation();
+  Propose::Solutions.clear();
+  propose.SolutionsTestees.clear();
+  Propose::Liste::MakeList();
+  for (const std::string& sol : Propose::Solutions) {
+    propose.Solution = sol;
+    propose.SolutionsTestees.push_back(sol);
+    if (!propose.Preliminaires(sol)) continue;
+    const Vec3 p = Valide::Position;
+    guide.LookAt({p.x, game::IAPrincipal::kHauteurGuide, p.z});
+    typename Valide::Chemin chemin;
+    if (!valide.Calcule(sol, chemin) || !chemin.teste) continue;
+    bool libre = true;
+    for (int i = 0; i < 3; ++i) libre = !valide.Rayon(i, chemin.de, chemin.a) && libre;
+    if (libre) break;
+  }
+  return static_cast<int>(propose.SolutionsTestees.size());
+}
 
 class Partie {
  public:
@@ -84,23 +119,7 @@ class Partie {
     guide.SetPosition({depart.x, game::IAPrincipal::kHauteurGuide, depart.z});
     const Vec3 j = game::IAPrincipal::Coch->transform().position();
     guide.LookAt({j.x, game::IAPrincipal::kHauteurGuide, j.z});
-    propose_->LitSituation();
-    IAList::Solutions.clear();
-    propose_->SolutionsTestees.clear();
-    IAList::MakeList();
-    for (const std::string& sol : IAList::Solutions) {
-      propose_->Solution = sol;
-      propose_->SolutionsTestees.push_back(sol);
-      if (!propose_->Preliminaires(sol)) continue;
-      const Vec3 p = game::IAValide::Position;
-      guide.LookAt({p.x, game::IAPrincipal::kHauteurGuide, p.z});
-      game::IAValide::Chemin chemin;
-      if (!valide_->Calcule(sol, chemin) || !chemin.teste) continue;
-      bool libre = true;
-      for (int i = 0; i < 3; ++i) libre = !valide_->Rayon(i, chemin.de, chemin.a) && libre;
-      if (libre) break;
-    }
-    return static_cast<int>(propose_->SolutionsTestees.size());
+    return Candidats(*propose_, *valide_, guide);
   }
   const std::string& Dernier() const { return propose_->Solution; }
 
@@ -142,13 +161,85 @@ class Partie {
   game::IAValide* valide_ = nullptr;
 };
 
+// The same courts in the multiplayer match: a same-screen player on white,
+// the computer on black at the court's level, its ball set the style the
+// solo's level would give.
+class PartieMulti {
+ public:
+  explicit PartieMulti(const Court& court) {
+    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_.path() / "data", dossier_.path() / "state"));
+    game::Fader::Fading = false;
+    game::ProfileScenes::Register(engine_);
+    game::SceneMulti::Register(engine_);
+    game::SiegesDirects::Remplit({game::kOwnerMemeEcran, game::kOwnerOrdinateur});
+    const MultiManager::Joueur ia = MultiManager::ListeJeu[1];
+    ia->niv = court.level;
+    ia->bou = game::IAPrincipal::TypeDuNiveau(court.level);
+    engine_.LoadSceneNow(game::SceneMulti::kNumero);
+    for (int i = 0; i < 2; ++i) engine_.RunFrame(kFrame);
+    bm_ = engine_.FindComponent<game::BoulesManager>();
+    SceneObject& objet = *engine_.Find("IA");
+    ia_ = objet.GetComponent<game::MIAPrincipal>();
+    propose_ = objet.GetComponent<game::MIAPropose>();
+    valide_ = objet.GetComponent<game::MIAValide>();
+    Pose(*bm_->Coch, court.coch);
+    for (std::size_t i = 0; i < court.blanches.size(); ++i) Pose(*bm_->Collection[1 + i], court.blanches[i]);
+    for (std::size_t i = 0; i < court.noires.size(); ++i) Pose(*bm_->Collection[7 + i], court.noires[i]);
+    engine_.RunFrame(kFrame);
+    const Vec3 j = bm_->Coch->transform().position();
+    bm_->Classement.clear();
+    for (std::size_t i = 1; i < bm_->Collection.size(); ++i)
+      if (bm_->Collection[i]->transform().position().z > game::MIAValide::kZEnJeu)
+        bm_->Classement.push_back(bm_->Collection[i]);
+    std::sort(bm_->Classement.begin(), bm_->Classement.end(), [&](const auto& a, const auto& b) {
+      return Vec3::Distance(a->transform().position(), j) < Vec3::Distance(b->transform().position(), j);
+    });
+    ia->ResteBoules = 2;
+    MultiManager::ListeJeu[0]->ResteBoules = 1;
+    MultiManager::Jec = ia;
+    ia_->Type = game::ModeIAMulti::StyleDe(*ia);
+  }
+  ~PartieMulti() { game::Placement::Reset(); }
+
+  int Decide() {
+    engine::Transform& guide = ia_->Guide->transform();
+    const Vec3 depart = bm_->DropPoint;
+    guide.SetPosition({depart.x, game::MIAPrincipal::kHauteurGuide, depart.z});
+    const Vec3 j = bm_->Coch->transform().position();
+    guide.LookAt({j.x, game::MIAPrincipal::kHauteurGuide, j.z});
+    return Candidats(*propose_, *valide_, guide);
+  }
+  const std::string& Dernier() const { return propose_->Solution; }
+
+ private:
+  static void Pose(SceneObject& o, Vec3 p) {
+    o.SetActive(true);
+    o.transform().SetPosition(p);
+    if (auto* rb = o.GetComponent<engine::Rigidbody>()) rb->SetVelocity({});
+  }
+
+  BenchFolder dossier_{"ai-decision-multi-bench"};
+  engine::Engine engine_;
+  game::BoulesManager* bm_ = nullptr;
+  game::MIAPrincipal* ia_ = nullptr;
+  game::MIAPropose* propose_ = nullptr;
+  game::MIAValide* valide_ = nullptr;
+};
+
+template <class P>
 void BM_AIDecision(benchmark::State& state) {
-  Partie partie(kCourts[state.range(0)]);
+  P partie(kCourts[state.range(0)]);
   int candidats = 0;
   for (auto _ : state) candidats = partie.Decide();
   state.counters["candidates"] = candidats;
   state.SetLabel(partie.Dernier());  // the throw chosen, or the list's last when none is
 }
-BENCHMARK(BM_AIDecision)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AIDecision, Partie)->Name("BM_AIDecision")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AIDecision, PartieMulti)
+    ->Name("BM_AIDecisionMulti")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

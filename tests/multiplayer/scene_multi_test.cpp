@@ -186,7 +186,7 @@ TEST_F(SceneMulti, TheFirstBallAfterAScoredMeneFollowsTheNewJack) {
 }
 
 TEST_F(SceneMulti, EveryBallOutOfPlaySetsTheMeneScoreToZero) {
-  Assoit({1, -2}, 0);
+  Assoit({1, -1}, 0);
   Charge();
   Commence();
   ASSERT_TRUE(Joue(0, 5));

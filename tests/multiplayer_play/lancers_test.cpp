@@ -48,7 +48,7 @@ TEST_F(Lancers, AZeroErrorPointRestsOnTheArrowsCircleForEverySet) {
   for (int jeu = 0; jeu <= 4; ++jeu)
     for (const Cas& c : cases) {
       // The jack out of the way, at the zone's far left.
-      Mene({1, -2}, 0, -0.95f, 6.8f, {jeu, jeu});
+      Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
       Cercle(0.3f, true);
       SceneObject& boule = *MultiManager::Bec;
       Pointe(c.cible);
@@ -62,7 +62,7 @@ TEST_F(Lancers, AZeroErrorPointRestsOnTheArrowsCircleForEverySet) {
 TEST_F(Lancers, AShotStraightAtABallStopsAsACarreauWithASmallRebound) {
   // The hardest set, 0.98: its rebound's push is at most 0.02 of the bare one.
   for (int jeu : {3}) {
-    Mene({1, -2}, 0, -0.95f, 6.8f, {jeu, jeu});
+    Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
     SceneObject& cible = *MultiManager::Bec;
     ASSERT_TRUE(Joue(0, 4));
     const Vec3 place = cible.transform().position();
@@ -85,7 +85,7 @@ TEST_F(Lancers, ASwipeBendsAPointUntilItLands) {
   // and with one that arrives after the first ground contact.
   enum class Effet { Aucun, EnVol, Tard };
   auto repos = [&](Effet effet) {
-    Mene({1, -2}, 0, -0.95f, 6.8f, {2, 2});
+    Mene({1, -1}, 0, -0.95f, 6.8f, {2, 2});
     Cercle(0.3f, true);
     SceneObject& boule = *MultiManager::Bec;
     MBoules& b = EnMain();
@@ -104,7 +104,7 @@ TEST_F(Lancers, ASwipeBendsAPointUntilItLands) {
 }
 
 TEST_F(Lancers, TheHeavyJackTurnsNormalWhenAnotherBallMoves) {
-  Mene({1, -2}, 0, 0, 5);
+  Mene({1, -1}, 0, 0, 5);
   SceneObject& cible = *MultiManager::Bec;
   ASSERT_TRUE(Joue(0, 4));
   Cercle(0.3f, true);
@@ -119,7 +119,7 @@ TEST_F(Lancers, TheHeavyJackTurnsNormalWhenAnotherBallMoves) {
 }
 
 TEST_F(Lancers, TheOutOfPlayVolumesParkABallAndKillTheJack) {
-  Mene({1, -2}, 0, 0, 5);
+  Mene({1, -1}, 0, 0, 5);
   ASSERT_TRUE(Joue(0.2f, 4));
   SceneObject& boule = *MultiManager::ListeJeu[0]->Boules[2];
   ASSERT_GT(boule.transform().position().z, 3.9f);
@@ -139,7 +139,7 @@ TEST_F(Lancers, TheOutOfPlayVolumesParkABallAndKillTheJack) {
 }
 
 TEST_F(Lancers, ARollingBallMarksTheGroundBeyondTheLine) {
-  Mene({1, -2}, 0, -0.95f, 6.8f);
+  Mene({1, -1}, 0, -0.95f, 6.8f);
   auto blancs = [&] {
     const engine::Texture& t = *controleur().tex2;
     int n = 0;

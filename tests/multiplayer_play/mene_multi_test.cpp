@@ -46,7 +46,7 @@ TEST_F(MeneMulti, EveryFormatPlaysFromTheJackToTheLastBall) {
     std::vector<int> owners;
     int boules;  // each
   };
-  const Cas cases[] = {{0, {1, -2}, 3}, {1, {1, -2}, 6}, {2, {1, -2, -2, -2}, 3}, {3, {1, -2, -2, -2, -2, -2}, 2}};
+  const Cas cases[] = {{0, {1, -1}, 3}, {1, {1, -1}, 6}, {2, {1, -1, -1, -1}, 3}, {3, {1, -1, -1, -1, -1, -1}, 2}};
   for (const Cas& c : cases) {
     Assoit(c.owners, c.mode);
     Charge();
