@@ -32,8 +32,9 @@ namespace {
 struct Valeurs {
   static constexpr float kHauteurPlan = 2;
   static constexpr float kTaillePlan = 0.7f;  // the minimap's half height: the circle and its balls
-  // The circles, from the first throw to the fourth, at a ball's centre height.
-  static constexpr float kZCibles[ELogic::kCibles] = {3, 4.5f, 6, 7.5f};
+  // The circles, from the first throw to the fourth, at a ball's centre
+  // height; the farthest ring keeps short of the court's back line.
+  static constexpr float kZCibles[ELogic::kCibles] = {3, 4.25f, 5.5f, 6.75f};
   static constexpr float kHautCible = BuildScene::kHautSol + ModelesEntrainement::kRayonBoule;
   static constexpr float kRayonCercle = 0.5f, kLargeurTrait = 0.04f;
   static constexpr float kTimerFin = 2;

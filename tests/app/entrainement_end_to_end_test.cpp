@@ -1,26 +1,31 @@
 // A person plays whole training series with the mouse, through the app's UI
-// and the training's own input: the training menu's kind and full-series
-// buttons, every throw pressed on the court and let go, the results panel
-// and the new-record panels, and the menu back at the end. A second run on
-// the same data folder finds the four records and measures a series
-// against them.
+// and the training's own input: the main menu's carousel to the training,
+// the training menu's kind and full-series buttons, every throw pressed on
+// the court and let go, the results panel and the new-record panels, and
+// the training menu's back button to the carousel at the end. A second run
+// on the same data folder finds the four records and measures a series
+// against them. The pause menu's tutorial button leads to the tutorial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "auditeur.h"
 #include "engine/core/engine.h"
 #include "field/build_scene.h"
-#include "play/widgets.h"
+#include "joueur_menu.h"
 #include "joueur_solo.h"
+#include "menu/menu_principal.h"
+#include "menu/scroll_menu.h"
+#include "play/widgets.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
 #include "support/temp_dir.h"
 #include "training/e_jeu.h"
 #include "training/e_logic.h"
 #include "training/eui.h"
-#include "training/scene_entrainement.h"
+#include "tutorial/messages_tuto.h"
 
 namespace app {
 namespace {
@@ -30,18 +35,33 @@ using engine::Vec2;
 using engine::Vec3;
 using game::ELogic;
 using game::EUI;
+using game::MenuPrincipal;
 using Etat = game::ELogic::Etat;
 
 class JoueurEntrainement {
  public:
   static constexpr int kMaxFrames = 40000;
   static constexpr int kOkResultats = 7, kOkRecord = 5;
+  static constexpr int kEntree = 0;  // the carousel's training entry
 
-  explicit JoueurEntrainement(const std::filesystem::path& dossier) : j(1280, 720, false, &dossier) {
-    j.eng().LoadSceneNow(game::SceneEntrainement::kNumero);
-    // The screen reads the profile when it starts, at the first frame.
-    j.te.Step(2);
-    j.te.RunUntil([&] { return Montre(ecran().Partie(EUI::kMenu)) && !game::Fader::Fading; }, 300);
+  explicit JoueurEntrainement(const std::filesystem::path& dossier)
+      : j(1280, 720, false, &dossier), menu(j), oreille(Auditeur::Ecoute(j.eng())) {
+    j.store().SetString("PlayerName", "Marius");
+    MenuPrincipal::FinIntro = false;
+  }
+
+  // From the main menu's carousel to the training menu; what is heard
+  // from there on is the training's.
+  bool Entre() {
+    const bool entre = menu.Ouvre() && menu.Choisit(kEntree) && menu.Arrive(MenuPrincipal::kEntrainement) &&
+                       j.te.RunUntil([&] { return Montre(ecran().Partie(EUI::kMenu)) && !game::Fader::Fading; }, 300);
+    oreille.entendus.clear();
+    return entre;
+  }
+  // The training menu's back button, to the carousel centred on the training.
+  bool Sort() {
+    j.Clique(*ecran().DuMenu(EUI::kRetour));
+    return menu.Arrive(MenuPrincipal::kMenu, 300) && menu.Ouvre() && menu.carrousel().Position == kEntree;
   }
 
   EUI& ecran() { return *j.eng().FindComponent<EUI>(); }
@@ -92,6 +112,8 @@ class JoueurEntrainement {
   }
 
   JoueurSolo j;
+  JoueurMenu menu;
+  Auditeur& oreille;
   int lancers = 0, resultats = 0, records = 0;
 };
 
@@ -110,6 +132,7 @@ TEST(EntrainementEndToEnd, FullSeriesOfEachKindKeepTheirRecordsAcrossARestart) {
   float dernierScore = 0, dernierePrecision = 0;
   {
     JoueurEntrainement e(dossier.path());
+    ASSERT_TRUE(e.Entre());
     for (bool tir : {true, false}) {
       ASSERT_TRUE(e.Serie(tir)) << (tir ? "shooting" : "pointing") << ", state " << static_cast<int>(e.logic().etat)
                                 << ", throws " << e.lancers;
@@ -117,6 +140,9 @@ TEST(EntrainementEndToEnd, FullSeriesOfEachKindKeepTheirRecordsAcrossARestart) {
       EXPECT_EQ(e.resultats, 1);
       EXPECT_GE(e.records, 1) << "a first series on a fresh profile sets a record";
     }
+    ASSERT_TRUE(e.Sort());
+    for (const char* son : {"click", "cigales", "carreau", "pouet"})
+      EXPECT_TRUE(e.oreille.Entendu(son)) << son << " among " << ::testing::PrintToString(e.oreille.entendus);
     avant = Stockes(e.j);
     EXPECT_GT(avant.score + avant.precision, 0);
     EXPECT_GT(avant.scorePointe + avant.precisionPointe, 0);
@@ -124,6 +150,7 @@ TEST(EntrainementEndToEnd, FullSeriesOfEachKindKeepTheirRecordsAcrossARestart) {
     EXPECT_FLOAT_EQ(avant.precisionPointe, game::Progression::RecordPrecisionPointe);
   }
   JoueurEntrainement e(dossier.path());
+  ASSERT_TRUE(e.Entre());
   EXPECT_FLOAT_EQ(game::Progression::RecordScore, avant.score);
   EXPECT_FLOAT_EQ(game::Progression::RecordPrecision, avant.precision);
   EXPECT_FLOAT_EQ(game::Progression::RecordScorePointe, avant.scorePointe);
@@ -140,6 +167,34 @@ TEST(EntrainementEndToEnd, FullSeriesOfEachKindKeepTheirRecordsAcrossARestart) {
   EXPECT_FLOAT_EQ(apres.precision, std::max(avant.precision, dernierePrecision));
   EXPECT_FLOAT_EQ(apres.scorePointe, avant.scorePointe) << "pointing's records stay";
   EXPECT_FLOAT_EQ(apres.precisionPointe, avant.precisionPointe);
+  EXPECT_TRUE(e.Sort());
+}
+
+// Paused in a trial, the tutorial button leads to the tutorial's chapter
+// menu in running time, and that menu's back button to the carousel.
+TEST(EntrainementEndToEnd, ThePausesTutorialButtonLeadsToTheTutorial) {
+  testing_support::TempDir dossier;
+  JoueurEntrainement e(dossier.path());
+  ASSERT_TRUE(e.Entre());
+  e.j.Clique(*e.ecran().DuMenu(EUI::kEpreuve1));
+  ASSERT_TRUE(e.j.te.RunUntil([&] { return JoueurEntrainement::Montre(e.ecran().Partie(EUI::kBoutonPause)); }, 300));
+  e.j.Clique(*e.ecran().Partie(EUI::kBoutonPause));
+  SceneObject* tuto = game::Enfant(e.ecran().Partie(EUI::kPause), EUI::kTuto);
+  ASSERT_TRUE(JoueurEntrainement::Montre(tuto)) << "the pause menu is open";
+  EXPECT_EQ(e.j.eng().time().timeScale, 0);
+  e.j.Clique(*tuto);
+  ASSERT_TRUE(e.menu.Arrive(MenuPrincipal::kTuto, 300));
+  EXPECT_EQ(e.j.eng().time().timeScale, 1);
+  game::MessagesTuto* messages = nullptr;
+  ASSERT_TRUE(e.j.te.RunUntil(
+      [&] {
+        messages = e.j.eng().FindComponent<game::MessagesTuto>();
+        return messages && messages->Affichage == game::MessagesTuto::kChapitres && !game::Fader::Fading;
+      },
+      300));
+  constexpr int kRetourChapitres = 22;
+  e.j.Clique(*messages->UIMessage[kRetourChapitres]);
+  EXPECT_TRUE(e.menu.Arrive(MenuPrincipal::kMenu, 300) && e.menu.Ouvre());
 }
 
 }  // namespace

@@ -13,13 +13,14 @@
 #include "engine/ui/scroll_rect.h"
 #include "field/build_scene.h"
 #include "field/decor_manager.h"
+#include "joueur_menu.h"
 #include "joueur_solo.h"
 #include "lobby/can_region.h"
 #include "lobby/mui.h"
 #include "menu/menu_principal.h"
+#include "menu/page_lecture.h"
 #include "menu/scene_menu.h"
 #include "menu/scroll_menu.h"
-#include "menu/page_lecture.h"
 #include "menu/ui_menu1.h"
 #include "menu/ui_menu3.h"
 #include "menu/ui_menu9.h"
@@ -44,33 +45,12 @@ class MenuEndToEndTest : public ::testing::Test {
     MenuPrincipal::FinIntro = false;
   }
 
-  // Opens the menu and waits until it is on page 0 with nothing fading.
-  void Menu() {
-    if (j.eng().activeScene().number != MenuPrincipal::kMenu) j.eng().LoadSceneNow(MenuPrincipal::kMenu);
-    ASSERT_TRUE(j.te.RunUntil([&] { return SurLaPage(0) && !game::Fader::Fading; }, 120));
-  }
-
-  MenuPrincipal* menu() {
-    engine::SceneObject* main = j.eng().Find("Main");
-    return main ? main->GetComponent<MenuPrincipal>() : nullptr;
-  }
-  bool SurLaPage(int n) {
-    MenuPrincipal* m = menu();
-    if (!m || j.eng().activeScene().number != MenuPrincipal::kMenu) return false;
-    engine::SceneObject* page = m->Menus[static_cast<std::size_t>(n)].get();
-    return page && page->activeSelf() && page->transform().childCount() > 0;
-  }
-  ScrollMenu& carrousel() { return *j.eng().FindComponent<ScrollMenu>(); }
+  void Menu() { ASSERT_TRUE(m.Ouvre()); }
+  MenuPrincipal* menu() { return m.menu(); }
+  bool SurLaPage(int n) { return m.SurLaPage(n); }
+  ScrollMenu& carrousel() { return m.carrousel(); }
   engine::Vec2 Centre(engine::SceneObject& o) { return engine::RectTransform::Of(o).worldRect().center(); }
-
-  // Taps one entry after another towards `slot`, as a player walks the list.
-  void Centre(int slot) {
-    while (carrousel().Position != slot) {
-      const int vers = carrousel().Position + (slot > carrousel().Position ? 1 : -1);
-      j.Clique(*carrousel().Boutons[static_cast<std::size_t>(vers)]);
-      ASSERT_EQ(carrousel().Position, vers);
-    }
-  }
+  void Centre(int slot) { ASSERT_TRUE(m.Centre(slot)); }
 
   // The back button of whatever is shown (a page or a scene's notice); the
   // help page's is its last large button.
@@ -91,6 +71,7 @@ class MenuEndToEndTest : public ::testing::Test {
   }
 
   JoueurSolo j{1280, 720};
+  JoueurMenu m{j};
   testing_support::LogCapture log;
 };
 
@@ -125,7 +106,7 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
     int scene;  // the scene it leaves for, or -1
   };
   const Entree kEntrees[] = {{3, 3, -1}, {4, 5, -1}, {6, 10, -1}, {1, 1, -1}, {0, -1, MenuPrincipal::kEntrainement},
-                             {2, -1, 6},  {5, -1, 4}};
+                             {2, -1, 6}, {5, -1, 4}};
   Menu();
   for (const Entree& e : kEntrees) {
     SCOPED_TRACE(e.slot);
@@ -140,10 +121,12 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
         // The training opens on its own menu, whose back button leads to the carousel.
         EXPECT_NE(j.eng().FindComponent<game::ELogic>(), nullptr);
         game::EUI* ecran = nullptr;
-        ASSERT_TRUE(j.te.RunUntil([&] {
-          ecran = j.eng().FindComponent<game::EUI>();
-          return ecran && ecran->Partie(game::EUI::kMenu) && ecran->Partie(game::EUI::kMenu)->activeInHierarchy();
-        }, 30));
+        ASSERT_TRUE(j.te.RunUntil(
+            [&] {
+              ecran = j.eng().FindComponent<game::EUI>();
+              return ecran && ecran->Partie(game::EUI::kMenu) && ecran->Partie(game::EUI::kMenu)->activeInHierarchy();
+            },
+            30));
         EXPECT_EQ(j.eng().Find("ButtonRetour(Clone)"), nullptr) << "no not-built notice";
         j.Clique(*ecran->DuMenu(game::EUI::kRetour));
       } else if (e.scene == MenuPrincipal::kLobby) {
@@ -151,10 +134,12 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
         // service here it stops on screen 3), Back leads to the choice, and
         // Back again to the menu.
         game::Mui* ui = nullptr;
-        ASSERT_TRUE(j.te.RunUntil([&] {
-          ui = j.eng().FindComponent<game::Mui>();
-          return ui && ui->Affichage == game::Mui::Affiche::Region;
-        }, 30));
+        ASSERT_TRUE(j.te.RunUntil(
+            [&] {
+              ui = j.eng().FindComponent<game::Mui>();
+              return ui && ui->Affichage == game::Mui::Affiche::Region;
+            },
+            30));
         j.te.RunSeconds(1.1);
         j.Clique(ui->canRegion->ContentRegion->transform().GetChild(0)->object());
         ASSERT_TRUE(j.te.RunUntil([&] { return ui->Affichage == game::Mui::Affiche::MessageConnecteServer; }, 60));
@@ -166,10 +151,12 @@ TEST_F(MenuEndToEndTest, EveryEntryOpensItsPageOrSceneAndLeadsBack) {
       } else {
         // The terrain editor opens on its intro, whose back button leads to the menu.
         game::UIPhoto* ecran = nullptr;
-        ASSERT_TRUE(j.te.RunUntil([&] {
-          ecran = j.eng().FindComponent<game::UIPhoto>();
-          return ecran && ecran->IntroCommencer && ecran->IntroCommencer->activeInHierarchy();
-        }, 30));
+        ASSERT_TRUE(j.te.RunUntil(
+            [&] {
+              ecran = j.eng().FindComponent<game::UIPhoto>();
+              return ecran && ecran->IntroCommencer && ecran->IntroCommencer->activeInHierarchy();
+            },
+            30));
         EXPECT_FALSE(log.Contains("is not built yet"));
         j.Clique(*ecran->BoutonRetour);
       }
@@ -191,10 +178,12 @@ TEST_F(MenuEndToEndTest, LeavingTheTutorialByItsChapterMenuRaisesAFreshLevelAndL
   ASSERT_TRUE(
       j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kTuto && !game::Fader::Fading; }, 120));
   game::MessagesTuto* tuto = nullptr;
-  ASSERT_TRUE(j.te.RunUntil([&] {
-    tuto = j.eng().FindComponent<game::MessagesTuto>();
-    return tuto && tuto->Affichage == game::MessagesTuto::kChapitres;
-  }, 60));
+  ASSERT_TRUE(j.te.RunUntil(
+      [&] {
+        tuto = j.eng().FindComponent<game::MessagesTuto>();
+        return tuto && tuto->Affichage == game::MessagesTuto::kChapitres;
+      },
+      60));
   j.Clique(*tuto->UIMessage[22]);
   ASSERT_NO_FATAL_FAILURE(Menu());
   EXPECT_EQ(game::Progression::Niveau, 1);

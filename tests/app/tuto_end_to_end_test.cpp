@@ -1,5 +1,7 @@
 // A person plays the tutorial with the mouse, through the app's UI and the
-// tutorial's own input: the chapter menu, the control choice, every
+// tutorial's own input: reached from the main menu, by the help page's
+// tutorial button or by a fresh profile's tutorial offer, then the chapter
+// menu, the control choice, every
 // dialog's button, the aim of step 10, each practice thrown again until it
 // passes, and the chapter menu back at each chapter's end, or the main menu
 // after the complete chapter. In tilt control the desktop's pretend
@@ -13,13 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "auditeur.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "field/build_scene.h"
+#include "joueur_menu.h"
 #include "joueur_solo.h"
+#include "menu/menu_principal.h"
+#include "menu/ui_menu3.h"
+#include "menu/ui_menu9.h"
 #include "play/rayon_visee.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
@@ -37,6 +44,7 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 using game::CamCibleTuto;
+using game::MenuPrincipal;
 using game::MessagesTuto;
 using game::PrincipalTuto;
 
@@ -44,17 +52,37 @@ class JoueurTuto {
  public:
   static constexpr int kOk = 11, kJouabilite = 19, kEffets = 20, kComplet = 24, kTactile = 25, kGyro = 26;
   static constexpr int kMaxFrames = 40000;
-  static constexpr int kMenu = 2;
+  static constexpr int kMenu = MenuPrincipal::kMenu;
+  static constexpr int kSolo = 1, kAide = 3;  // carousel entries
   // Tilting is played in short frames, so that a key held for one frame
   // turns the pretend gyroscope by half a degree at most.
   static constexpr double kPasGyro = 1.0 / 120;
 
-  explicit JoueurTuto(bool gyroscope = false) : j(1280, 720) {
+  explicit JoueurTuto(bool gyroscope = false) : j(1280, 720), menu(j), oreille(Auditeur::Ecoute(j.eng())) {
     CamCibleTuto::Vise = CamCibleTuto::ZoomOK = false;
     PrincipalTuto::UseGyro = false;
+    MenuPrincipal::FinIntro = false;
     j.eng().GetSystem<engine::Input>()->gyro().SetSimulated(gyroscope);
+    j.store().SetString("PlayerName", "Fanny");
     j.store().SetInt("niveau", 0);
-    j.eng().LoadSceneNow(game::SceneTuto::kNumero);
+  }
+
+  // From the main menu to the tutorial's chapter menu: by the help page's
+  // tutorial button, or by the tutorial offer a fresh profile's solo entry
+  // makes, answered yes.
+  bool ParLAide() { return Entre<game::UiMenu3>(kAide, 3, game::UiMenu3::Bouton(0)); }
+  bool ParLOffre() { return Entre<game::UiMenu9>(kSolo, 9, game::UiMenu9::kOui); }
+  // The carousel's `entree` opens `page`, whose button `slot` leads to the
+  // tutorial; what is heard from there on is the tutorial's.
+  template <class Page>
+  bool Entre(int entree, int page, int slot) {
+    if (!menu.Ouvre() || !menu.Choisit(entree) || !j.te.RunUntil([&] { return menu.SurLaPage(page); }, 30))
+      return false;
+    const auto& uis = menu.menu()->Menus[static_cast<std::size_t>(page)]->GetComponent<Page>()->Uis;
+    j.Clique(*uis[static_cast<std::size_t>(slot)]);
+    const bool entre = menu.Arrive(MenuPrincipal::kTuto) && j.te.RunUntil([&] { return Menu(); }, 300);
+    oreille.entendus.clear();
+    return entre;
   }
 
   MessagesTuto& messages() { return *j.eng().FindComponent<MessagesTuto>(); }
@@ -234,16 +262,18 @@ class JoueurTuto {
   }
 
   JoueurSolo j;
+  JoueurMenu menu;
+  Auditeur& oreille;
   std::map<int, int> lancers;  // throws per practice step
   bool rate = false;
   int rates = 0, vuesPlan = 0;
-  float ecart = 0.6f;   // how far off the tilt aim starts
-  float tourne = 0;     // the farthest the tilt moved the reticle
+  float ecart = 0.6f;  // how far off the tilt aim starts
+  float tourne = 0;    // the farthest the tilt moved the reticle
 };
 
 TEST(TutoEndToEnd, TheAimingAndSpinChaptersArePlayedWithTheMouse) {
   JoueurTuto t;
-  ASSERT_TRUE(t.j.te.RunUntil([&] { return t.Menu(); }, 300));
+  ASSERT_TRUE(t.ParLAide());
   ASSERT_TRUE(t.Chapitre(JoueurTuto::kJouabilite)) << "step " << t.principal().Etape;
   EXPECT_GE(t.principal().Etape, 17);
   EXPECT_GE(t.Lancers(), 3);  // the shot, the carreau and the pointed ball, at least
@@ -259,13 +289,16 @@ TEST(TutoEndToEnd, TheAimingAndSpinChaptersArePlayedWithTheMouse) {
 TEST(TutoEndToEnd, TheCompleteChapterIsPlayedToTheMainMenuInTouchControl) {
   JoueurTuto t;
   t.rate = true;
-  ASSERT_TRUE(t.j.te.RunUntil([&] { return t.Menu(); }, 300));
+  ASSERT_TRUE(t.ParLOffre());
   ASSERT_TRUE(t.Chapitre(JoueurTuto::kComplet)) << "step " << t.principal().Etape << ", " << t.j.Ou();
   ASSERT_EQ(t.j.eng().activeScene().number, JoueurTuto::kMenu);
+  EXPECT_TRUE(t.menu.Ouvre()) << "the carousel shows again";
   EXPECT_EQ(t.rates, 1);
   EXPECT_GE(t.lancers[12], 2) << "the wide shot is thrown again";
   for (int etape : {14, 16, 18}) EXPECT_GE(t.lancers[etape], 1) << "step " << etape;
   EXPECT_GE(t.vuesPlan, 1);
+  for (const char* son : {"click", "clang", "roule", "carreau", "zoomIn", "zoomOut"})
+    EXPECT_TRUE(t.oreille.Entendu(son)) << son << " among " << ::testing::PrintToString(t.oreille.entendus);
   EXPECT_EQ(t.j.store().GetInt("niveau"), 1);
   EXPECT_FALSE(PrincipalTuto::UseGyro);
 }
@@ -275,7 +308,7 @@ TEST(TutoEndToEnd, TheCompleteChapterIsPlayedToTheMainMenuInTouchControl) {
 // then steered by the keys from where the button went down to the target.
 TEST(TutoEndToEnd, TheCompleteChapterIsPlayedToTheMainMenuByTiltingThePretendGyroscope) {
   JoueurTuto t(true);
-  ASSERT_TRUE(t.j.te.RunUntil([&] { return t.Menu(); }, 300));
+  ASSERT_TRUE(t.ParLAide());
   ASSERT_TRUE(t.Chapitre(JoueurTuto::kComplet, true)) << "step " << t.principal().Etape << ", " << t.j.Ou();
   ASSERT_EQ(t.j.eng().activeScene().number, JoueurTuto::kMenu);
   EXPECT_EQ(t.j.store().GetInt("testGyro"), 1);
@@ -289,7 +322,7 @@ TEST(TutoEndToEnd, TheCompleteChapterIsPlayedToTheMainMenuByTiltingThePretendGyr
 // target view, a step at a time within its limits.
 TEST(TutoEndToEnd, AtALowFrameRateTheArrowKeysStillTurnTheTargetView) {
   JoueurTuto t(true);
-  ASSERT_TRUE(t.j.te.RunUntil([&] { return t.Menu(); }, 300));
+  ASSERT_TRUE(t.ParLAide());
   t.Clique(JoueurTuto::kJouabilite);
   t.Clique(JoueurTuto::kGyro);
   auto pret = [&] {
