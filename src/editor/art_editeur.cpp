@@ -63,6 +63,15 @@ ArtEditeur::Sprite ArtEditeur::Pipette() {
   }));
 }
 
+ArtEditeur::Sprite ArtEditeur::Reflet() {
+  constexpr int kW = 100, kH = 30;
+  constexpr float kFort = 0.3f;  // the sheen's opacity along its top
+  return EnSprite(Peins(kW, kH, [](Vec2 p) {
+    const float a = kFort * (p.y / kH) * Couvre(RectArrondi(p, {kW / 2.0f, kH / 2.0f}, {kW / 2.0f - 1, kH / 2.0f}, 6));
+    return Color{1, 1, 1, a};
+  }));
+}
+
 ArtEditeur::Sprite ArtEditeur::Onglet(int tab) {
   constexpr int kS = 64;
   return EnSprite(Peins(kS, kS, [tab](Vec2 p) {

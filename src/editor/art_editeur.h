@@ -1,6 +1,6 @@
 // The editor screen's own pictures, drawn in code: the menu switch's
-// chevrons, the close cross of the video help, the tab icons and the
-// tools' icons.
+// chevrons, the close cross of the video help, the tab icons, the tools'
+// icons and the eyedropper swatch's sheen.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,9 @@ class ArtEditeur {
   static Sprite QuartDeTour();
   // An eyedropper, white on transparent.
   static Sprite Pipette();
+  // A soft white sheen, strongest along its top edge and gone at its bottom:
+  // laid over the eyedropper's swatch it leaves the colour readable.
+  static Sprite Reflet();
   // The icon of tab 0 (photo) to 6 (save), white on transparent.
   static Sprite Onglet(int tab);
 };

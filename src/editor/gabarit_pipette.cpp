@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/art_editeur.h"
 #include "editor/pipette.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -37,7 +38,8 @@ Pipette& GabaritPipette::Build(SceneObject& toile) {
   engine::UiImage& image = PiecesEcran::Image(swatch, ArtCommun::Plaque({1, 1, 1, 1}));
   engine::Button& ok = PiecesEcran::Bouton(swatch, image);
   PiecesEcran::Texte(PiecesEcran::Widget(swatch, "Text"));
-  Piece(racine, 6, kPlaque);
+  // Child 6 lies over the top of the swatch: a sheen, so that the colour and its OK still show.
+  PiecesEcran::Image(PiecesEcran::Widget(racine, "Piece6"), ArtEditeur::Reflet());
   Piece(racine, 7, kFond);
   for (int i = 8; i < 14; ++i) Piece(racine, i, kTrait);
 

@@ -6,8 +6,8 @@
 //
 // Children of the widget, as `Place` lays them out: 0 the swatch's plate,
 // 1 and 2 the tall bars, 3 and 9 the short horizontal lines, 4 and 8 the
-// short vertical lines, 5 the swatch (its child 0 the "OK" label), 6 the
-// plate's top strip, 7 the backdrop, 10 to 13 the square around the
+// short vertical lines, 5 the swatch (its child 0 the "OK" label), 6 a
+// sheen over the swatch's top, 7 the backdrop, 10 to 13 the square around the
 // crosshair.
 #pragma once
 

@@ -1,28 +1,46 @@
 // Visits of the terrain editor played with the mouse from the menu's
 // carousel, through the input layer and the UI as the game runs them: one
-// leaving without saving, one saving a decor and playing a solo match on it.
-// The second writes "editeur_jouer.png" into the build folder (the saved
-// preview left, the match on its court right) to be looked at.
+// leaving without saving, one on a picture of the Pictures folder whose
+// ground takes a colour from the picture with the eyedropper, saved and
+// played on in a solo match. The second writes "editeur_pipette.png" (the
+// eyedropper over the picture) and "editeur_jouer.png" (the saved preview
+// left, the match on its court right) into the build folder to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "editor/pipette.h"
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/services/camera_system.h"
+#include "engine/services/pictures_source.h"
 #include "engine/services/video_player.h"
 #include "engine/services/video_writer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "field/build_scene.h"
+#include "field/capture.h"
+#include "field/choix_image.h"
+#include "field/creation_terrain.h"
 #include "field/decor_manager.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu1.h"
 #include "profile/fader.h"
+#include "support/picture_files.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -31,6 +49,25 @@ using Etat = game::EcranEditeur::AfficheMessage;
 using engine::Vec2;
 
 constexpr int kEntreeTerrain = 5;  // the carousel's "Creer un terrain"
+
+// A point of a view's plainly red pixels (row 0 at the top), in screen
+// pixels from the bottom left: across the middle and near the foot, so that
+// the eyedropper taking it stays on the screen. None when there are too few.
+std::optional<Vec2> Rouge(const engine::Image& vue) {
+  double x = 0;
+  long n = 0;
+  int bas = vue.height, haut = -1;
+  for (int ligne = 0; ligne < vue.height; ++ligne)
+    for (int i = 0; i < vue.width; ++i) {
+      const std::uint8_t* p = vue.Pixel(i, ligne);
+      if (p[0] <= 180 || p[1] >= 60 || p[2] >= 60) continue;
+      const int y = vue.height - 1 - ligne;
+      x += i, ++n;
+      bas = std::min(bas, y), haut = std::max(haut, y);
+    }
+  if (n < 400) return std::nullopt;
+  return Vec2{static_cast<float>(x / n), static_cast<float>(bas) + 0.25f * static_cast<float>(haut - bas)};
+}
 
 class EditeurEndToEndTest : public ::testing::Test {
  protected:
@@ -149,8 +186,11 @@ TEST_F(EditeurEndToEndTest, FromTheCarouselThroughEveryTabAndBackWithoutSaving) 
   EXPECT_FALSE(std::filesystem::exists(j.device.appData().DataFolder() / "apercu.png"));
 }
 
-TEST_F(EditeurEndToEndTest, ADecorSavedInTheEditorIsOfferedByTheBoardAndPlayedOn) {
+TEST_F(EditeurEndToEndTest, AColourTakenFromThePhotoIsSavedOfferedByTheBoardAndPlayedOn) {
   if (!j.drawing()) GTEST_SKIP() << "no headless window";
+  const testing_support::TempDir images;
+  ASSERT_TRUE(testing_support::WritePng(images.path() / "jardin.png", testing_support::Quarters(320, 240)));
+  j.te->AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(images.path()));
   j.store().SetInt("niveau", 3);
   j.eng().LoadSceneNow(game::MenuPrincipal::kMenu);
   ASSERT_TRUE(j.te.RunUntil([&] { return AuMenu(); }, 150));
@@ -158,20 +198,64 @@ TEST_F(EditeurEndToEndTest, ADecorSavedInTheEditorIsOfferedByTheBoardAndPlayedOn
   ASSERT_TRUE(j.te.RunUntil([&] { return DansLEditeur(); }, 150));
   j.te.Step(2);
 
-  // A new decor on classic background 2, saved from the save tab.
+  // A new decor on the picture, kept.
   j.Clique(*ui().IntroCommencer);
-  j.Clique(*ui().But2);
-  j.Clique(*ui().fleche_droite);
-  j.Clique(*ui().fleche_droite);
   j.Clique(*ui().But1);
+  game::ChoixImage& choix = *ui().ct->cap->choix;
+  ASSERT_TRUE(j.te.RunUntil([&] { return choix.ouvert() && choix.complet(); }, 120));
+  ASSERT_EQ(choix.vignettes().size(), 1u);
+  j.Clique(choix.vignettes()[0].bouton->object());
+  ASSERT_TRUE(j.te.RunUntil([&] { return !choix.ouvert() && ui().afficheMessage == Etat::Capture2; }, 60));
   j.Clique(*ui().But1);
   ASSERT_EQ(ui().afficheMessage, Etat::Ajuste);
-  // Tab by tab along the strip, each centred as it is pressed.
-  for (std::size_t i = 2; i < ui().Tabs.size(); ++i) j.Clique(*ui().Tabs[i]);
+
+  // The ground's colour taken from the picture's red quarter with the eyedropper.
+  j.Clique(*ui().Tabs[2]);
+  ASSERT_EQ(ui().afficheMessage, Etat::Terrain);
+  j.Clique(*ui().ButCouleurSol);
+  j.Clique(*ui().ButPipette);
+  game::Pipette& pipette = *ui().pipette;
+  ASSERT_TRUE(j.te.RunUntil([&] { return pipette.run; }, 30));
+  ASSERT_TRUE(pipette.tex);
+  const std::optional<Vec2> rouge = Rouge(*pipette.tex);
+  ASSERT_TRUE(rouge) << "the picture's red quarter is not in the view";
+  // Dragged there in small steps from the middle, the sample 0.115 h above the finger.
+  const Vec2 doigt = *rouge - Vec2{0, game::Pipette::kDecalageY * 1280};
+  ASSERT_GT(doigt.y, 0);
+  Glisse({360, 500}, doigt);
+  const engine::Color pris = pipette.Picked;
+  EXPECT_GT(pris.r, 0.6f);
+  EXPECT_LT(pris.g, 0.3f);
+  EXPECT_LT(pris.b, 0.3f);
+  EXPECT_EQ(pipette.ImageApercu->color(), pris);
+  // The swatch shows that colour from its foot to near its top, beside its OK.
+  const engine::Image vue = j.Capture();
+  EXPECT_TRUE(engine::PngFile::Write("editeur_pipette.png", vue));
+  const engine::Rect nuancier = engine::RectTransform::Of(pipette.ImageApercu->object()).worldRect();
+  ASSERT_TRUE(engine::Rect(0, 0, 720, 1280).Contains(nuancier.max())) << "the swatch is off the screen";
+  for (float cote : {-0.045f, 0.045f})
+    for (float haut = 0.25f; haut <= 0.9f; haut += 0.05f) {
+      const int x = static_cast<int>(nuancier.center().x + cote * 1280);
+      const int y = static_cast<int>(nuancier.y + haut * nuancier.height);
+      const engine::Color vu = vue.GetPixel(x, vue.height - 1 - y);
+      EXPECT_NEAR(vu.r, pris.r, 0.25f) << "at " << haut << " of the swatch's height";
+      EXPECT_NEAR(vu.g, pris.g, 0.25f) << "at " << haut << " of the swatch's height";
+    }
+  j.Clique(pipette.ImageApercu->object());
+  EXPECT_FALSE(pipette.object().activeSelf());
+  j.te.Step(3);
+  EXPECT_EQ(game::DecorManager::Nouveau->CouleurSol, pris);
+  j.te.RunSeconds(0.4);
+  j.Clique(*ui().ButRetourPicker);
+  ASSERT_EQ(ui().afficheMessage, Etat::Terrain);
+
+  // Saved from the save tab, tab by tab along the strip.
+  for (std::size_t i = 3; i < ui().Tabs.size(); ++i) j.Clique(*ui().Tabs[i]);
   ASSERT_EQ(ui().afficheMessage, Etat::Sauve);
   j.Clique(*ui().ButSave);
   ASSERT_TRUE(j.te.RunUntil([&] { return AuMenu(); }, 150));
-  EXPECT_EQ(j.store().GetInt("texFond"), 2);
+  EXPECT_EQ(j.store().GetInt("texFond"), -1);
+  EXPECT_EQ((engine::Color{j.store().GetFloat("sr"), j.store().GetFloat("sg"), j.store().GetFloat("sb"), 1}), pris);
   const auto apercu = engine::PngFile::Read(j.device.appData().DataFolder() / "apercu.png");
   ASSERT_TRUE(apercu);
 
@@ -202,6 +286,12 @@ TEST_F(EditeurEndToEndTest, ADecorSavedInTheEditorIsOfferedByTheBoardAndPlayedOn
         return court && court->FondCustom && court->FondCustom->activeInHierarchy() && !game::Fader::Fading;
       },
       200));
+  const auto* court = j.eng().FindComponent<game::BuildScene>();
+  const int bord = j.store().GetInt("tb");
+  ASSERT_LT(bord, static_cast<int>(court->Sols.size()));
+  const auto* sol = court->Sols[static_cast<std::size_t>(bord)]->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(sol && sol->material);
+  EXPECT_EQ(sol->material->color, pris);
   j.te.Step(10);
   const engine::Image match = j.Capture();
   engine::Image cote(apercu->width + match.width, std::max(apercu->height, match.height));
