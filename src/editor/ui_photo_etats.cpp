@@ -178,7 +178,6 @@ void UIPhoto::AfficheCapture2() {
   game::Place(But2, {0.2f * H, 0.05f * H}, {0, -0.185f * H});
   game::Place(ButQuit2, {0.2f * H, 0.05f * H}, {0, -0.25f * H});
   auto* image = DernierePhoto ? DernierePhoto->GetComponent<engine::RawImage>() : nullptr;
-  engine::RectTransform* r = DernierePhoto ? &engine::RectTransform::Of(*DernierePhoto) : nullptr;
   std::error_code ec;
   const DecorManager::Boulodrome* n = Record();
   std::shared_ptr<engine::Texture> photo;
@@ -188,8 +187,8 @@ void UIPhoto::AfficheCapture2() {
     if (ct) ct->PhotoFond = photo;
     if (cap) cap->DernierePhoto = photo;
     if (image) image->SetTexture(photo);
+    // Stored upright, not as a phone's sensor sees it: shown unturned.
     game::Place(DernierePhoto, {0.25f * H, 0.25f * H * Capture::ratio}, {0, 0.07f * H});
-    if (r) r->transform().SetLocalRotation(engine::Quat::Euler({0, 0, -90}));
   } else {
     Log::Warning("!!!+++++++++++++++Pb Photo...");
     std::shared_ptr<engine::Texture> classique =
@@ -199,7 +198,6 @@ void UIPhoto::AfficheCapture2() {
     if (ct) ct->PhotoFond = classique;
     if (image) image->SetTexture(classique);
     game::Place(DernierePhoto, {0.25f * H, 0.25f * H}, {0, 0.07f * H});
-    if (r) r->transform().SetLocalRotation(engine::Quat::Identity());
   }
   if (!DecorManager::PresetOK && dm) dm->Preset();
   Libelle(Text, 38);

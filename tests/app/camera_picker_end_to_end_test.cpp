@@ -1,6 +1,6 @@
 // The picture picker played with the mouse in the terrain editor: the intro's
 // start, the photo button opens the picker, a drag scrolls it, a click on a
-// thumbnail writes the photo, shown as the last photo, and "yes" puts it on
+// thumbnail writes the photo, shown upright as the last photo, and "yes" puts it on
 // the background plane. The
 // picker and the photo on the plane are written into the build folder as
 // "camera_picker.png" and "camera_photo_plane.png" to be looked at.
@@ -158,6 +158,17 @@ TEST_F(PickerEndToEnd, ScrollPickAndSeeThePhotoOnTheBackground) {
   EXPECT_TRUE(testing_support::IsUprightQuarters(*ecrite));
   EXPECT_EQ(game::DecorManager::Nouveau->texture, -1);
   EXPECT_EQ(ui->afficheMessage, game::EcranEditeur::kCapture2);
+  if (window.Ok()) {
+    // The confirmation shows the photo upright.
+    const engine::Image ecran = renderer->RenderAndCapture(true);
+    const engine::Rect r = engine::RectTransform::Of(*ui->DernierePhoto).worldRect();
+    engine::Image montree(static_cast<int>(r.width), static_cast<int>(r.height));
+    for (int y = 0; y < montree.height; ++y)
+      for (int x = 0; x < montree.width; ++x)
+        montree.SetPixel(x, y,
+                         ecran.GetPixel(static_cast<int>(r.x) + x, ecran.height - static_cast<int>(r.max().y) + y));
+    EXPECT_TRUE(testing_support::IsUprightQuarters(montree));
+  }
 
   // "Yes": the adjust screen puts the photo on the background plane.
   Clique(*ui->But1);
