@@ -86,7 +86,7 @@ engine::Routine Pipette::WaitLance() {
   co_await engine::EndOfFrame();
   // The frame just drawn, without the editor's widgets.
   auto* renderer = engine().GetSystem<engine::Renderer>();
-  engine::Image cliche = renderer ? renderer->RenderAndCapture(false) : engine::Image{};
+  engine::Image cliche = renderer ? renderer->CaptureView() : engine::Image{};
   if (cliche.Empty())
     Log::Warning("Pipette: no picture of the view to sample");
   else

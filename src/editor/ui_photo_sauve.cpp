@@ -53,7 +53,8 @@ bool UIPhoto::EcritApercu() {
   // The old preview stays until the new one replaces it whole.
   if (!filePath.empty() && std::filesystem::exists(filePath, ec)) Log::Info("Supprime ancien apercu");
   auto* renderer = engine().GetSystem<engine::Renderer>();
-  const engine::Image image = renderer ? renderer->RenderAndCapture(false) : engine::Image{};
+  // The frame just drawn without the screen and the balls.
+  const engine::Image image = renderer ? renderer->CaptureView() : engine::Image{};
   if (filePath.empty() || image.Empty() || !engine::PngFile::Write(filePath, image)) {
     Log::Error("The decor's preview could not be written to ", filePath, "; the old one is kept");
     return false;

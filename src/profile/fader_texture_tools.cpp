@@ -1,6 +1,7 @@
 // Fader::TextureTools: the crop and bilinear resample of the decor preview.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "profile/fader.h"
 
@@ -40,11 +41,14 @@ engine::Image Fader::TextureTools::ResampleAndCrop(const engine::Image& source, 
     s = static_cast<float>(targetWidth) / w;
   }
 
+  // The columns' taps are the same on every row.
+  std::vector<Tap> colonnes(static_cast<std::size_t>(targetWidth));
+  for (int j = 0; j < targetWidth; ++j) colonnes[static_cast<std::size_t>(j)] = At(ox, j, s, source.width);
   engine::Image out(targetWidth, targetHeight);
   for (int i = 0; i < targetHeight; ++i) {
     const Tap y = At(oy, i, s, source.height);
     for (int j = 0; j < targetWidth; ++j) {
-      const Tap x = At(ox, j, s, source.width);
+      const Tap& x = colonnes[static_cast<std::size_t>(j)];
       const engine::Color a = engine::Color::Lerp(source.GetPixel(x.lo, y.lo), source.GetPixel(x.lo, y.hi), y.f);
       const engine::Color b = engine::Color::Lerp(source.GetPixel(x.hi, y.lo), source.GetPixel(x.hi, y.hi), y.f);
       out.SetPixel(j, i, engine::Color::Lerp(a, b, x.f));

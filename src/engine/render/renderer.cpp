@@ -206,6 +206,12 @@ Image Renderer::RenderAndCapture(bool withUi) {
   return image;
 }
 
+Image Renderer::CaptureView() {
+  Image image;
+  if (gl_) DrawFrame(&image, nullptr, true);
+  return image;
+}
+
 void Renderer::CollectItems(FrameFingerprint& f) {
   items_.clear();
   for (MeshRenderer* r : engine().FindComponents<MeshRenderer>()) {
@@ -300,7 +306,7 @@ SceneLighting Renderer::CollectLighting(const std::vector<Camera*>& cameras, Vec
   return lighting;
 }
 
-void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
+void Renderer::DrawFrame(Image* beforeUi, Image* afterUi, bool keptView) {
   if (!gl_) return;
   passTimes_.Begin();
   const Vec2 screen = engine().screen().size();
@@ -351,8 +357,8 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi) {
   FrameFingerprint ui;
   const bool uiKnown = !overlay_ || overlay_->Fingerprint(w, h, ui);
   const bool capture = beforeUi || afterUi;
-  const bool sceneKept = !capture && sceneShown_ && scene == shownScene_;
-  presented_ = !sceneKept || !uiKnown || !uiShown_ || !(ui == shownUi_);
+  const bool sceneKept = (!capture || keptView) && sceneShown_ && scene == shownScene_;
+  presented_ = capture || !sceneKept || !uiKnown || !uiShown_ || !(ui == shownUi_);
   passTimes_.End("collect");
   if (!presented_) return;
 

@@ -66,6 +66,10 @@ class Renderer : public EngineSystem {
   // Draws the current frame again and reads it back, with or without the
   // UI overlay. Empty without a window.
   Image RenderAndCapture(bool withUi);
+  // The view without the UI as RenderAndCapture(false) reads it, but taken
+  // from the 3D kept from the last frame when nothing in it changed since:
+  // the frame just drawn costs no second drawing.
+  Image CaptureView();
   bool drawing() const { return gl_ != nullptr; }
   // Whether the last frame put a new picture in the window's back buffer.
   bool presented() const { return presented_; }
@@ -82,7 +86,8 @@ class Renderer : public EngineSystem {
 
  private:
   void FollowWindow();
-  void DrawFrame(Image* beforeUi, Image* afterUi);
+  // With `keptView` a capture reuses the kept 3D when it is still current.
+  void DrawFrame(Image* beforeUi, Image* afterUi, bool keptView = false);
   void CollectItems(FrameFingerprint& f);
   SceneLighting CollectLighting(const std::vector<Camera*>& cameras, Vec3& shadowCentre, float& shadowRadius);
   // Forgets the kept frame, so the next one is drawn whole.

@@ -1,6 +1,7 @@
 // A frame that would look like the last one is not drawn again; every kind
 // of change brings a new frame, and what the window holds then is what a
-// frame drawn from scratch shows.
+// frame drawn from scratch shows. A capture of the view reuses the kept
+// frame while it is current.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
+#include "engine/render/pass_times.h"
 #include "engine/render/renderer.h"
 #include "headless_gl.h"
 #include "support/test_engine.h"
@@ -102,6 +104,32 @@ TEST_F(KeptFrameTest, EachChangeDrawsAFrameThatMatchesOneDrawnFromScratch) {
     test_.Step();  // a capture leaves the next frame to be drawn whole
     EXPECT_TRUE(renderer_->presented()) << "after the capture: " << c.what;
   }
+}
+
+// How often the shadow map, the first pass of a 3D drawing, was drawn.
+int SceneDrawings(const PassTimes& times) {
+  for (const PassTimes::Pass& p : times.passes())
+    if (p.name == "shadow map") return p.count;
+  return 0;
+}
+
+TEST_F(KeptFrameTest, TheViewCaptureReadsTheKeptFrameUnlessSomethingChanged) {
+  renderer_->passTimes().SetOn(true);
+  test_.Step(2);
+  const Image fresh = renderer_->RenderAndCapture(false);
+  test_.Step(2);
+  renderer_->passTimes().Reset();
+  EXPECT_LE(LargestDifference(fresh, renderer_->CaptureView()), 1);
+  EXPECT_EQ(SceneDrawings(renderer_->passTimes()), 0) << "the kept frame is drawn again";
+
+  // A change since the last frame is drawn before it is read.
+  test_.Step(2);
+  material_->color = {1, 0.2f, 0.2f, 1};
+  renderer_->passTimes().Reset();
+  const Image changed = renderer_->CaptureView();
+  EXPECT_EQ(SceneDrawings(renderer_->passTimes()), 1);
+  EXPECT_GT(LargestDifference(fresh, changed), 20);
+  EXPECT_LE(LargestDifference(changed, renderer_->RenderAndCapture(false)), 1);
 }
 
 }  // namespace
