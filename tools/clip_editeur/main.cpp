@@ -6,26 +6,38 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "app/scene_table.h"
 #include "app/ui_input_bridge.h"
+#include "editor/pipette.h"
 #include "editor/ui_photo.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/camera_system.h"
+#include "engine/services/pictures_source.h"
 #include "engine/services/video_writer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "field/capture.h"
+#include "field/choix_image.h"
+#include "field/creation_terrain.h"
+#include "field/peinture_decors.h"
 #include "play/dessins_panneau.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
@@ -43,6 +55,7 @@ class Tournage {
  public:
   Tournage(const std::filesystem::path& dossier, engine::Window& fenetre)
       : device_(engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier / "data", dossier / "state"))) {
+    engine_.AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(dossier / "images"));
     engine::InputOptions options;
     options.readDevices = false;
     engine_.AddSystem<engine::Input>(options).SetScript(script_);
@@ -68,6 +81,8 @@ class Tournage {
     // The pointer over everything.
     engine::SceneObject& toile = engine::UiBuilder::Canvas(engine_, "Pointeur");
     toile.GetComponent<engine::Canvas>()->SetSortingOrder(32000);
+    // Still drawn over the menu the save goes back to.
+    engine_.DontDestroyOnLoad(toile);
     engine::RectTransform& r = engine::UiBuilder::Rect(toile, "Fleche", {36, 36});
     r.SetAnchors({0, 0}, {0, 0});
     r.SetPivot({0.15f, 0.85f});
@@ -87,6 +102,43 @@ class Tournage {
     Images(3, souris_, true);
     Images(2, souris_, false);
     Attend(0.6);
+  }
+
+  // Clicks a point of the widget given in fractions of its size.
+  void Clique(engine::SceneObject& o, Vec2 fraction) {
+    const engine::Rect r = engine::RectTransform::Of(o).worldRect();
+    Va({r.x + r.width * fraction.x, r.y + r.height * fraction.y}, 0.5);
+    Images(3, souris_, true);
+    Images(2, souris_, false);
+    Attend(0.6);
+  }
+
+  // Drags the slider's handle to a fraction of its length.
+  void Tire(engine::SceneObject& o, float fraction) {
+    const auto* slider = o.GetComponent<engine::Slider>();
+    if (!slider || !slider->handleRect()) return;
+    const engine::Rect r = engine::RectTransform::Of(o).worldRect();
+    const Vec2 de = slider->handleRect()->worldRect().center();
+    Glisse(de, {r.x + r.width * fraction, de.y}, 0.8);
+  }
+
+  // Opens the dropdown and picks its option.
+  void Choisit(engine::SceneObject& o, int option) {
+    Clique(o);
+    engine::SceneObject* liste = engine_.Find(engine::Dropdown::kListName);
+    engine::Transform* items = liste ? liste->transform().Find("Viewport/Content") : nullptr;
+    // Child 0 is the item's template.
+    if (items && option + 1 < items->childCount()) Clique(items->GetChild(option + 1)->object());
+  }
+
+  // Runs until `fini`, for ten seconds at most.
+  void AttendQue(const std::function<bool()>& fini) {
+    for (int i = 0; i < 300 && !fini(); ++i) Images(1, souris_, false);
+  }
+
+  static engine::SceneObject& Partie(engine::SceneObject& o, const char* nom) {
+    engine::Transform* t = o.transform().Find(nom);
+    return t ? t->object() : o;
   }
 
   // Presses at `de`, drags to `vers` in `secondes`, lets go.
@@ -138,31 +190,81 @@ class Tournage {
   bool ok_ = true;
 };
 
-// The walk: the intro, a classic background chosen and kept, each tab by
-// its button, then back along the strip by dragging it.
+// The walk: the intro, a new decor on a picture of the folder, fitted; a
+// ground; a border with its vegetation's colour; the light and a shadow;
+// gravel with its colour taken from the picture by the eyedropper; the save.
 void Visite(Tournage& t) {
   game::UIPhoto& ui = t.ui();
   t.Attend(1.5);
   t.Clique(*ui.IntroCommencer);
-  t.Attend(1);
-  t.Clique(*ui.But2);
-  t.Clique(*ui.fleche_droite);
-  t.Clique(*ui.fleche_droite);
-  t.Clique(*ui.But1);
   t.Attend(0.5);
   t.Clique(*ui.But1);
+  game::ChoixImage* choix = ui.ct && ui.ct->cap ? ui.ct->cap->choix.get() : nullptr;
+  t.AttendQue([&] { return choix && choix->ouvert() && choix->complet(); });
+  t.Attend(0.5);
+  if (choix && !choix->vignettes().empty()) t.Clique(choix->vignettes()[0].bouton->object());
+  t.AttendQue([&] { return ui.afficheMessage == game::EcranEditeur::kCapture2; });
+  t.Attend(0.5);
+  t.Clique(*ui.But1);
+  t.Attend(0.5);
+
+  t.Tire(*ui.sl1, 0.62f);
+  t.Tire(*ui.sl4, 0.42f);
+
+  t.Clique(*ui.Tabs[2]);
+  t.Clique(*ui.fleche_droite);
+  t.Tire(*ui.SliderEchelle, 0.35f);
+
+  t.Clique(*ui.Tabs[3]);
+  t.Choisit(*ui.DropBordures, 1);
+  t.Clique(*ui.ButCouleurVeget);
+  t.Clique(t.Partie(*ui.Picker, "PickSlider"), {0.36f, 0.5f});
+  t.Clique(t.Partie(*ui.Picker, "PickMain"), {0.7f, 0.55f});
+  t.Attend(0.5);
+  t.Clique(*ui.ButRetourPicker);
+  t.Tire(*ui.slDensite, 0.8f);
+
+  t.Clique(*ui.Tabs[4]);
+  t.Tire(*ui.slIntensite, 0.6f);
+  t.Choisit(*ui.DropOmbres, 2);
+
+  t.Clique(*ui.Tabs[5]);
+  t.Tire(*ui.slGraviers, 0.6f);
+  t.Clique(*ui.ButCouleurGraviers);
+  t.Clique(*ui.ButPipette);
+  game::Pipette* pipette = ui.pipette.get();
+  t.AttendQue([&] { return pipette && pipette->run; });
+  // Across the picture and down onto the court's light ground, then onto the swatch's OK.
+  t.Glisse({kW * 0.5f, kH * 0.42f}, {kW * 0.3f, kH * 0.5f}, 1);
+  t.Glisse({kW * 0.3f, kH * 0.5f}, {kW * 0.62f, kH * 0.22f}, 1);
+  if (pipette && pipette->ImageApercu) t.Clique(pipette->ImageApercu->object());
+  t.Attend(0.8);
+  t.Clique(*ui.ButRetourPicker);
+  t.Attend(0.5);
+
+  t.Clique(*ui.Tabs[6]);
+  t.Attend(0.5);
+  t.Clique(*ui.ButSave);
   t.Attend(1);
-  for (std::size_t i = 2; i < ui.Tabs.size(); ++i) {
-    t.Clique(*ui.Tabs[i]);
-    t.Attend(1);
-  }
-  const Vec2 depart = Tournage::Centre(*ui.Tabs[ui.Tabs.size() - 1]);
-  t.Glisse(depart, depart + Vec2{0.16f * kH * 4, 0}, 2);
-  t.Attend(1);
-  t.Clique(*ui.SwitchMenu);
-  t.Attend(1);
-  t.Clique(*ui.SwitchMenu);
-  t.Attend(1);
+}
+
+// A picture for the folder: a built-in backdrop under its sky.
+engine::Image Photo() {
+  constexpr int kCote = 1024;
+  engine::Image fond = game::PeintureDecors::Fond(2, kCote, 0.7f);
+  const engine::ProceduralSky ciel = game::PeintureDecors::Ciel(2);
+  for (int y = 0; y < kCote; ++y)
+    for (int x = 0; x < kCote; ++x) {
+      const float t = static_cast<float>(y) / kCote;
+      const engine::Color c = fond.GetPixel(x, y);
+      auto melange = [&](float zenith, float horizon, float devant) {
+        const float haut = zenith + (horizon - zenith) * t;
+        return haut + (devant - haut) * c.a;
+      };
+      fond.SetPixel(x, y, {melange(ciel.zenith.r, ciel.horizon.r, c.r), melange(ciel.zenith.g, ciel.horizon.g, c.g),
+                           melange(ciel.zenith.b, ciel.horizon.b, c.b), 1});
+    }
+  return fond;
 }
 
 }  // namespace
@@ -183,8 +285,9 @@ int main(int argc, char** argv) {
     if (!fenetre.Ok()) {
       engine::Log::Error("clip: no headless window");
     } else {
+      std::filesystem::create_directories(dossier / "images", ec);
       Tournage t(dossier, fenetre);
-      if (t.Ouvre(argv[1])) {
+      if (engine::PngFile::Write(dossier / "images" / "jardin.png", Photo()) && t.Ouvre(argv[1])) {
         t.Charge();
         Visite(t);
         code = t.Finit() && t.ok() ? 0 : 1;
