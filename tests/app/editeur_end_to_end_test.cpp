@@ -213,16 +213,20 @@ TEST_F(EditeurEndToEndTest, AColourTakenFromThePhotoIsSavedOfferedByTheBoardAndP
   j.Clique(*ui().Tabs[2]);
   ASSERT_EQ(ui().afficheMessage, Etat::Terrain);
   j.Clique(*ui().ButCouleurSol);
+  const engine::Color avant = game::DecorManager::Nouveau->CouleurSol;
+  const Vec2 roue = Centre(ui().Picker->transform().Find("PickMain")->object());
   j.Clique(*ui().ButPipette);
   game::Pipette& pipette = *ui().pipette;
   ASSERT_TRUE(j.te.RunUntil([&] { return pipette.run; }, 30));
   ASSERT_TRUE(pipette.tex);
   const std::optional<Vec2> rouge = Rouge(*pipette.tex);
   ASSERT_TRUE(rouge) << "the picture's red quarter is not in the view";
-  // Dragged there in small steps from the middle, the sample 0.115 h above the finger.
+  // Dragged there in small steps, the sample 0.115 h above the finger, from
+  // where the picker lies hidden: it takes no part.
   const Vec2 doigt = *rouge - Vec2{0, game::Pipette::kDecalageY * 1280};
   ASSERT_GT(doigt.y, 0);
-  Glisse({360, 500}, doigt);
+  Glisse(roue, doigt);
+  EXPECT_EQ(game::DecorManager::Nouveau->CouleurSol, avant) << "the hidden picker followed the drag";
   const engine::Color pris = pipette.Picked;
   EXPECT_GT(pris.r, 0.6f);
   EXPECT_LT(pris.g, 0.3f);

@@ -123,7 +123,8 @@ SceneObject* UiSystem::Raycast(Vec2 screen) {
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
     for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
       Graphic& g = *item->graphic;
-      if (!g.raycastTarget()) continue;
+      // A widget faded out whole by its groups is not there for the pointer.
+      if (!g.raycastTarget() || item->alpha <= 0) continue;
       if (item->clipped && !item->clip.Contains(screen)) continue;
       if (!g.rectTransform().ContainsScreenPoint(screen)) continue;
       if (!PassesFilters(g.object(), screen)) continue;

@@ -76,7 +76,8 @@ class UiSystem : public EngineSystem {
   void UpdateLayout();
   // Canvases in drawing order (lowest sorting order first).
   std::vector<UiLayer> Layers();
-  // The topmost raycast target under a screen point, or null.
+  // The topmost raycast target under a screen point, or null. Widgets under
+  // a fully transparent CanvasGroup are not targets.
   SceneObject* Raycast(Vec2 screen);
 
   UiInputSource* inputSource() const { return input_.get(); }

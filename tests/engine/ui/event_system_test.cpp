@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/raycast_filter.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -98,12 +99,18 @@ TEST_F(EventSystemTest, NonInteractableInactiveAndHiddenWidgets) {
   Tap({680, 360});
   EXPECT_EQ(topClicks, 0);
   EXPECT_EQ(underClicks, 0) << "a non-interactable button still covers what is under it";
+  top.object().AddComponent<CanvasGroup>().SetAlpha(0);
+  Tap({680, 360});
+  EXPECT_EQ(underClicks, 1) << "a button faded out whole by its group takes no pointer";
+  top.object().GetComponent<CanvasGroup>()->SetAlpha(0.1f);
+  Tap({680, 360});
+  EXPECT_EQ(underClicks, 1) << "a faint one still does";
   top.object().SetActive(false);
   Tap({680, 360});
-  EXPECT_EQ(underClicks, 1);
+  EXPECT_EQ(underClicks, 2);
   canvas.GetComponent<Canvas>()->SetEnabled(false);
   Tap({500, 360});
-  EXPECT_EQ(underClicks, 1) << "a canvas switched off takes no pointer";
+  EXPECT_EQ(underClicks, 2) << "a canvas switched off takes no pointer";
 }
 
 TEST_F(EventSystemTest, AHigherSortingOrderCanvasCoversALowerOne) {
