@@ -309,7 +309,9 @@ TEST_F(SiegesEnLigneTest, ARemovalReachesEveryDeviceAndOnlyTheNamedOneLeaves) {
   EXPECT_EQ(Ui(kB).Affichage, Mui::Affiche::MessageClientDeconnected);
   // Its seat is freed by the player list when it has left, not here.
   EXPECT_EQ(Placement::codeOwners, "1|2|0|0|0|0");
-  Run(200);
+  // The home screen comes a second after the lobby is joined again, which on a
+  // loaded machine can take many frames.
+  EXPECT_TRUE(RunUntil([&] { return Ui(kB).Affichage == Mui::Affiche::Depart; }));
   EXPECT_TRUE(log.Contains("Vire 3"));
   EXPECT_TRUE(log.Contains("Master close connection => actor 3"));
   EXPECT_EQ(log.Count("Client kill"), 1);
