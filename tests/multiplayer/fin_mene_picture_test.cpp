@@ -42,6 +42,7 @@ TEST_P(ImageFinMene, TheFlightTheCountDownAndTheTracks) {
   engine::Window window(engine::WindowOptions::Headless(w, h));
   ASSERT_TRUE(window.Ok());
   engine::Renderer& renderer = te->AddSystem<engine::Renderer>(&window);
+  renderer.SetDrawEveryFrame(false);  // only the pictures are drawn: the mène itself is long
   Ouvre({1, -1}, 1);
   // Pointed from the line, so each leaves its track.
   Cercle(0.3f, true);

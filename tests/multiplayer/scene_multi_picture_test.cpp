@@ -33,6 +33,7 @@ TEST_P(ImageMulti, BallsOfEachSetAroundTheJack) {
   engine::Window window(engine::WindowOptions::Headless(w, h));
   ASSERT_TRUE(window.Ok());
   engine::Renderer& renderer = te->AddSystem<engine::Renderer>(&window);
+  renderer.SetDrawEveryFrame(false);  // only the picture is drawn
   Assoit({1, -1, -2, -2}, 2, {0, 1, 2, 3});
   Charge();
   Commence();

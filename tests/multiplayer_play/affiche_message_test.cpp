@@ -187,43 +187,52 @@ std::vector<Operation> Operations() {
   };
 }
 
-TEST_F(AfficheMessageTest, EachMessageInEachStateItCanMeet) {
+// One suite per message, so that the messages run in parallel.
+class MessageParEtat : public AfficheMessageTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(MessageParEtat, EachMessageInEachStateItCanMeet) {
   const std::vector<T> avant = {T::Vide,      T::Pause,          T::ConfirmQuitte,     T::ChoixGyroTactile,
                                 T::TestGyro,  T::ConfirmQuittePerd, T::MasterDeconnecte, T::ChoixTos};
-  for (const Operation& op : Operations()) {
-    for (T depart : avant) {
-      const std::string cas = op.nom + " in " + A::Nom(depart);
-      Ouvre();
-      Etat(depart);
-      op.appel(a());
-      const bool supprime = op.supprime.count(depart) > 0;
-      if (supprime) {
-        EXPECT_EQ(a().Etat(), depart) << cas;
-        te.RunSeconds(std::max(op.duree, 1.0) + 0.2);
-        EXPECT_EQ(a().Etat(), depart) << cas << ": no timer";
-        EXPECT_FALSE(MultiManager::Fin) << cas;
-        continue;
-      }
-      EXPECT_EQ(a().Etat(), op.etat) << cas;
-      EXPECT_EQ(A::Pause, false) << cas;
-      if (op.corps) {
-        EXPECT_EQ(Texte(A::TextMessage), op.corps()) << cas;
-      }
-      if (op.duree == 0) {
-        te.RunSeconds(5.2);
-        EXPECT_EQ(a().Etat(), op.etat) << cas;
-        continue;
-      }
-      te.RunSeconds(op.duree - 0.1);
-      EXPECT_EQ(a().Etat(), op.etat) << cas;
-      te.RunSeconds(0.2);
-      EXPECT_EQ(a().Etat(), T::Vide) << cas;
-      // Only the endings leave the match.
-      EXPECT_EQ(MultiManager::Fin, op.duree >= 3) << cas;
-      EXPECT_TRUE(envois.empty()) << cas << ": offline, nothing is sent";
+  const Operation op = Operations().at(GetParam());
+  for (T depart : avant) {
+    const std::string cas = op.nom + " in " + A::Nom(depart);
+    Ouvre();
+    Etat(depart);
+    op.appel(a());
+    const bool supprime = op.supprime.count(depart) > 0;
+    if (supprime) {
+      EXPECT_EQ(a().Etat(), depart) << cas;
+      te.RunSeconds(std::max(op.duree, 1.0) + 0.2);
+      EXPECT_EQ(a().Etat(), depart) << cas << ": no timer";
+      EXPECT_FALSE(MultiManager::Fin) << cas;
+      continue;
     }
+    EXPECT_EQ(a().Etat(), op.etat) << cas;
+    EXPECT_EQ(A::Pause, false) << cas;
+    if (op.corps) {
+      EXPECT_EQ(Texte(A::TextMessage), op.corps()) << cas;
+    }
+    if (op.duree == 0) {
+      te.RunSeconds(5.2);
+      EXPECT_EQ(a().Etat(), op.etat) << cas;
+      continue;
+    }
+    te.RunSeconds(op.duree - 0.1);
+    EXPECT_EQ(a().Etat(), op.etat) << cas;
+    te.RunSeconds(0.2);
+    EXPECT_EQ(a().Etat(), T::Vide) << cas;
+    // Only the endings leave the match.
+    EXPECT_EQ(MultiManager::Fin, op.duree >= 3) << cas;
+    EXPECT_TRUE(envois.empty()) << cas << ": offline, nothing is sent";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Messages, MessageParEtat, ::testing::Range<std::size_t>(0, Operations().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) {
+                           std::string nom = Operations().at(p.param).nom;
+                           std::replace(nom.begin(), nom.end(), ' ', '_');
+                           return nom;
+                         });
 
 TEST_F(AfficheMessageTest, AReplacementIsDroppedInTheSmallerSetAndWhileTheMasterIsGone) {
   for (T depart : {T::Vide, T::Pause, T::ConfirmQuitte, T::ConfirmQuittePerd, T::ChoixGyroTactile,

@@ -28,6 +28,8 @@ class PointeurScripte {
     auto& renderer =
         te->AddSystem<engine::Renderer>(fenetre.window && fenetre.window->Ok() ? &*fenetre.window : nullptr);
     if (!fenetre.window) renderer.SetScreenSize(static_cast<int>(w), static_cast<int>(h));
+    // A drawing test draws what it captures, not every scripted frame.
+    renderer.SetDrawEveryFrame(false);
     engine::InputOptions options;
     options.readDevices = false;
     te->AddSystem<engine::Input>(options).SetScript(script);
