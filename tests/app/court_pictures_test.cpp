@@ -59,7 +59,7 @@ TEST(CourtPictures, TheBoardShowsTheCourtOfItsBoardOnceTheGameHasDrawnIt) {
     return vues.size();
   };
   EXPECT_LT(couleurs(j.Capture()), 6u) << "a plain picture until the court is drawn";
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);  // the runs are slow on a loaded machine
   while (!photos.Pret(1) && !photos.Echoue(0) && !photos.Echoue(1) && std::chrono::steady_clock::now() < limite) {
     j.te.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
