@@ -14,6 +14,7 @@
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/path_monte_multi.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/col_multi.h"
 #include "multiplayer_play/ecran_multi.h"
 #include "multiplayer_play/m_cam_cible.h"
@@ -115,7 +116,9 @@ void Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObje
   SceneObject& fond = CommandesScene::Fond(e);
   cible.Fond = &fond;
   cible.Cadre = &CommandesScene::Cadre(e, fond);
-  camera.object().GetComponent<Gyro>()->MessageGO = &main;
+  // The panel's gyroscope test takes the readings while it runs.
+  camera.object().GetComponent<Gyro>()->MessageGO = &mm.am->object();
+  mm.am->CamCible = &camera.object();
 
   SceneObject& swoosh = CommandesScene::ObjetTrainee(e);
   CommandesScene::Habille(swoosh.AddComponent<Mswoo>());

@@ -47,16 +47,14 @@ void AfficheMessage::Start() {
     Traductions::SetTextes(*store, engine().activeScene().name);
   Rassemble();
   Place();
-  if (reglages.Retrouve) reglages.Retrouve();
+  Retrouve();
   if (RolesPartie::CoteMaitre(engine())) {
     AfficheChoixTos();
   } else {
     Affichage = static_cast<int>(T::Vide);
     Afficheur();
   }
-  if (reglages.SetMode) reglages.SetMode();
-  // The aiming camera takes the control mode from the profile once it exists.
-  if (!CamCible) Log::Info("MCamCible useGyro: absent, passe");
+  SetMode();
 }
 
 // The picture stays off until the turn frame has put it on a seat.
@@ -129,8 +127,8 @@ void AfficheMessage::Dessine(Types t) {
   OuvreRangee(Table(), Nom(t));
   Montre();
   if (t == T::Remplace || t == T::MasterDeconnecte) BonusCoupe();
-  if (t == T::ChoixGyroTactile && reglages.RetourMode) reglages.RetourMode(true);
-  if (t == T::TestGyro && reglages.MontreTest) reglages.MontreTest();
+  if (t == T::ChoixGyroTactile) RetourMode(true);
+  if (t == T::TestGyro) MontreTest();
 }
 
 void AfficheMessage::BonusCoupe() {
@@ -156,10 +154,6 @@ void AfficheMessage::BulleCarton() {
 
 void AfficheMessage::SetCheck(engine::SceneObject* image, bool on) {
   if (auto* i = image ? image->GetComponent<engine::UiImage>() : nullptr) i->SetSprite(on ? checkOn : checkOff);
-}
-
-void AfficheMessage::MontreResultat(Resultat r) {
-  if (reglages.FinTest) reglages.FinTest(r);
 }
 
 // Timers: each runs to its end, whatever was shown since it started.

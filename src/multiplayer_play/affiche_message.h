@@ -8,10 +8,14 @@
 // control choice and the gyroscope test) set `Pause` and drop most messages
 // that arrive meanwhile. The match goes on under every state.
 //
-// Widgets come from the scene by index (see Element); the panel lays them
-// out in fractions of the screen height when it starts. What it sends to
-// the other devices goes through `mes`, what the turn frame and the pause
-// settings do through `cadre` and `reglages`: an empty hook is skipped.
+// The pause menu carries the settings, stored at once through the profile:
+// the volumes, vibrations, the control (touch or tilt, tilt only once the
+// gyroscope test has passed) and the favourites among the room's players.
+//
+// Widgets come from the scene by index (see Element) or by name; the panel
+// lays them out in fractions of the screen height when it starts. What it
+// sends to the other devices goes through `mes`, what the turn frame does
+// through `cadre`: an empty hook is skipped.
 #pragma once
 
 #include <functional>
@@ -100,11 +104,18 @@ class AfficheMessage final : public PanneauBase<MultiManager> {
   AfficheMessage() : PanneauBase(kWidgets) {}
 
   // Scene values.
-  std::shared_ptr<const engine::Sprite> checkOn, checkOff;
+  std::shared_ptr<const engine::Sprite> checkOn, checkOff, AddFriend, RemoveFriend;
   engine::Ref<MultiManager> mm;
   engine::Ref<MuiJeu> mui;
   engine::Ref<engine::Camera> cp;
   engine::Ref<engine::SceneObject> CamCible;
+  // The control choice's buttons (label, demonstration, check mark) and the
+  // test's lines, all under the panel's child 7 with the test's images.
+  engine::Ref<engine::SceneObject> ButTactile, ButGyro, TitreTest, TextDisponible, TextEnabled, TextBougez;
+  // The favourites' list content, its empty-room text and button template.
+  engine::Ref<engine::SceneObject> ContentFriend, TitrePasDamis, ButFriends;
+
+  static constexpr const char* kTagFavori = "friendListGame";
 
   // What is sent to the other devices of the room.
   struct Envois {
@@ -118,17 +129,11 @@ class AfficheMessage final : public PanneauBase<MultiManager> {
     std::function<void(int siege)> ChangePlaceTOS;
     std::function<void()> StopTime;
   } cadre;
-  // The pause menu's settings, control choice and favourites.
-  struct Reglages {
-    std::function<void()> Retrouve, SetMode, RetourBoutonMode, RetourFavoris, RetourVibrations, MontreTest;
-    std::function<void(bool)> RetourMode;
-    std::function<void(float)> RetourCigales, RetourVoix;
-    std::function<void(Resultat)> FinTest;
-  } reglages;
 
   // Run-time state.
   std::vector<engine::Ref<engine::SceneObject>> uis, uiTest;
   bool choixTosFait = false;
+  engine::Ref<engine::SceneObject> retour;  // the test's outcome while it shows
 
   Types Etat() const { return static_cast<Types>(Affichage); }
   void Afficheur();
@@ -163,6 +168,25 @@ class AfficheMessage final : public PanneauBase<MultiManager> {
   void RetourQuitter();
   void AfficheConfirmQuitte();
 
+  // Pause settings.
+  void Retrouve();
+  void RetourSliderCigales();
+  void RetourSliderVoix();
+  void RetourVibrations();
+  void SetMode();
+
+  // Control choice and gyroscope test.
+  void AfficheChoixGyroTactile();
+  void RetourMode(bool affiche);
+  void SelectTactile();
+  void SelectGyro();
+  void AfficheTest(bool affiche);
+
+  // Favourites.
+  void RetourFavoris();
+  void MakeFriendList();
+  void RetourBoutonFrienList(const std::string& id, const std::string& nom, bool add);
+
   bool TestEnCours() const override { return TestGyro; }
 
   // The widgets of every state, by state number.
@@ -172,6 +196,9 @@ class AfficheMessage final : public PanneauBase<MultiManager> {
   void Start() override;
   void SetCheck(engine::SceneObject* image, bool on) override;
   void MontreResultat(Resultat r) override;
+  void DebutAttente() override;
+  engine::Vec2 Deplace(engine::Vec2 pointeur, engine::Vec2 cible, engine::Vec2 lecture, float k,
+                       float H) const override;
 
  private:
   bool Bloque() const { return Dans(kBloquants, Etat()); }
@@ -182,6 +209,10 @@ class AfficheMessage final : public PanneauBase<MultiManager> {
   void LanceePiece(bool pile);
   void ChoixPiece(bool pile);
   void QuitteConfirme();
+  void PlaceReglages(float H, int U);
+  void RoutineTest();
+  void MontreTest();
+  engine::SceneObject* DeLaPause(int enfant) const;
   engine::SceneObject* W(Element e) const { return Widget(e); }
   // The seat whose owner is the room's master, -1 when none.
   int SiegeDuMaitre() const;
@@ -193,6 +224,8 @@ class AfficheMessage final : public PanneauBase<MultiManager> {
   engine::Routine TimerMessages(float timer);
   engine::Routine TimerMasterDeconnected();
   engine::Routine TimerFin();
+  engine::Routine AfficheFinTest(engine::Ref<engine::SceneObject> texte);
+  engine::Routine WaitEnd();
 };
 
 }  // namespace game

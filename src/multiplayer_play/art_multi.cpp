@@ -13,6 +13,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kIcone = 64;
+constexpr Color kRouge{0.8f, 0.15f, 0.1f, 1};
 
 Color Avec(Color c, float couverture) { return {c.r, c.g, c.b, c.a * couverture}; }
 
@@ -129,14 +130,27 @@ ArtMulti::Dessin ArtMulti::Boule(int jeu, bool blanche) {
   }));
 }
 
-ArtMulti::Dessin ArtMulti::Manque() {
-  return EnSprite(Peins(kIcone, kIcone, [](Vec2 p) {
+namespace {
+
+// A round badge of `couleur` with a white rim and a white minus, or plus.
+ArtMulti::Dessin Pastille(Color couleur, bool plus) {
+  return EnSprite(Peins(kIcone, kIcone, [=](Vec2 p) {
     const Vec2 c{kIcone / 2.0f, kIcone / 2.0f};
     Color out = Avec({0, 0, 0, 0.4f}, Couvre(Cercle(p, c + Vec2{1, -2}, 27)));
-    out = Sur(out, Avec({0.8f, 0.15f, 0.1f, 1}, Couvre(Cercle(p, c, 27))));
+    out = Sur(out, Avec(couleur, Couvre(Cercle(p, c, 27))));
     out = Sur(out, Avec({1, 1, 1, 0.9f}, Couvre(std::abs(Cercle(p, c, 25)) - 1.2f)));
-    return Sur(out, Avec({1, 1, 1, 1}, Couvre(Segment(p, {19, 32}, {45, 32}) - 4)));
+    float signe = Segment(p, {19, 32}, {45, 32}) - 4;
+    if (plus) signe = std::min(signe, Segment(p, {32, 19}, {32, 45}) - 4);
+    return Sur(out, Avec({1, 1, 1, 1}, Couvre(signe)));
   }));
+}
+
+}  // namespace
+
+ArtMulti::Dessin ArtMulti::Manque() { return Pastille(kRouge, false); }
+
+ArtMulti::Dessin ArtMulti::Favori(bool ajoute) {
+  return ajoute ? Pastille({0.2f, 0.6f, 0.25f, 1}, true) : Pastille(kRouge, false);
 }
 
 ArtMulti::Dessin ArtMulti::Coupe() {

@@ -2,7 +2,7 @@
 // style: the owner icons (this device's or the master's player, a player on
 // this screen, a remote player, the computer), the turn frames of the taller
 // and the six-player panels, a ball icon per set and side, and the
-// message panel's badge, cup and yellow card.
+// message panel's badge, cup, yellow card and favourite icons.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,8 @@ class ArtMulti {
   static Dessin Manque();
   static Dessin Coupe();
   static Dessin Carton();
+  // A favourite's button: a green plus to add him, a red minus to remove him.
+  static Dessin Favori(bool ajoute);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/m_boules.h"
 #include "multiplayer_play/m_cam_cible.h"
 #include "multiplayer_play/m_cam_plan.h"
@@ -21,6 +22,8 @@ void MInput::Awake() {
   InputManagerBase::Awake();
   mm = GetComponent<MultiManager>();
 }
+
+bool MInput::Suspendu() const { return AfficheMessage::Pause || MultiManager::TOS; }
 
 float MInput::Volume(float longueur) { return std::nearbyint(10 * longueur) * 0.1f; }
 

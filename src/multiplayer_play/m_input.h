@@ -1,6 +1,7 @@
 // The player's fingers and mouse in the multiplayer match, for whichever
 // person this device plays for (`MonTour`), any object in hand: input waits
-// during the toss and the match's end; an end animation cleans a trail left
+// while the pause menu or another blocking panel is open, during the toss
+// and after the match's end; an end animation cleans a trail left
 // over; the aim follows only the object it began with; the spin is drawn
 // only for a pointed ball, its end sounded and sent to the master when in a
 // room; a wrong gesture asks the match for its hint. A desktop's fingers
@@ -22,7 +23,7 @@ class MInput final : public InputManagerBase<MultiManager> {
 
  protected:
   void Awake() override;
-  bool Suspendu() const override { return MultiManager::TOS; }
+  bool Suspendu() const override;
   bool EnAnimationDeFin() const override { return MultiManager::AnimFin; }
   bool JackAMoi() const override { return MultiManager::MonTour; }
   bool JoueurAuTour() const override { return MultiManager::MonTour; }

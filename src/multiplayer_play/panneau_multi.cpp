@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -12,11 +13,14 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/art_multi.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/atelier_panneau.h"
 #include "play/dessins_panneau.h"
+#include "play/play_main.h"
+#include "play/widgets.h"
 
 namespace game {
 
@@ -28,6 +32,7 @@ using A = AfficheMessage;
 namespace {
 
 constexpr Color kBulle{1, 0.93f, 0.7f, 0.97f};
+constexpr Color kPlaqueChoix{0.93f, 0.84f, 0.68f, 1};
 
 class Atelier {
  public:
@@ -70,31 +75,98 @@ class Atelier {
   AtelierPanneau build_;
 };
 
-// A hook of the pause settings, called when the scene has set it.
-template <class... Args>
-std::function<void(A&, Args...)> Reglage(std::function<void(Args...)> A::Reglages::*hook) {
-  return [hook](A& a, Args... args) {
-    if (const auto& f = a.reglages.*hook) f(args...);
-  };
-}
-
 void PauseMenu(Atelier& at, SceneObject& base, const std::shared_ptr<const engine::Sprite>& decoche) {
   const auto fond = engine::UiSprites::Panel();
   at.Image("Fond", &base, fond, AtelierPanneau::kFond);                    // 0
   at.Texte("Titre", &base);                                          // 1
   at.Texte("Cigales", &base);                                        // 2
-  at.Curseur("CurseurCigales", base, Reglage<float>(&A::Reglages::RetourCigales));  // 3
+  at.Curseur("CurseurCigales", base, [](A& a, float) { a.RetourSliderCigales(); });  // 3
   at.Texte("Voix", &base);                                           // 4
-  at.Curseur("CurseurVoix", base, Reglage<float>(&A::Reglages::RetourVoix));        // 5
+  at.Curseur("CurseurVoix", base, [](A& a, float) { a.RetourSliderVoix(); });        // 5
   at.Texte("Vibrations", &base).SetAlignment(engine::TextAnchor::MiddleLeft);        // 6
-  engine::Button& check = at.Bouton("CheckVibrations", &base, Reglage<>(&A::Reglages::RetourVibrations));  // 7
+  engine::Button& check = at.Bouton("CheckVibrations", &base, [](A& a) { a.RetourVibrations(); });  // 7
   check.targetGraphic()->SetColor({1, 1, 1, 1});
   if (auto* image = check.object().GetComponent<engine::UiImage>()) image->SetSprite(decoche);
-  at.Bouton("Mode", &base, Reglage<>(&A::Reglages::RetourBoutonMode));               // 8
+  at.Bouton("Mode", &base, [](A& a) { a.AfficheChoixGyroTactile(); });               // 8
   at.Bouton("Continuer", &base, [](A& a) { a.RetourContinuer(); });                  // 9
   at.Bouton("Quitter", &base, [](A& a) { a.RetourQuitter(); });                      // 10
   at.Image("Cadre", &base, DessinsPanneau::Cadre(), AtelierPanneau::kCadre);              // 11
-  at.Bouton("Favoris", &base, Reglage<>(&A::Reglages::RetourFavoris));               // 12
+  at.Bouton("Favoris", &base, [](A& a) { a.RetourFavoris(); });               // 12
+}
+
+// A button's label, which fills its button, placed from its centre instead.
+SceneObject& Centre(SceneObject& label) {
+  engine::RectTransform::Of(label).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  return label;
+}
+
+// The control choice and the gyroscope test under the holder, which the
+// panel hides whole before each state: the choice panel's background and
+// frame first, so that they lie under the rest.
+void ChoixEtTest(Atelier& at, A& a, SceneObject& tests) {
+  const auto fond = engine::UiSprites::Panel();
+  at.Pose(A::FondGyro, at.Image("FondGyro", &tests, fond, AtelierPanneau::kFond).object());
+  at.Pose(A::CadreGyro, at.Image("CadreGyro", &tests, DessinsPanneau::Cadre(), AtelierPanneau::kCadre).object());
+  const auto cache = [](SceneObject& o) -> SceneObject& {
+    o.SetActive(false);
+    return o;
+  };
+  a.TitreTest = &cache(at.Texte("TitreTest", &tests).object());
+  for (auto [texte, image, nom] : {std::tuple{&a.TextDisponible, &a.ImageDisponible, "Disponible"},
+                                   std::tuple{&a.TextEnabled, &a.ImageEnabled, "Enabled"}}) {
+    SceneObject& t = cache(at.Texte(std::string("Text") + nom, &tests).object());
+    engine::RectTransform::Of(t).SetPivot({1, 0.5f});  // the check mark closes the line
+    *texte = &t;
+    *image = &cache(at.Image(std::string("Image") + nom, &tests, a.checkOff).object());
+  }
+  a.TextBougez = &cache(at.Texte("TextBougez", &tests).object());
+  a.ImageCible = &cache(at.Image("ImageCible", &tests, DessinsPanneau::Cible()).object());
+  a.ImagePointeur = &cache(at.Image("ImagePointeur", &tests, DessinsPanneau::Pointeur(), {1, 0, 0, 1}).object());
+  for (auto [bouton, nom, action] : {std::tuple{&a.ButTactile, "ButTactile", &A::SelectTactile},
+                                     std::tuple{&a.ButGyro, "ButGyro", &A::SelectGyro}}) {
+    engine::Button& b = at.Bouton(nom, &tests, [action](A& m) { (m.*action)(); });
+    b.targetGraphic()->SetColor(kPlaqueChoix);
+    SceneObject& label = Centre(b.object().transform().GetChild(0)->object());
+    label.GetComponent<engine::Text>()->SetColor(AtelierPanneau::kEncre);
+    at.Image("Demo", &b.object(), nullptr);
+    at.Image("Check", &b.object(), a.checkOff);
+    *bouton = &cache(b.object());
+  }
+}
+
+// The favourites panel: title, list (its content and the empty-room text),
+// Back, and the hidden template of a player's button.
+void Favoris(Atelier& at, A& a, SceneObject& panneau) {
+  at.Texte("Titre", &panneau);                                                    // 0
+  SceneObject& liste = at.Vide("Liste", &panneau);                                // 1
+  at.Bouton("Retour", &panneau, [](A& m) { m.RetourFavoris(); });                 // 2
+  SceneObject& contenu = at.Vide("ContentFriend", &liste);
+  auto& colonne = contenu.AddComponent<engine::VerticalLayoutGroup>();
+  colonne.SetChildControlSize(false, false);
+  colonne.SetChildForceExpand(false, false);
+  colonne.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  colonne.SetSpacing(2);
+  a.ContentFriend = &contenu;
+  a.TitrePasDamis = &at.Texte("TitrePasDamis", &liste).object();
+  engine::Button& modele = at.Bouton("ButFriends", &panneau, [](A&) {});
+  SceneObject& label = Centre(modele.object().transform().GetChild(0)->object());
+  engine::RectTransform::Of(label).SetPivot({0, 0.5f});
+  label.GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
+  engine::RectTransform::Of(at.Image("Icone", &modele.object(), a.AddFriend).object()).SetPivot({1, 0.5f});
+  modele.object().SetActive(false);
+  a.ButFriends = &modele.object();
+}
+
+// The control demonstrations, in each choice button's second child.
+void Demonstrations(A& a) {
+  constexpr float kImagesParSeconde = 24;
+  constexpr int kImages = 25;
+  PlayMain& demo = a.object().AddComponent<PlayMain>();
+  demo.ips = kImagesParSeconde;
+  demo.imgTactile = DessinsPanneau::Geste(true, kImages);
+  demo.imgGyro = DessinsPanneau::Geste(false, kImages);
+  demo.Ui_tactile = game::Enfant(a.ButTactile, 1);
+  demo.Ui_Gyro = game::Enfant(a.ButGyro, 1);
 }
 
 }  // namespace
@@ -110,6 +182,8 @@ AfficheMessage& PanneauMulti::Build(engine::Engine& e, MultiManager& mm, MuiJeu&
   Atelier at(a, canvas);
   a.checkOn = DessinsPanneau::Check(true);
   a.checkOff = DessinsPanneau::Check(false);
+  a.AddFriend = ArtMulti::Favori(true);
+  a.RemoveFriend = ArtMulti::Favori(false);
   const auto fond = engine::UiSprites::Panel();
   const auto cadre = DessinsPanneau::Cadre();
 
@@ -124,9 +198,7 @@ AfficheMessage& PanneauMulti::Build(engine::Engine& e, MultiManager& mm, MuiJeu&
   at.Pose(A::Bouton1, at.Bouton("Bouton1", nullptr, [](A& m) { m.RetourBouton1(); }).object());        // 5
   at.Pose(A::Bouton2, at.Bouton("Bouton2", nullptr, [](A& m) { m.RetourBouton2(); }).object());        // 6
   static_assert(A::kEnfantTests == 7);
-  at.Vide("Tests", nullptr);                                                                            // 7
-  at.Pose(A::FondGyro, at.Image("FondGyro", nullptr, fond, AtelierPanneau::kFond).object());
-  at.Pose(A::CadreGyro, at.Image("CadreGyro", nullptr, cadre, AtelierPanneau::kCadre).object());
+  ChoixEtTest(at, a, at.Vide("Tests", nullptr));                                                       // 7
   SceneObject& pause = at.Pose(A::PauseBase, at.Vide("PauseBase", nullptr));
   PauseMenu(at, pause, a.checkOff);
 
@@ -137,7 +209,8 @@ AfficheMessage& PanneauMulti::Build(engine::Engine& e, MultiManager& mm, MuiJeu&
   at.Pose(A::TextCoupe, plus.object()).SetActive(true);
   at.Pose(A::ImageCoupe, at.Image("ImageCoupe", &bulle, ArtMulti::Coupe()).object()).SetActive(true);
   at.Pose(A::CartonJaune, at.Image("CartonJaune", &bulle, ArtMulti::Carton()).object());
-  at.Pose(A::UiFavoris, at.Vide("UiFavoris", nullptr));
+  Favoris(at, a, at.Pose(A::UiFavoris, at.Vide("UiFavoris", nullptr)));
+  Demonstrations(a);
   return a;
 }
 

@@ -4,19 +4,27 @@
 // the panel stays on the screen and its texts fit their boxes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/platform/platform_identity.h"
 #include "engine/platform/png_file.h"
+#include "engine/services/realtime/client_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "support/multiplayer/seating_fixture.h"
+#include "profile/progression.h"
 #include "support/play/pointeur_scripte.h"
+#include "support/play/telephone_scripte.h"
 
 namespace game_test {
 namespace {
@@ -59,8 +67,10 @@ class ImagesPanneau : protected Fenetre, public SeatingFixture, protected Pointe
   void Verifie(const std::string& quoi) {
     const Vec2 e = GetParam().taille;
     std::vector<SceneObject*> a_voir;
-    for (const auto& w : a().UIMessage)
-      if (w && w->activeInHierarchy()) a_voir.push_back(w.get());
+    for (const auto* liste : {&a().UIMessage, &a().uiTest})
+      for (const auto& w : *liste)
+        if (w && w->activeInHierarchy()) a_voir.push_back(w.get());
+    if (a().retour) a_voir.push_back(a().retour.get());
     for (std::size_t i = 0; i < a_voir.size(); ++i)
       for (int k = 0; k < a_voir[i]->transform().childCount(); ++k)
         if (SceneObject& c = a_voir[i]->transform().GetChild(k)->object(); c.activeInHierarchy()) a_voir.push_back(&c);
@@ -136,6 +146,98 @@ TEST_P(ImagesPanneau, EveryStateAnOfflineDeviceReachesAndOneOfEachOther) {
   a().AfficheConfirmQuitte();
   ASSERT_EQ(a().Etat(), T::ConfirmQuittePerd);
   Photo("confirmation_carton");
+}
+
+// The pause menu's settings on a phone: the control choice, the test
+// waiting and each outcome, the favourites empty and, in a room of the real
+// room server with two other players, filled.
+TEST_P(ImagesPanneau, TheControlChoiceTheTestAndTheFavourites) {
+  device.identity().Set(engine::Platform::Android);
+  const auto enPause = [&] {
+    Assoit({1, -1}, 0);
+    Charge();
+    Commence();
+    te.RunSeconds(0.5);
+    controleur().mj->RetourPause();
+  };
+  const auto tenu = [&](float tangage, int frames) {
+    engine::InputFrame f;
+    f.attitude = AttitudeTelephone(tangage);
+    Pousse(f, frames);
+  };
+  const auto resultat = [&](const std::string& nom) {
+    ASSERT_TRUE(te.RunUntil([&] { return a().retour.get() != nullptr; }, 240)) << nom;
+    Photo(nom);
+    ASSERT_TRUE(te.RunUntil([&] { return a().Etat() == T::Pause; }, 240)) << nom;
+  };
+  enPause();
+  a().AfficheChoixGyroTactile();
+  a().SelectGyro();
+  resultat("test_indisponible");
+
+  tenu(0, 1);
+  enPause();
+  Photo("reglages_pause");
+  a().AfficheChoixGyroTactile();
+  te.RunSeconds(0.4);  // the demonstrations under way
+  Photo("choix_controle");
+  eng().GetSystem<engine::Input>()->gyro().SetScriptedOff(true);
+  a().SelectGyro();
+  resultat("test_eteint");
+  eng().GetSystem<engine::Input>()->gyro().SetScriptedOff(false);
+  a().AfficheChoixGyroTactile();
+  a().SelectGyro();
+  tenu(0, 20);
+  Photo("test_attente");
+  resultat("test_fixe");
+  a().AfficheChoixGyroTactile();
+  a().SelectGyro();
+  for (int i = 0; i < 12; ++i) tenu(static_cast<float>(i) * 0.5f, 1);
+  Photo("test_bouge");
+  resultat("test_ok");
+
+  a().RetourFavoris();
+  Photo("favoris_vide");
+  a().RetourFavoris();
+
+  engine::realtime::ServerThread serveur(dir.path() / "serveur");
+  ASSERT_TRUE(serveur.started());
+  const auto reglages = [&](const std::string& nom, const std::string& id) {
+    return engine::realtime::ConnectSettings{.server = serveur.address(), .fixedRegion = "", .nickname = nom,
+                                             .userId = id, .secret = "secret of " + id, .gameVersion = "6.6.4",
+                                             .syncedSceneLoad = false};
+  };
+  std::vector<std::unique_ptr<engine::realtime::Game>> autres;
+  const auto attends = [&](const std::function<bool()>& fait) {
+    for (int i = 0; i < 5000 && !fait(); ++i) {
+      te.Step();
+      for (auto& g : autres) g->engine.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return fait();
+  };
+  auto& client = eng().AddSystem<engine::realtime::RealtimeClient>();
+  client.Connect(reglages("Mireille", "u1"));
+  ASSERT_TRUE(attends([&] { return client.IsConnected(); }));
+  engine::realtime::RoomOptions salle;
+  salle.maxPlayers = 4;
+  salle.publishUserId = true;
+  client.CreateRoom("r", salle);
+  ASSERT_TRUE(attends([&] { return client.InRoom(); }));
+  for (const auto& [nom, id] : {std::pair{"Fanny", "u2"}, std::pair{"ฟ้าใส", "u3"}}) {
+    auto& g = *autres.emplace_back(std::make_unique<engine::realtime::Game>());
+    g.client.Connect(reglages(nom, id));
+    ASSERT_TRUE(attends([&] { return g.client.IsConnected(); }));
+    g.client.JoinRoom("r");
+    ASSERT_TRUE(attends([&] { return g.client.InRoom(); }));
+  }
+  ASSERT_TRUE(attends([&] { return client.CurrentRoom()->players.size() == 3; }));
+  game::Progression::LoadFriendsList();
+  game::Progression::AddFavoris("Fanny", "u2");
+  a().RetourFavoris();
+  Photo("favoris_liste");
+  client.Disconnect();
+  attends([&] { return !client.IsConnected(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, ImagesPanneau,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controles_multi_fixture.h"
-#include "play/ecran_test_gyro.h"
+#include "multiplayer_play/affiche_message.h"
 #include "play/gyro.h"
 #include "support/play/telephone_scripte.h"
 
@@ -14,16 +14,6 @@ namespace game_test {
 namespace {
 
 using game::Gyro;
-
-// A panel whose gyroscope test is running, as the match's message panel's is.
-class PanneauEssai final : public engine::Component, public game::EcranTestGyro {
- public:
-  bool TestEnCours() const override { return enCours; }
-  void UpdateTest(Vec2 testPos) override { lectures.push_back(testPos); }
-
-  bool enCours = true;
-  std::vector<Vec2> lectures;
-};
 
 class GyroMultiTest : public ControlesMultiFixture {
  protected:
@@ -80,29 +70,31 @@ TEST_F(GyroMultiTest, WithoutAGyroscopeTheTiltPathIsNeverEntered) {
   EXPECT_TRUE(Lance());
 }
 
-// While the panel's test runs, the readings go to the panel and the aiming
-// camera stays; otherwise the camera turns.
+// While the panel draws its test, the readings go to it (the first sets
+// its reference, a later different one passes) and the aiming camera stays;
+// once another state is drawn the camera turns.
 TEST_F(GyroMultiTest, ARunningPanelTestTakesTheReadingsInTheMatchScene) {
   Telephone();
   Tenu({}, 0, 0, 2);
   JackEnMain();
-  PanneauEssai& panneau = eng().Find("Main")->AddComponent<PanneauEssai>();
+  game::AfficheMessage& panneau = *controleur().am;
+  game::MachineTestGyro::Test = true;
+  panneau.Affichage = static_cast<int>(game::AfficheMessage::Types::TestGyro);
+  panneau.Afficheur();
   Gyro::Marche = true;
-  Tenu({}, 0, 0, 2);
   const engine::Quat avant = Camera().transform().rotation();
+  Tenu({}, 0, 0, 2);
+  EXPECT_NE(panneau.StartTest, game::MachineTestGyro::kPasEchantillon);
+  EXPECT_TRUE(game::MachineTestGyro::Test) << "held still";
   for (float t = 0; t <= 10; t += 1) Tenu({}, t, 0);
-  ASSERT_FALSE(panneau.lectures.empty());
-  float tangage = 0;
-  for (const Vec2& l : panneau.lectures) tangage += l.x;
-  EXPECT_NEAR(std::fabs(tangage), 10, 0.5f);
-  EXPECT_EQ(Gyro::TestGyro, panneau.lectures.back());
+  EXPECT_FALSE(game::MachineTestGyro::Test);
+  EXPECT_NEAR(std::fabs(Gyro::TestGyro.x), 1, 0.1f) << "the last step of one degree";
   EXPECT_EQ(Camera().transform().rotation(), avant);
 
-  panneau.enCours = false;
-  const std::size_t lues = panneau.lectures.size();
+  panneau.Affichage = static_cast<int>(game::AfficheMessage::Types::Vide);
+  panneau.Afficheur();
   for (float t = 10; t >= 0; t -= 1) Tenu({}, t, 0);
   Tenu({}, 0, 0, 20);
-  EXPECT_EQ(panneau.lectures.size(), lues);
   EXPECT_NE(Camera().transform().rotation(), avant);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controles_multi_fixture.h"
+#include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/m_viseur.h"
 #include "profile/fader.h"
 
@@ -48,6 +49,7 @@ TEST_F(MInputTest, AnAimStartsOnlyForThisDevicesPeopleAndOutsideTheHolds) {
       {"another person on the device", {1, -1}, 1, nullptr, false, true},
       {"a computer", {1, -2}, 1, nullptr, false, false},
       {"toss", {1, -1}, -1, &MultiManager::TOS, false, false},
+      {"pause menu", {1, -1}, -1, &game::AfficheMessage::Pause, false, false},
       {"fin", {1, -1}, -1, &MultiManager::Fin, false, false},
       {"fading", {1, -1}, -1, &game::Fader::Fading, false, false},
       {"thrown", {1, -1}, -1, &MultiManager::Lancer, false, false},
