@@ -21,7 +21,9 @@
 #include "match/ia_valide.h"
 #include "match/principal.h"
 #include "match/scene_solo.h"
+#include "field/build_scene.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/scene_multi.h"
 #include "multiplayer/sieges_directs.h"
@@ -182,9 +184,13 @@ class PartieMulti {
     ia_ = objet.GetComponent<game::MIAPrincipal>();
     propose_ = objet.GetComponent<game::MIAPropose>();
     valide_ = objet.GetComponent<game::MIAValide>();
-    Pose(*bm_->Coch, court.coch);
-    for (std::size_t i = 0; i < court.blanches.size(); ++i) Pose(*bm_->Collection[1 + i], court.blanches[i]);
-    for (std::size_t i = 0; i < court.noires.size(); ++i) Pose(*bm_->Collection[7 + i], court.noires[i]);
+    // On this court's ground, which lies higher than the solo's.
+    const float sol = game::BuildScene::kHautSol;
+    Pose(*bm_->Coch, {court.coch.x, sol + game::ModelesMulti::kRayonBouchon, court.coch.z});
+    for (std::size_t i = 0; i < court.blanches.size(); ++i)
+      Pose(*bm_->Collection[1 + i], {court.blanches[i].x, sol + game::ModelesMulti::kRayonBoule, court.blanches[i].z});
+    for (std::size_t i = 0; i < court.noires.size(); ++i)
+      Pose(*bm_->Collection[7 + i], {court.noires[i].x, sol + game::ModelesMulti::kRayonBoule, court.noires[i].z});
     engine_.RunFrame(kFrame);
     const Vec3 j = bm_->Coch->transform().position();
     bm_->Classement.clear();

@@ -95,8 +95,8 @@ TEST_F(MIAProposeTest, CandidatesAreCheckedOnTheCourt) {
 
 TEST_F(MIAProposeTest, WhereTheMultiplayerRulesRefuseWhatTheSolosAccept) {
   Ouvre(10, 0);
-  const Vec3 coch{1.7f, 0, 5.5f};
-  Court({{1.3f, 0, 5.5f}}, {}, &coch);
+  const Vec3 coch{1.9f, 0, 5.5f};
+  Court({{1.5f, 0, 5.5f}}, {}, &coch);
   // "place oppose" aims inside x 1.5 (the solo: 1.8): over seeds, whatever
   // lands between the two limits is refused here.
   int entre = 0;
