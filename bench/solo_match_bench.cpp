@@ -197,7 +197,9 @@ void RenderedMatchFrame(benchmark::State& state, bool passes) {
 }
 void BM_RenderedMatchFrame(benchmark::State& state) { RenderedMatchFrame(state, false); }
 void BM_RenderedMatchFramePasses(benchmark::State& state) { RenderedMatchFrame(state, true); }
-BENCHMARK(BM_RenderedMatchFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RenderedMatchFramePasses)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time of the whole process: with the software driver held to one thread
+// (LP_NUM_THREADS=1) it is the frame's cost however loaded the machine is.
+BENCHMARK(BM_RenderedMatchFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_RenderedMatchFramePasses)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

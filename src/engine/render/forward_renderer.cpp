@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/shader_sources.h"
+#include "engine/render/surface_shaders.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -30,8 +31,7 @@ Vec3 ToLinear(Color c) { return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::
 }  // namespace
 
 ForwardRenderer::ForwardRenderer()
-    : surface_("surface", shader_sources::kSurfaceVertex, shader_sources::kSurfaceFragment),
-      shadow_("shadow", shader_sources::kShadowVertex, shader_sources::kShadowFragment),
+    : shadow_("shadow", shader_sources::kShadowVertex, shader_sources::kShadowFragment),
       sky_("sky", shader_sources::kSkyVertex, shader_sources::kSkyFragment) {
   Image white(1, 1);
   white.SetPixel(0, 0, {1, 1, 1, 1});
@@ -42,12 +42,6 @@ ForwardRenderer::ForwardRenderer()
   // The samplers' texture units never change: set once per program.
   shadow_.Use();
   shadow_.Set("uMainTex", kMainUnit);
-  surface_.Use();
-  surface_.Set("uMainTex", kMainUnit);
-  surface_.Set("uNormalMap", kNormalUnit);
-  surface_.Set("uOcclusionMap", kOcclusionUnit);
-  surface_.Set("uShadowMap", kShadowUnit);
-  surface_.Set("uEnvironment", kEnvironmentUnit);
   sky_.Use();
   sky_.Set("uSky", kEnvironmentUnit);
   glUseProgram(0);
@@ -189,27 +183,16 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
 
   const Mat4 viewProjection = setup.faceViewProjection ? *setup.faceViewProjection : view.ViewProjection();
   unmirrored_ = setup.faceViewProjection.has_value();
-  surface_.Use();
-  surface_.Set("uViewProjection", viewProjection);
-  surface_.Set("uCameraPosition", view.position);
-  surface_.Set("uLightOn", lighting.lightOn ? 1 : 0);
-  surface_.Set("uLightDirection", -lighting.lightDirection.Normalized());
-  surface_.Set("uLightColor", ToLinear(lighting.lightColor) * lighting.lightIntensity);
-  const AmbientLight& ambient = lighting.ambient;
-  const bool flat = ambient.mode == AmbientMode::Flat;
-  surface_.Set("uAmbientSky", ToLinear(ambient.sky) * ambient.intensity);
-  surface_.Set("uAmbientEquator", ToLinear(flat ? ambient.sky : ambient.equator) * ambient.intensity);
-  surface_.Set("uAmbientGround", ToLinear(flat ? ambient.sky : ambient.ground) * ambient.intensity);
+  ++viewSerial_;
+  surface_ = nullptr;
+  view_.viewProjection = viewProjection;
+  view_.cameraPosition = view.position;
+  view_.lighting = &lighting;
   probeEnvironment_ = {lighting.environment, lighting.reflectionIntensity};
   skyEnvironment_ = lighting.sky ? Reflection{lighting.sky, lighting.skyIntensity} : probeEnvironment_;
   BindEnvironment(probeEnvironment_);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.DepthTexture());
-  surface_.Set("uShadowMatrix", shadowMap_.ShadowMatrix());
-  surface_.Set("uShadowStrength", lighting.shadowStrength);
-  surface_.Set("uShadowRadius", lighting.shadowSoftness);
-  surface_.Set("uShadowTexel", shadowMap_.TexelSize());
-  surface_.Set("uShadowNormalOffset", shadowMap_.WorldTexel() * 0.5f);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -226,7 +209,7 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    surface_.Use();
+    surface_ = nullptr;
     BindEnvironment(probeEnvironment_);
   }
 
@@ -246,27 +229,82 @@ void ForwardRenderer::BindEnvironment(const Reflection& reflection) {
   CubeMap* cube = reflection.cube ? reflection.cube : defaultEnvironment_.get();
   glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
   cube->Handle();
-  surface_.Set("uEnvironmentIntensity", reflection.cube ? reflection.intensity : 0.0f);
-  surface_.Set("uEnvironmentEncoded", cube->rendered() ? 1 : 0);
-  surface_.Set("uEnvironmentLods", static_cast<float>(cube->mipLevels() - 1));
   boundEnvironment_ = reflection;
 }
 
-void ForwardRenderer::BindMaterial(const Material& m) {
+unsigned ForwardRenderer::Features(const Material& m, const Mesh& mesh) const {
+  using S = SurfaceShaders;
+  unsigned f = m.renderMode == RenderMode::Cutout ? S::kCutout : 0u;
+  if (mesh.tinted()) f |= S::kVertexColours;
+  if (!m.lit) return f;
+  f |= S::kLit;
+  if (m.normalMap) f |= S::kNormalMap;
+  // mix(1, occlusion, 0) is 1: no map to read.
+  if (m.occlusionMap && m.occlusionStrength != 0) f |= S::kOcclusion;
+  if (shadowsReady_ && m.receiveShadows) {
+    f |= S::kShadows;
+    if (view_.lighting->shadowSoftness > 0) f |= S::kSoftShadows;
+  }
+  // A reflection at intensity 0 adds nothing.
+  const Reflection& r = boundEnvironment_;
+  if (r.cube && r.intensity != 0) {
+    f |= S::kEnvironment;
+    if (r.cube->rendered()) f |= S::kEnvironmentEncoded;
+  }
+  return f;
+}
+
+void ForwardRenderer::UseSurface(unsigned features) {
+  Shader& s = surfaces_.For(features);
+  if (&s != surface_) {
+    s.Use();
+    surface_ = &s;
+  }
+  auto [seen, first] = viewsApplied_.try_emplace(&s, 0);
+  if (first) {
+    // The samplers' texture units never change: set once per program.
+    s.Set("uMainTex", kMainUnit);
+    s.Set("uNormalMap", kNormalUnit);
+    s.Set("uOcclusionMap", kOcclusionUnit);
+    s.Set("uShadowMap", kShadowUnit);
+    s.Set("uEnvironment", kEnvironmentUnit);
+  }
+  if (seen->second == viewSerial_) return;
+  seen->second = viewSerial_;
+  const SceneLighting& lighting = *view_.lighting;
+  s.Set("uViewProjection", view_.viewProjection);
+  s.Set("uCameraPosition", view_.cameraPosition);
+  s.Set("uLightOn", lighting.lightOn ? 1 : 0);
+  s.Set("uLightDirection", -lighting.lightDirection.Normalized());
+  s.Set("uLightColor", ToLinear(lighting.lightColor) * lighting.lightIntensity);
+  const AmbientLight& ambient = lighting.ambient;
+  const bool flat = ambient.mode == AmbientMode::Flat;
+  s.Set("uAmbientSky", ToLinear(ambient.sky) * ambient.intensity);
+  s.Set("uAmbientEquator", ToLinear(flat ? ambient.sky : ambient.equator) * ambient.intensity);
+  s.Set("uAmbientGround", ToLinear(flat ? ambient.sky : ambient.ground) * ambient.intensity);
+  s.Set("uShadowMatrix", shadowMap_.ShadowMatrix());
+  s.Set("uShadowStrength", lighting.shadowStrength);
+  s.Set("uShadowRadius", lighting.shadowSoftness);
+  s.Set("uShadowTexel", shadowMap_.TexelSize());
+  s.Set("uShadowNormalOffset", shadowMap_.WorldTexel() * 0.5f);
+}
+
+void ForwardRenderer::BindMaterial(const Material& m, const Mesh& mesh) {
   // Linear once per draw rather than once per pixel.
+  UseSurface(Features(m, mesh));
+  Shader& s = *surface_;
   const Vec3 linear = ToLinear(m.color);
-  surface_.Set("uColor", Vec4{linear.x, linear.y, linear.z, m.color.a});
-  surface_.Set("uMainST", MainST(m));
-  surface_.Set("uHasNormalMap", m.normalMap ? 1 : 0);
-  surface_.Set("uNormalScale", m.normalScale);
-  surface_.Set("uOcclusionStrength", m.occlusionMap ? m.occlusionStrength : 0.0f);
-  surface_.Set("uMetallic", m.metallic);
-  surface_.Set("uSmoothness", m.smoothness);
-  surface_.Set("uEmission", ToLinear(m.emission));
-  surface_.Set("uCutout", m.renderMode == RenderMode::Cutout ? 1 : 0);
-  surface_.Set("uCutoff", m.alphaCutoff);
-  surface_.Set("uLit", m.lit ? 1 : 0);
-  surface_.Set("uShadowOn", shadowsReady_ && m.receiveShadows ? 1 : 0);
+  s.Set("uColor", Vec4{linear.x, linear.y, linear.z, m.color.a});
+  s.Set("uMainST", MainST(m));
+  s.Set("uNormalScale", m.normalScale);
+  s.Set("uOcclusionStrength", m.occlusionStrength);
+  s.Set("uMetallic", m.metallic);
+  s.Set("uSmoothness", m.smoothness);
+  s.Set("uEmission", ToLinear(m.emission));
+  s.Set("uCutoff", m.alphaCutoff);
+  const Reflection& r = boundEnvironment_;
+  s.Set("uEnvironmentIntensity", r.cube ? r.intensity : 0.0f);
+  s.Set("uEnvironmentLods", static_cast<float>((r.cube ? r.cube : defaultEnvironment_.get())->mipLevels() - 1));
   glActiveTexture(GL_TEXTURE0 + kMainUnit);
   glBindTexture(GL_TEXTURE_2D, (m.mainTexture ? m.mainTexture : white_)->Handle());
   glActiveTexture(GL_TEXTURE0 + kNormalUnit);
@@ -287,10 +325,10 @@ void ForwardRenderer::DrawSurface(const DrawItem& item, const CameraView& view) 
   if (count == 0) return;
   const Reflection& reflection = item.reflectionProbes ? probeEnvironment_ : skyEnvironment_;
   if (reflection.cube != boundEnvironment_.cube) BindEnvironment(reflection);
-  BindMaterial(m);
+  BindMaterial(m, *mesh);
   ApplyCull(m, model);
-  surface_.Set("uModel", model);
-  surface_.Set("uNormalMatrix", model.Inverse().Transposed());
+  surface_->Set("uModel", model);
+  surface_->Set("uNormalMatrix", model.Inverse().Transposed());
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 

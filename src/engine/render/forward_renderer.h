@@ -4,13 +4,16 @@
 // surfaces (lines and text among them) back to front.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_item.h"
 #include "engine/render/pass_times.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/shader.h"
+#include "engine/render/surface_shaders.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/view_setup.h"
 
@@ -23,7 +26,7 @@ class ForwardRenderer {
   ~ForwardRenderer();
   ForwardRenderer(const ForwardRenderer&) = delete;
   ForwardRenderer& operator=(const ForwardRenderer&) = delete;
-  bool Ok() const { return surface_.Ok() && shadow_.Ok() && sky_.Ok(); }
+  bool Ok() const { return surfaces_.Ok() && shadow_.Ok() && sky_.Ok(); }
 
   // Renders the shadow map around a sphere that holds what the cameras see.
   void RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre, float radius);
@@ -54,10 +57,24 @@ class ForwardRenderer {
   };
   void BindEnvironment(const Reflection& reflection);
   void DrawSurface(const DrawItem& item, const CameraView& view);
-  void BindMaterial(const Material& m);
+  void BindMaterial(const Material& m, const Mesh& mesh);
+  // The surface variant for a material in this view, made current with
+  // this view's values.
+  unsigned Features(const Material& m, const Mesh& mesh) const;
+  void UseSurface(unsigned features);
   void ApplyCull(const Material& m, const Mat4& model);
 
-  Shader surface_;
+  SurfaceShaders surfaces_;
+  Shader* surface_ = nullptr;  // the variant in use
+  // The view being drawn; each variant is given its values at its first draw in it.
+  struct ViewValues {
+    Mat4 viewProjection;
+    Vec3 cameraPosition;
+    const SceneLighting* lighting = nullptr;
+  };
+  ViewValues view_;
+  std::uint64_t viewSerial_ = 0;
+  std::unordered_map<const Shader*, std::uint64_t> viewsApplied_;
   Shader shadow_;
   Shader sky_;
   ShadowMap shadowMap_;

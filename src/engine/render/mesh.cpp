@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/window.h"
@@ -119,6 +120,7 @@ void Mesh::Upload() {
   const bool hasUv = uv.size() == vertices.size();
   const bool hasTangents = tangents.size() == vertices.size();
   const bool hasColors = colors.size() == vertices.size();
+  tinted_ = hasColors && std::any_of(colors.begin(), colors.end(), [](const Color& c) { return c != Color{}; });
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     Vertex& v = data[i];
     Vec3 n = hasNormals ? normals[i] : Vec3::Up();

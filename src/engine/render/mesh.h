@@ -42,6 +42,8 @@ class Mesh {
   // Binds the vertex arrays for drawing, uploading them when needed.
   // Returns the number of indices to draw (0 for an empty mesh).
   int Bind();
+  // Whether a vertex has a colour other than opaque white, as last uploaded.
+  bool tinted() const { return tinted_; }
 
  private:
   void Upload();
@@ -52,6 +54,7 @@ class Mesh {
   unsigned contextId_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   int indexCount_ = 0;
+  bool tinted_ = false;
 };
 
 }  // namespace engine

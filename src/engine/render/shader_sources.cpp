@@ -28,6 +28,8 @@ void main() {
 }
 )";
 
+// Built with the defines of SurfaceShaders after its first line: each
+// material draws with only the code it needs.
 const char* const kSurfaceFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
@@ -40,20 +42,16 @@ uniform vec4 uColor;  // rgb linear
 uniform sampler2D uMainTex;
 uniform sampler2D uNormalMap;
 uniform sampler2D uOcclusionMap;
-uniform int uHasNormalMap;
 uniform float uNormalScale;
 uniform float uOcclusionStrength;
 uniform float uMetallic;
 uniform float uSmoothness;
 uniform vec3 uEmission;  // linear
-uniform int uCutout;
 uniform float uCutoff;
-uniform int uLit;
 uniform vec3 uCameraPosition;
 uniform int uLightOn;
 uniform vec3 uLightDirection;  // toward the light
 uniform vec3 uLightColor;
-uniform int uShadowOn;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;
@@ -66,7 +64,6 @@ uniform vec3 uAmbientGround;
 uniform samplerCube uEnvironment;
 uniform float uEnvironmentIntensity;
 uniform float uEnvironmentLods;
-uniform int uEnvironmentEncoded;  // a rendered cube holds display colours
 out vec4 fragColor;
 
 const float PI = 3.14159265;
@@ -82,8 +79,10 @@ float Shadow(vec3 world, vec3 n) {
   vec4 p = uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0);
   p.xyz /= p.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Hard shadows: every tap of the disk falls on the same point.
-  if (uShadowRadius <= 0.0) return texture(uShadowMap, p.xyz);
+#ifndef SOFT_SHADOWS
+  // Hard shadows: every tap of the disk would fall on the same point.
+  return texture(uShadowMap, p.xyz);
+#else
   // Poisson disk turned per pixel so the soft edge shows noise, not bands.
   float a = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;
   mat2 turn = mat2(cos(a), sin(a), -sin(a), cos(a));
@@ -93,6 +92,7 @@ float Shadow(vec3 world, vec3 n) {
     lit += texture(uShadowMap, vec3(p.xy + o, p.z));
   }
   return lit / 12.0;
+#endif
 }
 
 vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
@@ -106,22 +106,33 @@ vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
 
 void main() {
   vec4 tex = texture(uMainTex, vUv);
+#ifdef VERTEX_COLOURS
   vec4 base = vec4(uColor.rgb * toLinear(vColor.rgb), uColor.a * vColor.a) * tex;
-  if (uCutout == 1 && base.a < uCutoff) discard;
-  if (uLit == 0) {
-    fragColor = vec4(toDisplay(base.rgb + uEmission), base.a);
-    return;
-  }
+#else
+  vec4 base = uColor * tex;
+#endif
+#ifdef CUTOUT
+  if (base.a < uCutoff) discard;
+#endif
+#ifndef LIT
+  fragColor = vec4(toDisplay(base.rgb + uEmission), base.a);
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  if (uHasNormalMap == 1) {
+#ifdef NORMAL_MAP
+  {
     vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
     vec3 b = cross(n, t) * (vTangent.w < 0.0 ? -1.0 : 1.0);
     vec3 tn = texture(uNormalMap, vUv).xyz * 2.0 - 1.0;
     tn.xy *= uNormalScale;
     n = normalize(t * tn.x + b * tn.y + n * max(tn.z, 0.001));
   }
+#endif
+#ifdef OCCLUSION
   float occlusion = mix(1.0, texture(uOcclusionMap, vUv).r, uOcclusionStrength);
+#else
+  float occlusion = 1.0;
+#endif
   vec3 v = normalize(uCameraPosition - vWorld);
   float nv = max(dot(n, v), 1e-4);
   float roughness = clamp(1.0 - uSmoothness, 0.03, 1.0);
@@ -134,7 +145,9 @@ void main() {
   if (uLightOn == 1) {
     vec3 l = normalize(uLightDirection);
     float nl = max(dot(n, l), 0.0);
-    if (uShadowOn == 1) shadow = mix(1.0, Shadow(vWorld, normalize(vNormal)), uShadowStrength);
+#ifdef SHADOWS
+    shadow = mix(1.0, Shadow(vWorld, normalize(vNormal)), uShadowStrength);
+#endif
     vec3 h = normalize(l + v);
     float nh = max(dot(n, h), 0.0);
     float vh = max(dot(v, h), 0.0);
@@ -149,18 +162,23 @@ void main() {
   float up = n.y;
   vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
   color += diffuse * ambient * occlusion;
+#ifdef ENVIRONMENT
   vec3 r = reflect(-v, n);
   vec3 environment = textureLod(uEnvironment, r, roughness * uEnvironmentLods).rgb;
-  if (uEnvironmentEncoded == 1) environment = toLinear(environment);
+#ifdef ENVIRONMENT_ENCODED
+  environment = toLinear(environment);  // a rendered cube holds display colours
+#endif
   environment *= uEnvironmentIntensity;
   // Shadowed surfaces reflect less of the bright sky; rough ones, whose
   // reflection is nearly diffuse, much less.
   float reflectionShadow = mix(mix(0.8, 0.25, roughness), 1.0, shadow);
   color += environment * EnvironmentBrdf(f0, roughness, nv) * occlusion * reflectionShadow;
+#endif
   color += uEmission;
   // A soft shoulder keeps highlights from clipping hard.
   color = color / (1.0 + max(color - 0.8, 0.0) * 0.6);
   fragColor = vec4(toDisplay(color), base.a);
+#endif
 }
 )";
 
