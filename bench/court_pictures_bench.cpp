@@ -12,7 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/png_file.h"
-#include "menu/photos_courts.h"
+#include "field/photos_courts.h"
 
 namespace {
 

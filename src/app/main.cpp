@@ -30,7 +30,7 @@
 #include "engine/services/realtime/local_server.h"
 #include "engine/services/realtime/realtime_client.h"
 #include "engine/ui/ui_system.h"
-#include "menu/photos_courts.h"
+#include "field/photos_courts.h"
 #include "profile/device_services.h"
 
 namespace {

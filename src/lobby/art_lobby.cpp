@@ -257,7 +257,7 @@ ArtLobby ArtLobby::Dessine() {
   a.fleches[1] = ArtCommun::Fleche(true);
   a.boule = ArtJeu::Boule();
   for (int f = 0; f < 4; ++f) a.modes.push_back(Mode(f));
-  for (int n = 0; n <= 5; ++n) a.gravs.push_back(ArtCommun::Graviers(n));
+  a.sansGravier = ArtCommun::Graviers(0);
   for (int d = 0; d < 5; ++d) a.decors.push_back(ArtCommun::Decor(d));
   return a;
 }

@@ -1,7 +1,7 @@
 // The lobby's pictures, drawn in code once per scene: the button plate and
 // slider knob, the spinner of the progress overlays, the sound on and off,
 // refresh, region, cup and yellow-card icons, one picture per match format
-// (its players and their balls) and the shared gravel strips and decor
+// (its players and their balls), the plain gravel strip and the decor
 // swatches.
 #pragma once
 
@@ -18,7 +18,9 @@ struct ArtLobby {
 
   Sprite bouton, fond, cadre, poignee, checkOn, checkOff, sonsOn, sonsOff;
   Sprite refresh, region, coupe, carton, spinner, cadran, aiguille, fleches[2], boule;
-  std::vector<Sprite> modes, gravs;
+  std::vector<Sprite> modes;
+  // The gravel picture's plain strip, before a setting is shown.
+  Sprite sansGravier;
   std::vector<std::shared_ptr<engine::Texture>> decors;
 
   static ArtLobby Dessine();

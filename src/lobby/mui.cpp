@@ -105,6 +105,10 @@ engine::Routine Mui::Demarre() {
   for (engine::SceneObject* w : {SliderGrav.get(), Enfant(CreerHorsLigne.get(), 6)})
     if (auto* s = w ? w->GetComponent<engine::Slider>() : nullptr) s->SetValue(static_cast<float>(Progression::Grav));
   Progression::Load();
+  FiltreStocke();
+  SetModeFirst();
+  SetDecorsFirst();
+  ChangeNomPartie();
   Affichage = Progression::Region < 0 ? A::Region : A::Connexion;
   Afficheur();
   if (engine::SceneObject* entree = Enfant(UiNewNom.get(), 0))
@@ -171,17 +175,6 @@ void Mui::Onglets(bool serveurActif) {
   Taille(ButJoin, serveurActif ? autre : actif);
 }
 
-void Mui::RafraichitImages() {
-  auto pose = [](const Widget& w, const std::vector<Sprite>& images, int i) {
-    auto* image = w ? w->GetComponent<engine::UiImage>() : nullptr;
-    if (image && i >= 0 && i < static_cast<int>(images.size())) image->SetSprite(images[static_cast<std::size_t>(i)]);
-  };
-  pose(ImageGrav, gravs, Progression::Grav);
-  pose(ImageMode, modes, Progression::Mode);
-  pose(Enfant(CreerHorsLigne.get(), 8), gravs, Progression::Grav);
-  pose(Enfant(CreerHorsLigne.get(), 5), modes, Progression::Mode);
-}
-
 void Mui::RedessineSieges() {
   Log::Info("Code owner ", Placement::codeOwners);
   if (!ml) return;
@@ -224,7 +217,8 @@ void Mui::MontreEtat(Affiche a) {
       entete();
       panneau();
       Onglets(true);
-      RafraichitImages();
+      AfficheMode();
+      RetourGraviers(false);
       break;
     case A::Join:
       entete();
@@ -301,6 +295,7 @@ void Mui::MontreEtat(Affiche a) {
       Active(FondJoin);
       Ecris(BoutonFiltrer, Traductions::Texte(46));
       Taille(BoutonFiltrer, {W - 0.13f * H, 0.07f * H});
+      RetrouveFiltrage();
       break;
     case A::Connexion:
       barre(87);
@@ -310,7 +305,8 @@ void Mui::MontreEtat(Affiche a) {
       Active(FondTitre);
       Active(TitreJoueur);
       Active(CreerHorsLigne);
-      RafraichitImages();
+      AfficheMode();
+      RetourGraviers(false);
       break;
     case A::RoomHorsLigne:
       barre(67);

@@ -17,10 +17,14 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/sprite.h"
+#include "lobby/code_filtre.h"
 
 namespace engine {
 class Texture;
+namespace realtime {
+class RealtimeClient;
 }
+}  // namespace engine
 
 namespace game {
 
@@ -115,6 +119,8 @@ class Mui : public engine::Component {
   Widget FondFavoris, BoutonFavoris, TextBoutonFavoris, TitrFavoris, CompteurFavoris, FondFavConnect, TitreFavConnect,
       ButFavConnect, BoutonRefreshFavoris, ScollFriends, ContentFriends, TitrePasDAmis, FondInfosFavoris, TextInfosFavoris;
   Widget TitreCarton, ExpliCarton, ImageCarton, TimerCarton;
+  // The lobby's information panel, opened and closed by "Infos" on screen 19.
+  Widget CanInfos;
 
   void Afficheur();
   // Sizes, positions, labels and font caps of every widget, from the screen.
@@ -146,6 +152,53 @@ class Mui : public engine::Component {
   // "Jouer en ligne": online again, and the connection starts over.
   void OnClick_EnLigne();
   void OnClick_Retour();
+  // The tabs do nothing, silently, on their own screen.
+  void OnClick_BoutonCreer();
+  void OnClick_BoutonJoin();
+  void OnClick_DepartCreer();
+  void OnClick_DepartRandom();
+  void On_Click_Favoris();
+  void On_Click_FavorisInfos();
+  void OnClick_filter();
+  void OnClick_Refresh();
+  void UpdateRefresh(float angle);
+  void OnClick_DeconOui();
+  void OnClick_DeconNon();
+  void RetourInfos();
+  void RetourBoutonSonClient();
+  // The nickname entry's "Ok": a valid name is stored and the connection
+  // starts over; an invalid one flashes "Invalide".
+  void ValideNewName();
+  static constexpr float kDureeRefresh = 0.5f, kDureeFlash = 1.5f;
+
+  // The match options, stored in the profile as they change.
+  void OnClick_ChangeMode(bool plus);
+  void OnClick_ChangeDecor(bool plus);
+  void RetourGraviers(bool clic);
+  void RetourInputNom();
+  void SetModeFirst();
+  void SetDecorsFirst();
+  void ChangeNomPartie();
+  // Format 0 to 3's name; "" for any other.
+  static std::string TitreMode(int mode);
+  // The highest built-in decor a player of this solo level is offered.
+  static int DecorMax(int niveau);
+  // The decor the arrows give next; -1, the custom decor, only with its preview.
+  static int DecorSuivant(int decor, bool plus, int niveau, bool apercu);
+
+  // The room filter panel.
+  void RetrouveFiltrage();
+  void OnChange_Niv(float valeur);
+  void OnChange_NivMj(float valeur);
+  void FiltreDuel();
+  void FiltreDuelX6();
+  void FiltreDoublette();
+  void FiltreTriplette();
+  void SetcodeFiltre(int val, int place);
+  // The stored filter's fields; a stored filter that does not read is reset first.
+  CodeFiltre::Champs FiltreStocke();
+  static constexpr engine::Color kRougeInvalide{1, 0, 0, 1};
+  static constexpr engine::Color kGrisHint{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
 
   // The seat widgets of a room of this format, online or offline.
   void InitScrollRoom(int mode, bool enLigne);
@@ -171,17 +224,34 @@ class Mui : public engine::Component {
   engine::Routine Demarre();
   // The click of the lobby's buttons, silent in the scene's first second.
   void Clic();
+  void Montre(Affiche a);
+  void RetourCliquable(bool on);
+  void QuitteSalle(engine::realtime::RealtimeClient& client);
+  // Until the device is disconnected, then the connection again.
+  engine::Routine AttendsReconnexion();
+  void FermeDialogue(bool enSalle);
+  engine::Routine FlashNomInvalide();
+  void ReconstruitSalles();
+  void AfficheMode();
+  void AfficheDecor(int decor);
+  void ChangeCurseurFiltre(int place, float valeur);
+  void FiltreFormat(int mode);
   engine::Routine AttendsDepart();
   void MontreEtat(Affiche a);
   void Message(int texte);
   void Onglets(bool serveurActif);
-  void RafraichitImages();
   void RedessineSieges();
   bool EnSalle() const;
   void EcritTitreRegion();
   engine::Routine AttendsRetraitFavori();
   // The needle's running tween ("pingTween"), stopped by the next reading.
   std::uint64_t pingTween_ = 0;
+  std::uint64_t iconTween_ = 0;
+  engine::RoutineHandle flash_;
+  // The custom decor's preview as a texture, made at its first showing.
+  std::shared_ptr<engine::Texture> apercu_;
+  // The filter panel is being filled: its sliders' answers store nothing.
+  bool remplitFiltre_ = false;
 };
 
 }  // namespace game

@@ -4,11 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "lobby/carre_centre.h"
 #include "lobby/create_or_join_room_canvas.h"
 #include "lobby/current_room_canvas.h"
 #include "lobby/mui.h"
@@ -31,6 +29,15 @@ void Taille(SceneObject* o, Vec2 taille) {
 
 void Pivot(SceneObject* o, Vec2 pivot) {
   if (o) engine::RectTransform::Of(*o).SetPivot(pivot);
+}
+
+// Anchored at its parent's centre, so that its size is its own and not the
+// parent's plus it.
+void Centre(SceneObject* o) {
+  if (!o) return;
+  engine::RectTransform& r = engine::RectTransform::Of(*o);
+  r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  r.SetAnchoredPosition({0, 0});
 }
 
 // A slider's handle as wide as given, whatever its slide area.
@@ -129,6 +136,7 @@ void Mui::Place() {
   T(Obj(TitreNomPartie), 29);
   P(Obj(InputNom), {0.24f * H, 0.04f * H}, {0, 0.25f * H});
   for (int k : {0, 1}) {
+    Centre(Enfant(Obj(InputNom), k));
     Taille(Enfant(Obj(InputNom), k), {0.22f * H, 0.03f * H});
     T(Enfant(Obj(InputNom), k));
   }
@@ -137,7 +145,6 @@ void Mui::Place() {
   const Vec2 fleche{0.07f * H, 0.07f * H};
   auto decor = [&](SceneObject* image, float cote, float y, SceneObject* droite, SceneObject* gauche) {
     P(image, {cote, cote}, {0, y});
-    if (auto* raw = image ? image->GetComponent<engine::RawImage>() : nullptr) raw->SetUvRect(CarreCentre(W, H));
     P(droite, fleche, {0.13f * H, y});
     P(gauche, fleche, {-0.13f * H, y});
   };
@@ -288,6 +295,17 @@ void Mui::Place() {
   P(Obj(ImageCarton), {0.06f * H, 0.08f * H}, {-0.05f * H, 0.28f * H});
   P(Obj(TimerCarton), {0.12f * H, 0.035f * H}, {0.05f * H, 0.28f * H});
   for (SceneObject* o : {Obj(TitreCarton), Obj(ExpliCarton), Obj(TimerCarton)}) T(o);
+
+  // 22. The information panel: the three sections of the lobby's help.
+  SceneObject* infos = Obj(CanInfos);
+  P(Enfant(infos, 0), {W - 0.11f * H, 0.74f * H}, {0, 0.035f * H});
+  P(Enfant(infos, 1), {W - 0.13f * H, 0.05f * H}, {0, 0.37f * H});
+  T(Enfant(infos, 1), 84);
+  P(Enfant(infos, 2), {W - 0.15f * H, 0.58f * H}, {0, 0.04f * H});
+  T(Enfant(infos, 2), -1, capB);
+  Ecris(Enfant(infos, 2), Traductions::Texte(78) + Traductions::Texte(79) + "\n\n" + Traductions::Texte(80) +
+                              Traductions::Texte(81) + "\n\n" + Traductions::Texte(82) + Traductions::Texte(83));
+  B(Enfant(infos, 3), {0.5f * W, 0.07f * H}, {0, -0.31f * H}, 46);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -31,9 +32,12 @@
 #include "lobby/mui.h"
 #include "lobby/player_lisings_menu.h"
 #include "field/photo_court.h"
+#include "field/photos_courts.h"
+#include "field/ressources_decor.h"
 #include "lobby/rang_favori.h"
 #include "lobby/scene_nouveau_joueurs.h"
 #include "lobby/test_connect.h"
+#include "play/widgets.h"
 #include "lobby/rooms_canvases.h"
 #include "profile/tourne_patienter.h"
 #include "room/messagerie.h"
@@ -56,6 +60,28 @@ struct Valeurs : CouleursLobby {
 };
 
 using Fabrique = FabriqueLobby;
+
+// A picture per gravel setting: none at 0, then a strip of the very gravel
+// the court lays at that setting, cut to the gravel picture's shape.
+std::vector<Sprite> Graviers(engine::Engine& e, const Sprite& aucun) {
+  constexpr float kForme = 0.019f / 0.12f;
+  std::vector<Sprite> gravs{aucun};
+  for (int g = 1; g <= Progression::kGravMax; ++g) {
+    auto texture = e.resources().Load<engine::Texture>(e, RessourcesDecor::TextureBande(g - 1));
+    if (!texture) {
+      gravs.push_back(aucun);
+      continue;
+    }
+    const engine::Vec2 taille{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->textureSize = taille;
+    sprite->rect = {0, 0, taille.x, taille.x * kForme};
+    sprite->name = "gravier" + std::to_string(g);
+    gravs.push_back(std::move(sprite));
+  }
+  return gravs;
+}
 
 }  // namespace
 
@@ -95,8 +121,13 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.SonsOn = art.sonsOn;
   ui.SonsOff = art.sonsOff;
   ui.modes = art.modes;
-  ui.gravs = art.gravs;
+  ui.gravs = Graviers(e, art.sansGravier);
+  // The courts as the game draws them, once the game can; else the swatches.
   ui.decors = art.decors;
+  if (PhotosCourts::Of(e)) {
+    const PhotosCourts::Fonds fonds = PhotosCourts::Textures(e);
+    ui.decors.assign(fonds.begin(), fonds.end());
+  }
   ui.artSieges = std::make_shared<const ArtSieges>(ArtSieges::Dessine(art));
 
   // The backdrop: the player's court, drawn once into the background's picture.
@@ -171,7 +202,7 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.fldecor_gauche = &f.Icone(cj, "fldecor_gauche", art.fleches[0], true);
   ui.SliderGrav = &f.Curseur(cj, "SliderGrav", static_cast<float>(Progression::kGravMax));
   ui.FondGrav = &f.Image(cj, "FondGrav", art.bouton, {0.3f, 0.25f, 0.2f, 0.9f});
-  ui.ImageGrav = &f.Image(cj, "ImageGrav", art.gravs[0]);
+  ui.ImageGrav = &f.Image(cj, "ImageGrav", art.sansGravier);
   ui.ImageMode = &f.Image(cj, "ImageMode", art.modes[0]);
   ui.TextMode = &f.Texte(cj, "TextMode");
   ui.flmode_droite = &f.Icone(cj, "flmode_droite", art.fleches[1], true);
@@ -260,6 +291,18 @@ void SceneLobby::Build(engine::Engine& e) {
   });
   ui.ButInfos = &f.Bouton(canvas, "ButInfos", V::kOnglet);
 
+  // The information panel: its frame, title, text and "Ok", which closes it.
+  SceneObject& infos = f.Calque(canvas, "CanInfos");
+  // Opaque: the choice's buttons would show through.
+  f.Cadres(infos, "Fond", {1, 1, 1, 1});
+  f.Texte(infos, "Titre", "", V::kTitre);
+  f.Texte(infos, "Texte").GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::UpperLeft);
+  f.Bouton(infos, "Ok", V::kVert).GetComponent<engine::Button>()->onClick().AddListener([lui] {
+    if (lui) lui->RetourInfos();
+  });
+  infos.SetActive(false);
+  ui.CanInfos = &infos;
+
   // The filter panel: its title, two labels with their sliders, the four
   // formats and their check boxes.
   SceneObject& filtre = f.Vide(canvas, "Filtrage");
@@ -271,7 +314,11 @@ void SceneLobby::Build(engine::Engine& e) {
   for (int k = 0; k < 4; ++k)
     f.Texte(filtre, "Mode" + std::to_string(k)).GetComponent<engine::Text>()->SetAlignment(
         engine::TextAnchor::MiddleRight);
-  for (int k = 0; k < 4; ++k) f.Image(filtre, "Check" + std::to_string(k), art.checkOn);
+  for (int k = 0; k < 4; ++k) {
+    SceneObject& boite = f.Image(filtre, "Check" + std::to_string(k), art.checkOn);
+    boite.GetComponent<engine::UiImage>()->SetRaycastTarget(true);
+    boite.AddComponent<engine::Button>().SetTargetGraphic(boite.GetComponent<engine::UiImage>());
+  }
   ui.Filtrage = &filtre;
   ui.MessageUpdateRoom = &f.Texte(canvas, "MessageUpdateRoom");
 
@@ -285,7 +332,7 @@ void SceneLobby::Build(engine::Engine& e) {
   f.Image(hl, "ImageMode", art.modes[0]);
   f.Curseur(hl, "SliderGrav", static_cast<float>(Progression::kGravMax));
   f.Image(hl, "FondGrav", art.bouton, {0.3f, 0.25f, 0.2f, 0.9f});
-  f.Image(hl, "ImageGrav", art.gravs[0]);
+  f.Image(hl, "ImageGrav", art.sansGravier);
   f.Icone(hl, "flmode_gauche", art.fleches[0], true);
   f.Icone(hl, "flmode_droite", art.fleches[1], true);
   f.Icone(hl, "fldecor_droite", art.fleches[1], true);
@@ -341,6 +388,59 @@ void SceneLobby::Build(engine::Engine& e) {
   ui.ButRetour->GetComponent<engine::Button>()->onClick().AddListener([lui] {
     if (lui) lui->OnClick_Retour();
   });
+  // The buttons the screen controller answers itself.
+  auto lie = [lui](const Mui::Widget& bouton, void (Mui::*handler)()) {
+    if (auto* b = bouton ? bouton->GetComponent<engine::Button>() : nullptr)
+      b->onClick().AddListener([lui, handler] {
+        if (lui) (lui.get()->*handler)();
+      });
+  };
+  lie(ui.ButServer, &Mui::OnClick_BoutonCreer);
+  lie(ui.ButJoin, &Mui::OnClick_BoutonJoin);
+  lie(ui.BoutonCreerDepart, &Mui::OnClick_DepartCreer);
+  lie(ui.BoutonRandomDepart, &Mui::OnClick_DepartRandom);
+  lie(ui.BoutonFavoris, &Mui::On_Click_Favoris);
+  lie(ui.BoutonInfosFavoris, &Mui::On_Click_FavorisInfos);
+  lie(ui.BoutonFiltrer, &Mui::OnClick_filter);
+  lie(ui.BoutonRefresh, &Mui::OnClick_Refresh);
+  lie(ui.ButOuiDecon, &Mui::OnClick_DeconOui);
+  lie(ui.ButNonDecon, &Mui::OnClick_DeconNon);
+  lie(ui.ButInfos, &Mui::RetourInfos);
+  lie(ui.BoutonSonsClient, &Mui::RetourBoutonSonClient);
+  lie(Mui::Widget(&ui.UiNewNom->transform().GetChild(1)->object()), &Mui::ValideNewName);
+
+  // The match options of both panels and the filter panel.
+  auto fleche = [lui](engine::SceneObject* bouton, void (Mui::*handler)(bool), bool plus) {
+    if (auto* b = bouton ? bouton->GetComponent<engine::Button>() : nullptr)
+      b->onClick().AddListener([lui, handler, plus] {
+        if (lui) (lui.get()->*handler)(plus);
+      });
+  };
+  fleche(ui.flmode_droite.get(), &Mui::OnClick_ChangeMode, true);
+  fleche(ui.flmode_Gauche.get(), &Mui::OnClick_ChangeMode, false);
+  fleche(ui.fldecor_droite.get(), &Mui::OnClick_ChangeDecor, true);
+  fleche(ui.fldecor_gauche.get(), &Mui::OnClick_ChangeDecor, false);
+  fleche(Enfant(&hl, 9), &Mui::OnClick_ChangeMode, false);
+  fleche(Enfant(&hl, 10), &Mui::OnClick_ChangeMode, true);
+  fleche(Enfant(&hl, 11), &Mui::OnClick_ChangeDecor, true);
+  fleche(Enfant(&hl, 12), &Mui::OnClick_ChangeDecor, false);
+  for (engine::SceneObject* curseur : {ui.SliderGrav.get(), Enfant(&hl, 6)})
+    curseur->GetComponent<engine::Slider>()->onValueChanged().AddListener([lui](float) {
+      if (lui) lui->RetourGraviers(true);
+    });
+  ui.InputNom->GetComponent<engine::InputField>()->onEndEdit().AddListener([lui](const std::string&) {
+    if (lui) lui->RetourInputNom();
+  });
+  Enfant(&filtre, 2)->GetComponent<engine::Slider>()->onValueChanged().AddListener([lui](float v) {
+    if (lui) lui->OnChange_Niv(v);
+  });
+  Enfant(&filtre, 4)->GetComponent<engine::Slider>()->onValueChanged().AddListener([lui](float v) {
+    if (lui) lui->OnChange_NivMj(v);
+  });
+  lie(Mui::Widget(Enfant(&filtre, 9)), &Mui::FiltreDuel);
+  lie(Mui::Widget(Enfant(&filtre, 10)), &Mui::FiltreDuelX6);
+  lie(Mui::Widget(Enfant(&filtre, 11)), &Mui::FiltreDoublette);
+  lie(Mui::Widget(Enfant(&filtre, 12)), &Mui::FiltreTriplette);
   ui.FondMessage = &f.Cadres(canvas, "FondMessage");
   ui.TextMessage = &f.Texte(canvas, "TextMessage");
 

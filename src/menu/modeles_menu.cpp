@@ -23,7 +23,7 @@
 #include "menu/modeles_langue.h"
 #include "menu/modeles_reglages.h"
 #include "menu/modeles_social.h"
-#include "menu/photos_courts.h"
+#include "field/photos_courts.h"
 #include "menu/pieces_menu.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu0.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
-#include "menu/photos_courts.h"
+#include "field/photos_courts.h"
 #include "menu/scroll_menu.h"
 #include "menu/ui_menu1.h"
 #include "profile/fader.h"

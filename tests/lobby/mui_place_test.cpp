@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "lobby/can_region.h"
 #include "lobby/carre_centre.h"
+#include "play/widgets.h"
 #include "lobby_fixture.h"
 
 namespace game_test {
@@ -104,16 +105,42 @@ TEST_P(MuiPlaceTest, TheTabsFillTheWidthInsideTheFrameEvenOnASquareScreen) {
   }
 }
 
-TEST_P(MuiPlaceTest, TheDecorPicturesShowTheCentredSquare) {
-  const engine::Rect attendu = GetParam().w > GetParam().h   ? engine::Rect{0, 0.21875f, 1, 0.5625f}
-                               : GetParam().w < GetParam().h ? engine::Rect{0.21875f, 0, 0.5625f, 1}
-                                                             : engine::Rect{0, 0, 1, 1};
+TEST(CarreCentre, CropsTheLongerSideOfThePicture) {
+  struct Cas {
+    float w, h;
+    engine::Rect attendu;
+  };
+  for (const Cas& c : {Cas{1280, 720, {0.21875f, 0, 0.5625f, 1}}, Cas{720, 1280, {0, 0.21875f, 1, 0.5625f}},
+                       Cas{512, 512, {0, 0, 1, 1}}}) {
+    const engine::Rect uv = game::CarreCentre(c.w, c.h);
+    EXPECT_NEAR(uv.x, c.attendu.x, 1e-5f) << c.w << " x " << c.h;
+    EXPECT_NEAR(uv.y, c.attendu.y, 1e-5f) << c.w << " x " << c.h;
+    EXPECT_NEAR(uv.width, c.attendu.width, 1e-5f) << c.w << " x " << c.h;
+    EXPECT_NEAR(uv.height, c.attendu.height, 1e-5f) << c.w << " x " << c.h;
+  }
+}
+
+TEST_P(MuiPlaceTest, TheMatchNamesTextAndPlaceholderLieInsideTheirEntry) {
+  const engine::Rect entree = R(ui().InputNom).worldRect();
+  for (int k : {0, 1}) {
+    engine::RectTransform& t = engine::RectTransform::Of(*game::Enfant(ui().InputNom, k));
+    // The placeholder is child 0, 0.2 H wide; the typed text 0.22 H.
+    ExpectVec(t.rect().size(), {(k == 0 ? 0.2f : 0.22f) * H(), 0.03f * H()}, "entry text");
+    const engine::Rect r = t.worldRect();
+    EXPECT_GE(r.x, entree.x);
+    EXPECT_GE(r.y, entree.y);
+    EXPECT_LE(r.x + r.width, entree.x + entree.width);
+    EXPECT_LE(r.y + r.height, entree.y + entree.height);
+  }
+}
+
+TEST_P(MuiPlaceTest, TheSquareDecorPicturesShowWholeOnEveryScreenShape) {
   for (engine::SceneObject* o : {ui().ImageDecor.get(), &ui().CreerHorsLigne->transform().GetChild(4)->object()}) {
     const engine::Rect uv = o->GetComponent<engine::RawImage>()->uvRect();
-    EXPECT_NEAR(uv.x, attendu.x, 1e-5f);
-    EXPECT_NEAR(uv.y, attendu.y, 1e-5f);
-    EXPECT_NEAR(uv.width, attendu.width, 1e-5f);
-    EXPECT_NEAR(uv.height, attendu.height, 1e-5f);
+    EXPECT_NEAR(uv.x, 0, 1e-5f);
+    EXPECT_NEAR(uv.y, 0, 1e-5f);
+    EXPECT_NEAR(uv.width, 1, 1e-5f);
+    EXPECT_NEAR(uv.height, 1, 1e-5f);
   }
 }
 

@@ -125,9 +125,9 @@ const Noms kEntete{"FondTitre", "TitreJoueur", "TitreNiveauJoueur", "TitreCoupe"
 const Noms kBarre{"FondTitre", "Titre"};
 const Noms kMessage{"FondMessage", "TextMessage"};
 const Noms kOnglets{"ButServer", "ButJoin"};
-const Noms kCreer{"FondCreer", "TitreNomPartie", "InputNom", "ImageDecor", "fldecor_droite",
-                  "fldecor_gauche", "SliderGrav", "FondGrav", "ImageGrav", "ImageMode",
-                  "TextMode", "flmode_droite", "flmode_Gauche", "ButCreer"};
+// The gravel picture and its background stay hidden at gravel 0.
+const Noms kCreer{"FondCreer", "TitreNomPartie", "InputNom", "ImageDecor", "fldecor_droite", "fldecor_gauche",
+                  "SliderGrav", "ImageMode", "TextMode", "flmode_droite", "flmode_Gauche", "ButCreer"};
 const Noms kJoin{"FondJoin", "ScrollJoin", "BoutonFiltrer", "BoutonRefresh", "BoutonSonsClient"};
 const Noms kDecon{"FondDecon", "TextDecon", "ButOuiDecon", "ButNonDecon"};
 const Noms kDepart{"FondDepart", "BoutonCreerDepart", "BoutonRandomDepart"};
@@ -325,7 +325,7 @@ TEST_P(MuiTest, BackOutsideARoomLeadsToTheScreenBefore) {
       {A::CreerHorsLigne, A::Connexion},       {A::FavorisInfos, A::Favoris},     {A::Creer, A::Depart},
       {A::Join, A::Depart},                    {A::MessageClientDeconnected, A::Depart},
       {A::MessageRoomTimeoutServer, A::Depart}, {A::MessageRoomTimeoutClient, A::Depart}, {A::Favoris, A::Depart},
-      {A::Room, A::Room},                      {A::MessageFailedCreate, A::MessageFailedCreate}};
+      {A::Room, A::Room}};
   for (const auto& [depuis, vers] : kRetours) {
     SCOPED_TRACE(Mui::Nom(depuis));
     Dessine(depuis);

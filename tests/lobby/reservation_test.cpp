@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "connexion_fixture.h"
+#include "salle_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_image.h"
@@ -27,56 +27,8 @@ using game::Progression;
 using A = Mui::Affiche;
 using Bloc = NouveauJoueurs::Bloc;
 
-class ReservationTest : public ConnexionFixture {
+class ReservationTest : public SalleFixture {
  protected:
-  void TearDown() override {
-    ConnexionFixture::TearDown();
-    Placement::Reset();
-    Progression::Mode = 0;
-  }
-
-  // The lobby the master of a Doublette room, another device in it to watch
-  // the room's properties.
-  void MaitreDUneSalle(const std::vector<std::pair<std::string, std::string>>& favoris) {
-    Serveur();
-    Progression::LoadFriendsList();
-    for (const auto& [nom, id] : favoris) Progression::AddFavoris(nom, id);
-    Ouvre();
-    tc().Connecte();
-    ASSERT_TRUE(AttendsEcran(A::Depart));
-    Progression::Mode = 2;
-    Placement::Liste.assign(4, game::JoueurVide());
-    const auto salle = game::CreeSalle({.nom = "Marius", .niveau = 3, .niveauMj = 1},
-                                       {.mode = 2, .guid = Progression::Guid}, "partie");
-    ASSERT_TRUE(salle);
-    client->CreateRoom(salle->nom, salle->options);
-    ASSERT_TRUE(Attends([&] { return client->InRoom(); }));
-    Placement::codeOwners = "1|0|0|0|0|0";
-    temoin = &Autre("temoin");
-    temoin->client.JoinRoom(salle->nom);
-    ASSERT_TRUE(Attends([&] { return temoin->client.InRoom() && client->Player(2); }));
-    Reserves();
-    Dessine(A::Room);
-  }
-
-  // The reservation of seat k as the other device sees the room.
-  std::string Vu(int k) {
-    const auto* salle = temoin->client.CurrentRoom();
-    const auto* f = salle ? game::ValeurPropriete<std::string>(salle->properties(), "f" + std::to_string(k)) : nullptr;
-    return f ? *f : "";
-  }
-  bool AttendsVu(int k, const std::string& id) {
-    return Attends([&] { return Vu(k) == id && client->CurrentRoom() && Lu(k) == id; });
-  }
-  std::string Lu(int k) {
-    const auto* f = game::ValeurPropriete<std::string>(client->CurrentRoom()->properties(), "f" + std::to_string(k));
-    return f ? *f : "";
-  }
-  // What the room refresh keeps of the reservations.
-  void Reserves() {
-    for (int k = 0; k < game::kSiegesMax; ++k) ml().idFavoris[static_cast<std::size_t>(k)] = Lu(k);
-  }
-
   NouveauJoueurs& nj() { return *ui().nj; }
   std::vector<std::string> Entrees() {
     std::vector<std::string> out;
@@ -89,8 +41,6 @@ class ReservationTest : public ConnexionFixture {
     return game::Enfant(nj().CheckReserve, 0)->GetComponent<engine::UiImage>()->sprite() == ui().CheckOn;
   }
   std::string Retour() { return Texte(ui().ButRetour.get()); }
-
-  engine::realtime::Game* temoin = nullptr;
 };
 
 TEST_F(ReservationTest, TheListHoldsTheFavouritesNotReservedWhereTheCreatorsOwnSeatTakesNoOne) {

@@ -1,4 +1,4 @@
-#include "menu/photos_courts.h"
+#include "field/photos_courts.h"
 
 #include <cstdint>
 #include <cstdio>

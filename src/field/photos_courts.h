@@ -1,7 +1,8 @@
-// The pictures of the five built-in courts that the level board shows: each
-// drawn by our own renderer in a headless run of the game (--court-picture),
-// one at a time beside the game, and kept in the cache folder under a name
-// keyed by what makes it (the program, the size, the decor). A decor's
+// The pictures of the five built-in courts that the level board and the
+// lobby show: each drawn by our own renderer in a headless run of the game
+// (--court-picture), one at a time beside the game, and kept in the cache
+// folder under a name keyed by what makes it (the program, the size, the
+// decor). A decor's
 // texture is plain until its picture is ready; a missing, damaged or stale
 // picture is drawn again. Nothing starts until the textures are first asked
 // for, and at most one picture is read in a frame.
