@@ -97,7 +97,7 @@ class FavorisMultiTest : public SeatingFixture {
             .secret = "secret of " + id, .gameVersion = "6.6.4", .syncedSceneLoad = false};
   }
   // A room "r" of this device's player and others joined after him.
-  void Salle(const std::vector<std::pair<std::string, std::string>>& joueurs) {
+  void Salle(const std::vector<std::pair<std::string, std::string>>& joueurs, bool publie = true) {
     serveur = std::make_unique<rt::ServerThread>(dir.path() / "serveur");
     ASSERT_TRUE(serveur->started());
     client = &eng().AddSystem<rt::RealtimeClient>();
@@ -105,7 +105,7 @@ class FavorisMultiTest : public SeatingFixture {
     ASSERT_TRUE(Attends([&] { return client->IsConnected(); }));
     rt::RoomOptions options;
     options.maxPlayers = 6;
-    options.publishUserId = true;
+    options.publishUserId = publie;
     client->CreateRoom("r", options);
     ASSERT_TRUE(Attends([&] { return client->IsMasterClient(); }));
     for (const auto& [nom, id] : joueurs) {
@@ -184,6 +184,18 @@ TEST_F(FavorisMultiTest, APressAddsThenRemovesAndTheListFollows) {
   EXPECT_EQ(Progression::Favoris, (std::vector<std::string>{"u2"}));
   EXPECT_EQ(Icone(Boutons()[1]), a().AddFriend.get());
   EXPECT_EQ(Boutons().size(), 2u);
+}
+
+// A room that does not publish its players' ids gives nothing to keep a
+// favourite by: no button, rather than one storing an entry without an id.
+TEST_F(FavorisMultiTest, APlayerWithoutAnIdGetsNoButton) {
+  Salle({{"Fanny", "u2"}}, false);
+  EnPause({1, -2});
+  ASSERT_TRUE(Clique(P(kFavoris)));
+  EXPECT_TRUE(Boutons().empty());
+  EXPECT_TRUE(log.Contains("Favoris: Fanny sans identifiant, passe"));
+  EXPECT_FALSE(Visible(a().TitrePasDamis.get())) << "the room is not empty";
+  EXPECT_TRUE(Progression::Favoris.empty());
 }
 
 }  // namespace
