@@ -14,6 +14,7 @@
 #include "multiplayer_play/m_cam_plan.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "multiplayer/roles_partie.h"
+#include "multiplayer/transform_boules.h"
 #include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/m_boules.h"
 #include "play/regles_mene.h"
@@ -72,10 +73,13 @@ void BoulesManager::Start() {
       if (b) Places[b.get()] = b->transform().position();
     }
   if (Coch) Places[Coch.get()] = Coch->transform().position();
+  // A client's pool only follows the master's samples.
   if (RolesPartie::Client(engine()))
     for (const Objet& o : Collection)
-      if (o)
+      if (o) {
         if (auto* sc = o->GetComponent<engine::SphereCollider>()) sc->SetEnabled(false);
+        if (auto* rb = o->GetComponent<engine::Rigidbody>()) rb->SetKinematic(true);
+      }
   if (Euro) Places[Euro.get()] = Euro->transform().position() - engine::Vec3{0, 0, 1};
   DonneBoules();
   HabilleBoules();
@@ -250,8 +254,10 @@ engine::Routine BoulesManager::Classe() {
   }
   Classement.clear();
   for (int k : ReglesMene::Classe(vues, ReglesMene::kMulti)) Classement.push_back(Collection[static_cast<std::size_t>(k) + 1]);
-  for (const Objet& b : Classement)
+  for (const Objet& b : Classement) {
     if (auto* sc = b->GetComponent<engine::SphereCollider>(); sc && !(sc->material() == Fin)) sc->SetMaterial(Fin);
+    if (auto* t = b->GetComponent<TransformBoules>()) t->FixeMaster();
+  }
   co_await engine::EndOfFrame();
   if (Classement.empty()) {
     Log::Info("Recadre -1");

@@ -20,6 +20,7 @@
 #include "profile/progression.h"
 #include "profile/social_handeler.h"
 #include "profile/sons_manageur.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -68,14 +69,14 @@ engine::Routine MultiManager::AnimationFin() {
     if (ModeHorsLigne) {
       ChangeScores(ScoreBlanc, ScoreNoir);
     } else if (RolesPartie::MaitreEnLigne(engine())) {
-      Log::Info("Messagerie SendScore: absent, passe");
+      if (mes) mes->SendScore(ScoreBlanc, ScoreNoir);
       ChangeScores(ScoreBlanc, ScoreNoir);
     }
   } else {
     AnimFin = false;
     if (mj) mj->ResetScores();
     // The other devices reset their ball icons too.
-    if (RolesPartie::MaitreEnLigne(engine())) Log::Info("Messagerie SendMonteBoules 0: absent, passe");
+    if (RolesPartie::MaitreEnLigne(engine()) && mes) mes->SendMonteBoules("0", 0);
     Log::Warning("========= RESTE RIEN =======");
   }
   if (bm) bm->RangeTout();
@@ -92,7 +93,7 @@ void MultiManager::Descente(bool blanc, int nb) {
   if (RolesPartie::MaitreEnLigne(engine())) {
     std::string code(1, blanc ? '0' : '1');
     code += std::to_string(nb);
-    Log::Info("Messagerie SendMonteBoules ", code, ": absent, passe");
+    if (mes) mes->SendMonteBoules(code, 2);
   }
   if (mj) mj->Redescente(blanc, nb);
 }
@@ -100,7 +101,7 @@ void MultiManager::Descente(bool blanc, int nb) {
 void MultiManager::FinDescente() {
   AnimFin = false;
   if (RolesPartie::Client(engine())) return;
-  if (RolesPartie::MaitreEnLigne(engine())) Log::Info("Messagerie SendScore: absent, passe");
+  if (RolesPartie::MaitreEnLigne(engine()) && mes) mes->SendScore(ScoreBlanc, ScoreNoir);
   ChangeScores(ScoreBlanc, ScoreNoir);
   DebutMene();
 }

@@ -18,6 +18,7 @@
 #include "play/regles_mene.h"
 #include "profile/progression.h"
 #include "room/codes_sieges.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -146,7 +147,7 @@ void MultiManager::Next(bool bouchon) {
 
 void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
   Lancer = Effet = false;
-  if (RolesPartie::MaitreEnLigne(engine())) Log::Info("Messagerie SendTour: absent, passe");
+  if (RolesPartie::MaitreEnLigne(engine()) && mes) mes->SendTour(indexListe, boules, indexBec);
   if (!bm || indexBec < 0 || indexBec >= static_cast<int>(bm->Collection.size()) || indexListe < 0 ||
       indexListe >= static_cast<int>(ListeJeu.size())) {
     Log::Error("ChangeTour hors limites: joueur ", indexListe, " bec ", indexBec);
@@ -221,7 +222,7 @@ void MultiManager::SortieBouchon() {
   Jec = DernierALancer;
   if (!Jec && reste[0] > 0) Log::Error("JEC null");
   TourDesBlancs = Jec && Jec->equ == 1;
-  if (RolesPartie::MaitreEnLigne(engine())) Log::Info("Messagerie SendMonteBoules: absent, passe");
+  if (RolesPartie::MaitreEnLigne(engine()) && mes) mes->SendMonteBoules("0", 0);
   AnimFin = false;
   DebutMene();
   if (mj) mj->ResetScores();

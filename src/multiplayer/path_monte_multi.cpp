@@ -8,6 +8,7 @@
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/roles_partie.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -39,8 +40,8 @@ void PathMonteMulti::Monte(int scoreMene) {
     std::vector<int> index;
     for (const Objet& b : boules) index.push_back(bm->IndexDans(b.get()));
     Log::Info("----- string code monte -> ", Code(index));
-    // The messenger sends it as MONTE type 1.
-    Log::Info("Messagerie SendMonteBoules: absent, passe");
+    const MultiManager* mm = Main ? Main->GetComponent<MultiManager>() : nullptr;
+    if (mm && mm->mes) mm->mes->SendMonteBoules(Code(index), 1);
   }
   Remonte();
 }

@@ -11,9 +11,11 @@
 #include "field/m_decors.h"
 #include "field/terrain_scene.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/liens_messagerie.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/path_monte_multi.h"
+#include "multiplayer/transform_boules.h"
 #include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/col_multi.h"
 #include "multiplayer_play/ecran_multi.h"
@@ -33,6 +35,7 @@
 #include "play/finitions_boules.h"
 #include "play/gyro.h"
 #include "play/modele_alerte.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -62,6 +65,8 @@ struct Valeurs {
   static constexpr float kHauteurVise = 0.2f;  // the bottom strip, as a fraction of the screen height
   // The computer's side rays, one ball radius off its centre ray.
   static constexpr float kLargeurRayonsIA = ModelesMulti::kRayonBoule;
+  // The pool's view ids; the messenger's is 1.
+  static constexpr int kVuePool = 100;
 };
 
 constexpr const char* kAlerte = "MAlertePop";
@@ -89,16 +94,25 @@ SceneObject& Pose(engine::Engine& e, const char* modele, Vec3 place) {
   return o;
 }
 
+// Observed on every device under its pool index; the coin after the pool.
+void Observe(SceneObject& o, int index) {
+  o.AddComponent<TransformBoules>().vue = Valeurs::kVuePool + index;
+}
+
 void Piscine(engine::Engine& e, BoulesManager& bm) {
   using V = Valeurs;
   for (int i = 0; i < V::kBoulesParCamp; ++i) {
     const float d = V::kPasParc * static_cast<float>(i);
     bm.Blanches.push_back(&Pose(e, ModelesMulti::kBlanche, {V::kXParcBlanches + d, V::kHautBoule, V::kZParc}));
+    Observe(*bm.Blanches.back(), 1 + i);
     bm.Noires.push_back(&Pose(e, ModelesMulti::kNoire, {V::kXParcNoires + d, V::kHautBoule, V::kZParc}));
+    Observe(*bm.Noires.back(), 1 + V::kBoulesParCamp + i);
   }
   bm.Coch = &Pose(e, ModelesMulti::kCoch, V::kParcCoch);
+  Observe(*bm.Coch, 0);
   SceneObject& euro = Pose(e, ModelesMulti::kEuro, V::kDepartEuro);
   euro.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
+  Observe(euro, 1 + 2 * V::kBoulesParCamp);
   bm.Euro = &euro;
   bm.Debut = ModelesMulti::kDebut;
   bm.Fin = ModelesMulti::kFin;
@@ -106,8 +120,9 @@ void Piscine(engine::Engine& e, BoulesManager& bm) {
   bm.OccBoules = FinitionsBoules::Stries(e, true);
 }
 
-// The target camera, its frames, the spin trail and the input on "Main".
-void Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObject& viseur) {
+// The target camera, its frames, the spin trail and the input on "Main";
+// returns the spin trail.
+SceneObject& Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObject& viseur) {
   engine::Camera& camera = CommandesScene::CameraCible(e, MCamCible::kChampDepart);
   MCamCible& cible = camera.object().AddComponent<MCamCible>();
   cible.mj = mm.mj;
@@ -125,6 +140,7 @@ void Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObje
   MInput& input = main.AddComponent<MInput>();
   input.Swoosh = &swoosh;
   input.hauteurVise = Valeurs::kHauteurVise;
+  return swoosh;
 }
 
 // The computer players' three components on "IA", sharing its guide; the
@@ -197,7 +213,10 @@ void SceneMulti::Build(engine::Engine& e) {
   mm.tex2 = traces.tex2;
   mm.rend = traces.rend;
   mm.colli = traces.colli;
-  Commandes(e, main, mm, viseur.object());
+  SceneObject& trait = Commandes(e, main, mm, viseur.object());
+  Messagerie& mes = e.CreateObject("Messagerie").AddComponent<Messagerie>();
+  mm.mes = &mes;
+  LiensMessagerie::Lie(mes, mm, trait);
   Ordinateur(e, mm, bm, viseur);
 }
 

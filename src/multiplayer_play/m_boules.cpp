@@ -16,6 +16,7 @@
 #include "multiplayer_play/texte_vecteur.h"
 #include "play/boule_base_impl.h"
 #include "room/codes_sieges.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -72,14 +73,15 @@ void MBoules::PrepareCoups(bool tire) {
 
 void MBoules::AvantJet(const Jet& jet) {
   PrepareCoups(!jet.pointe);
-  if (!MM::ModeHorsLigne) Log::Info("Messagerie FlecheShot: absent, passe");
+  Messagerie* mes = mm ? mm->mes.get() : nullptr;
+  if (!MM::ModeHorsLigne && mes) mes->FlecheShot();
   if (JetIci()) {
     AvantImpulsion();
     return;
   }
   Log::Warning("======> Client send shoot to master: force => ", TexteVecteur(jet.Impulsion()), " Tire => ",
                ChoixTire ? "True" : "False");
-  Log::Info("Messagerie SendShoot: absent, passe");
+  if (mes) mes->SendShoot(jet.Impulsion(), transform().eulerAngles(), ChoixTire ? 1 : 0);
 }
 
 bool MBoules::JetIci() const { return RolesPartie::CoteMaitre(engine()); }
@@ -141,6 +143,11 @@ void MBoules::Surveille(engine::Vec3 p) {
   }
   // The master's out-of-play volumes park its balls; a client follows.
   if (RolesPartie::Client(engine()) && (p.y < 0 || p.z > 10)) Sort();
+}
+
+bool MBoules::Eveille() {
+  const bool bouge = suivi_.Bouge(transform().position());
+  return RolesPartie::Client(engine()) ? bouge : BouleBase::Eveille();
 }
 
 void MBoules::Sort() {

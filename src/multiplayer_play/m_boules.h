@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/deplacement.h"
 #include "play/boule_base.h"
 
 namespace game {
@@ -38,6 +39,7 @@ class MBoules final : public BouleBase<MultiManager> {
   void RegleCorps() override {}  // the drop tunes the body
   void OnTriggerEnter(engine::Collider& other) override;
   void Surveille(engine::Vec3 p) override;
+  bool Eveille() override;
   void Sort() override;
   void AdditionneDetecteur(engine::SceneObject& sphere) override;
   bool Lancable() override;
@@ -60,6 +62,7 @@ class MBoules final : public BouleBase<MultiManager> {
   void ApresImpulsion();
 
   bool tire_ = false;  // the release asked for a shot
+  Deplacement suivi_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/texte_vecteur.h"
 #include "play/bouchon_base_impl.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ bool MCoch::AvantJet(engine::Vec3 impulsion) {
   if (RolesPartie::Client(engine())) {
     MultiManager::Lancer = true;
     Log::Warning("======> Client send shoot to master: force => ", TexteVecteur(impulsion), " (bouchon)");
-    Log::Info("Messagerie SendShoot: absent, passe");
+    if (mm && mm->mes) mm->mes->SendShoot(impulsion, transform().eulerAngles(), 0);
     return false;
   }
   if (OneShot) {
@@ -91,7 +92,8 @@ void MCoch::ApresJet() {
 // The master referees the moving jack; elsewhere it only follows.
 void MCoch::Update() {
   if (!rb) return;
-  if (rb->IsSleeping()) {
+  const bool bouge = suivi_.Bouge(transform().position());
+  if (RolesPartie::Client(engine()) ? !bouge : rb->IsSleeping()) {
     move = false;
     return;
   }

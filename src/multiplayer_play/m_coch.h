@@ -7,6 +7,7 @@
 
 #include "engine/core/vec.h"
 #include "multiplayer/multi_manager.h"
+#include "multiplayer_play/deplacement.h"
 #include "play/bouchon_base.h"
 
 namespace game {
@@ -40,6 +41,8 @@ class MCoch final : public BouchonBase<MultiManager> {
   // Whoever throws the jack throws the mène's first ball.
   void Lanceur();
   MViseur* Reticule() const;
+
+  Deplacement suivi_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/input_manager_base_impl.h"
+#include "room/messagerie.h"
 
 namespace game {
 
@@ -66,8 +67,9 @@ void MInput::TraitTermine() {
     engine::Log::Warning("Trouve pas  index collec ???");
     return;
   }
-  if (RolesPartie::Client(engine()) || RolesPartie::MaitreEnLigne(engine()))
-    engine::Log::Info("Messagerie SendSwoosh: absent, passe");
+  const MBoules* boule = MultiManager::Bec->GetComponent<MBoules>();
+  if (boule && mm->mes && (RolesPartie::Client(engine()) || RolesPartie::MaitreEnLigne(engine())))
+    mm->mes->SendSwoosh(boule->swoosh, index);
 }
 
 }  // namespace game

@@ -59,6 +59,7 @@ class BouleBase : public engine::Component, public engine::PhysicsListener {
   virtual void RegleCorps();                // at start: the body's drags
   virtual void Pret() {}                    // at the end of the start
   virtual void Surveille(engine::Vec3) {}  // each frame the body is awake
+  virtual bool Eveille();                   // this frame: by default the body is awake
   virtual void Sort();                      // the ball has left play
   virtual void AdditionneDetecteur(engine::SceneObject& sphere) = 0;  // the mode's detector
   virtual bool Lancable() { return true; }  // a release may throw this ball

@@ -48,10 +48,15 @@ void BouleBase<C>::Sort() {
 }
 
 template <ControleurPartie C>
+bool BouleBase<C>::Eveille() {
+  return !rb->IsSleeping();
+}
+
+template <ControleurPartie C>
 void BouleBase<C>::Update() {
   if (!rb) return;
   const engine::Vec3 p = transform().position();
-  if (!rb->IsSleeping()) {
+  if (Eveille()) {
     Surveille(p);
     move = true;
     if (p.y < R().horsJeuY || p.z > R().horsJeuZ) {

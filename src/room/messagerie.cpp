@@ -51,13 +51,41 @@ bool Messagerie::DuMaitre(const std::optional<engine::realtime::RoomPlayer>& sen
 void Messagerie::OnEnable() {
   auto* client = Client();
   if (!client) {
-    Log::Warning("Messagerie sans service temps reel");
+    Log::Info("Messagerie sans service temps reel");
     return;
   }
   client->AddListener(this);
-  client->RegisterCalls(kIdentite, {{"SendTimer", [this](const CallContext& a) { SendTimer(a); }},
-                                    {"RecoitTimer", [this](const CallContext& a) { RecoitTimer(a); }},
-                                    {"RPC_Equipe", [this](const CallContext& a) { RPC_Equipe(a); }}});
+  const auto panneau = [this](const char* methode, std::size_t n, bool drapeau, AppelPanneau fait) {
+    return [this, methode, n, drapeau, fait](const CallContext& a) { DuPanneau(methode, a, n, drapeau, fait); };
+  };
+  using Textes = std::vector<std::string>;
+  client->RegisterCalls(
+      kIdentite,
+      {{"SendTimer", [this](const CallContext& a) { SendTimer(a); }},
+       {"RecoitTimer", [this](const CallContext& a) { RecoitTimer(a); }},
+       {"RPC_Equipe", [this](const CallContext& a) { RPC_Equipe(a); }},
+       {"Shot", [this](const CallContext& a) { Shot(a); }},
+       {"Clientremplacement", panneau("Clientremplacement", 2, false,
+                                      [this](const Textes& t, bool) {
+                                        if (jeu.AfficheRemplacementClient) jeu.AfficheRemplacementClient(t[0], t[1]);
+                                      })},
+       {"BouchonHorsLimiteClient", panneau("BouchonHorsLimiteClient", 1, false,
+                                           [this](const Textes& t, bool) {
+                                             if (jeu.AfficheBouchonHorsLimiteClient)
+                                               jeu.AfficheBouchonHorsLimiteClient(t[0]);
+                                           })},
+       {"BouchonHorsLimiteSwitchClient", panneau("BouchonHorsLimiteSwitchClient", 1, false,
+                                                 [this](const Textes& t, bool) {
+                                                   if (jeu.AfficheSwitchBouchonClient)
+                                                     jeu.AfficheSwitchBouchonClient(t[0]);
+                                                 })},
+       {"TosClient", panneau("TosClient", 1, true,
+                             [this](const Textes& t, bool pile) {
+                               if (jeu.AfficheTosClient) jeu.AfficheTosClient(t[0], pile);
+                             })},
+       {"TosResultatClient", panneau("TosResultatClient", 1, true, [this](const Textes& t, bool pile) {
+          if (jeu.TosResultatClient) jeu.TosResultatClient(t[0], pile);
+        })}});
 }
 
 void Messagerie::OnDisable() {
@@ -108,7 +136,20 @@ void Messagerie::SendVerif() {
 void Messagerie::OnEvent(std::uint8_t code, const std::vector<Bytes>& data, std::int32_t sender) {
   auto* client = Client();
   if (!client || !client->InRoom()) return;
-  if (code == VERIF) RecoitVerif(data, sender);
+  if (code == VERIF) {
+    RecoitVerif(data, sender);
+    return;
+  }
+  // The match's events are raised in the match only.
+  if (inLobby) return;
+  switch (code) {
+    case TOUR: RecoitTour(data, sender); break;
+    case SCORE: RecoitScore(data, sender); break;
+    case SHOOT: RecoitShoot(data, sender); break;
+    case SWOOSH: RecoitSwoosh(data, sender); break;
+    case MONTE: RecoitMonte(data, sender); break;
+    default: break;
+  }
 }
 
 void Messagerie::RecoitVerif(const std::vector<Bytes>& data, std::int32_t sender) {

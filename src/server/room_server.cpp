@@ -207,13 +207,19 @@ void RoomServer::OnReceive(Client& c, std::uint8_t channel, const std::uint8_t* 
   if (++c.rateCount > config_.maxMessagesPerSecond)
     return Drop(c, DisconnectCause::TooManyMessages,
                 "more than " + std::to_string(config_.maxMessagesPerSecond) + " messages in a second");
-  if (channel != rt::kReliableChannel) {
-    Log::Warning("server: ", Who(c), ": message on channel ", int{channel}, " dropped (reserved)");
+  const bool sequenced = channel == rt::kSequencedChannel;
+  if (channel != rt::kReliableChannel && !sequenced) {
+    Log::Warning("server: ", Who(c), ": message on channel ", int{channel}, " dropped (no such channel)");
     return;
   }
   rt::Decoded decoded = rt::MessageCodec::Decode({data, size});
   if (!decoded.message) return Drop(c, DisconnectCause::MalformedMessage, "malformed message: " + decoded.error);
   const rt::Message& message = *decoded.message;
+  if (sequenced != std::holds_alternative<rt::Observe>(message)) {
+    Log::Warning("server: ", Who(c), ": ", rt::MessageCodec::Name(message), " on channel ", int{channel},
+                 " dropped (observations only, and only on channel ", int{rt::kSequencedChannel}, ")");
+    return;
+  }
   if (!rt::MessageCodec::FromClient(message))
     return Drop(c, DisconnectCause::MalformedMessage,
                 std::string("not a client message: ") + rt::MessageCodec::Name(message));
@@ -248,17 +254,18 @@ void RoomServer::Send(Client& c, const rt::Message& message) {
 }
 
 // Encoded once; ENet counts the peers holding the packet and frees it after the last.
-void RoomServer::SendToRoom(Room& room, const rt::Message& message, std::int32_t except) {
+void RoomServer::SendToRoom(Room& room, const rt::Message& message, std::int32_t except, bool sequenced) {
   ENetPacket* packet = nullptr;
+  const std::uint8_t channel = sequenced ? rt::kSequencedChannel : rt::kReliableChannel;
   for (const Member& m : room.members()) {
     if (m.inactive || m.actor == except) continue;
     auto it = clients_.find(m.client);
     if (it == clients_.end()) continue;
     if (!packet) {
       rt::Bytes bytes = rt::MessageCodec::Encode(message);
-      packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+      packet = enet_packet_create(bytes.data(), bytes.size(), sequenced ? 0 : ENET_PACKET_FLAG_RELIABLE);
     }
-    enet_peer_send(it->second.peer, rt::kReliableChannel, packet);
+    enet_peer_send(it->second.peer, channel, packet);
   }
   if (packet && packet->referenceCount == 0) enet_packet_destroy(packet);
 }
@@ -582,6 +589,20 @@ void RoomServer::Handle(Client& c, const rt::LoadScene& m) {
   Room* room = RoomAsMaster(c, Operation::LoadScene, "load a scene");
   if (!room) return;
   SendToRoom(*room, rt::SceneLoad{.sender = c.actor, .scene = m.scene}, c.actor);
+}
+
+// Only the master simulates: anyone else's samples are stale (a master
+// switch) and go nowhere.
+void RoomServer::Handle(Client& c, const rt::Observe& m) {
+  Room* room = c.room.empty() ? nullptr : rooms_->Find(c.lobby, c.room);
+  if (!room || room->master() != c.actor) return;
+  std::size_t bytes = 0;
+  for (const rt::Bytes& sample : m.samples) bytes += sample.size();
+  if (bytes > kMaxEventBytes) {
+    Log::Warning("server: ", Who(c), ": observation of ", bytes, " bytes dropped");
+    return;
+  }
+  SendToRoom(*room, rt::ObservationReceived{.sender = c.actor, .samples = m.samples}, c.actor, true);
 }
 
 // ---- Events and calls: the server stamps the sender ----

@@ -76,7 +76,9 @@ class RoomServer {
   void Drop(Client& c, engine::realtime::DisconnectCause cause, const std::string& why);
   void Refuse(Client& c, engine::realtime::Operation op, std::int32_t code, const std::string& why);
   void Send(Client& c, const engine::realtime::Message& message);
-  void SendToRoom(Room& room, const engine::realtime::Message& message, std::int32_t except = 0);
+  // Sequenced: unreliable on the sequenced channel, where a late packet is dropped.
+  void SendToRoom(Room& room, const engine::realtime::Message& message, std::int32_t except = 0,
+                  bool sequenced = false);
   void SendToMaster(Room& room, const engine::realtime::Message& message);
   std::string Who(const Client& c) const;
   std::int64_t SteadyMs() const;
@@ -96,6 +98,7 @@ class RoomServer {
   void Handle(Client& c, const engine::realtime::ServerTimeRequest& m);
   void Handle(Client& c, const engine::realtime::FriendsLookup& m);
   void Handle(Client& c, const engine::realtime::LoadScene& m);
+  void Handle(Client& c, const engine::realtime::Observe& m);
 
   // The room of a member, or null (with the refusal sent) when c is in none.
   Room* RoomOf(Client& c, engine::realtime::Operation op);

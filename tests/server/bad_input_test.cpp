@@ -82,13 +82,26 @@ TEST_F(BadInputTest, AFloodOfMessagesDisconnectsItsSender) {
   EXPECT_TRUE(left->inactive);
 }
 
-// The second channel is kept for the match's positions: nothing on it is acted on yet.
-TEST_F(BadInputTest, TheSequencedChannelIsNotActedOn) {
-  auto room = Members(2);
+// The sequenced channel carries the master's observations and nothing else;
+// they travel there only, and only the master's are passed on.
+TEST_F(BadInputTest, TheSequencedChannelCarriesOnlyTheMastersObservations) {
+  auto room = Members(3);
+  const rt::Observe sample{.samples = {{0, 0, 0, 100, 1, 2, 3, 4}}};
   room[1]->SendBytes(Encoded(rt::LeaveRoom{.asInactive = false}), rt::kSequencedChannel);
-  EXPECT_TRUE(room[0]->Collect(200).empty());
-  EXPECT_TRUE(log.Contains("message on channel 1 dropped (reserved)"));
+  room[1]->SendBytes(Encoded(sample), rt::kSequencedChannel);
+  room[0]->SendBytes(Encoded(sample), rt::kReliableChannel);
+  EXPECT_TRUE(room[2]->Collect(200).empty());
+  EXPECT_TRUE(log.Contains("leave room on channel 1 dropped (observations only, and only on channel 1)"));
+  EXPECT_TRUE(log.Contains("observe on channel 0 dropped"));
   EXPECT_TRUE(room[1]->connected());
+
+  room[0]->SendBytes(Encoded(sample), rt::kSequencedChannel);
+  auto got = room[2]->Wait<rt::ObservationReceived>();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->sender, 1);
+  EXPECT_EQ(got->samples, sample.samples);
+  EXPECT_TRUE(room[1]->Wait<rt::ObservationReceived>());
+  EXPECT_TRUE(room[0]->Collect(200).empty());
 }
 
 }  // namespace

@@ -117,13 +117,13 @@ void PhysicsBody::SetLayer(int layer) {
 Vec3 PhysicsBody::position() const { return ToVec(body_->getWorldTransform().getOrigin()); }
 Quat PhysicsBody::rotation() const { return ToQuat(body_->getWorldTransform().getRotation()); }
 
-void PhysicsBody::SetPose(Vec3 position, Quat rotation) {
+void PhysicsBody::SetPose(Vec3 position, Quat rotation, bool wake) {
   btTransform t = ToBt(position, rotation.Normalized());
   body_->setWorldTransform(t);
   body_->setInterpolationWorldTransform(t);
   body_->updateInertiaTensor();
   if (inWorld_) scene_.world().updateSingleAabb(body_.get());
-  WakeUp();
+  if (wake) WakeUp();
   SyncFollowers();
 }
 

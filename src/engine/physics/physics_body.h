@@ -45,7 +45,7 @@ class PhysicsBody {
   Vec3 position() const;
   Quat rotation() const;
   // A teleport: no velocity is derived from it. Wakes the body.
-  void SetPose(Vec3 position, Quat rotation);
+  void SetPose(Vec3 position, Quat rotation, bool wake = true);
 
   Vec3 velocity() const;
   void SetVelocity(Vec3 v);

@@ -86,6 +86,12 @@ void Rigidbody::Sleep() {
   if (PhysicsBody* b = Live()) b->Sleep();
 }
 
+void Rigidbody::TakePoseAsIs() {
+  if (!body_) return;
+  body_->SetPose(transform().position(), transform().rotation(), false);
+  poseVersion_ = transform().version();
+}
+
 void Rigidbody::WakeUp() {
   if (PhysicsBody* b = Live()) b->WakeUp();
 }

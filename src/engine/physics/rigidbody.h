@@ -48,6 +48,9 @@ class Rigidbody : public Component {
   bool IsSleeping() const;
   void Sleep();
   void WakeUp();
+  // The transform as it stands taken by the body at once, asleep or not as
+  // it was: a change of pose that is no move.
+  void TakePoseAsIs();
 
  protected:
   void OnEnable() override;

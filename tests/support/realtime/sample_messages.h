@@ -42,6 +42,7 @@ inline std::vector<Message> EveryMessage() {
       ServerTimeRequest{},
       FriendsLookup{.userIds = {"a", "b", ""}},
       LoadScene{.scene = 7},
+      Observe{.samples = {{0, 0, 0, 101, 1, 2}, {}}},
       Welcome{.userId = "u1", .region = "eu/*"},
       RegionTable{.regions = {{"eu", ""}, {"asia", "127.0.0.1:5056"}}},
       Redirect{.region = "asia", .endpoint = "127.0.0.1:5056"},
@@ -66,6 +67,7 @@ inline std::vector<Message> EveryMessage() {
       ServerTime{.time = INT32_MIN},
       FriendsAnswer{.friends = {{"a", true, true, "room"}, {"b", false, false, ""}}},
       SceneLoad{.sender = 1, .scene = 7},
+      ObservationReceived{.sender = 1, .samples = {{0, 0, 0, 113}}},
   };
 }
 }  // namespace rt_samples

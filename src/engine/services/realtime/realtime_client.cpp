@@ -39,7 +39,7 @@ bool IsRoomMessage(const Message& m) {
          std::holds_alternative<MasterSwitched>(m) || std::holds_alternative<RoomPropertiesChanged>(m) ||
          std::holds_alternative<PlayerPropertiesChanged>(m) || std::holds_alternative<RoomFlagsChanged>(m) ||
          std::holds_alternative<EventReceived>(m) || std::holds_alternative<RemoteCallReceived>(m) ||
-         std::holds_alternative<SceneLoad>(m);
+         std::holds_alternative<SceneLoad>(m) || std::holds_alternative<ObservationReceived>(m);
 }
 }  // namespace
 
@@ -201,6 +201,7 @@ void RealtimeClient::BeginFrame() {
   }
   if (state_ == State::Starting) PollLocalServer();
   Service();
+  if (!holding_ && IsMasterClient()) SendObservations();
   bool waiting = IsConnecting() || state_ == State::Disconnecting;
   if (waiting && SteadyMs() >= deadlineMs_) {
     if (state_ == State::Starting) {
@@ -273,6 +274,8 @@ void RealtimeClient::OnPacket(const ENetPacket& packet) {
     return;
   }
   if (holding_) {
+    // A sample held through a scene load would be stale when read.
+    if (std::holds_alternative<ObservationReceived>(*decoded.message)) return;
     held_.push_back(std::move(*decoded.message));
   } else {
     Dispatch(*decoded.message);
@@ -552,6 +555,38 @@ void RealtimeClient::Handle(const RoomFlagsChanged& m) {
 
 void RealtimeClient::Handle(const EventReceived& m) {
   Notify([&](RealtimeListener& l) { l.OnEvent(m.code, m.data, m.sender); });
+}
+
+void RealtimeClient::RemoveObserved(std::int32_t view, const ObservedObject* object) {
+  auto it = observed_.find(view);
+  if (it != observed_.end() && it->second == object) observed_.erase(it);
+}
+
+void RealtimeClient::SendObservations() {
+  const std::int64_t now = SteadyMs();
+  if (observed_.empty() || now - observedAtMs_ < kObservationIntervalMs) return;
+  observedAtMs_ = now;
+  std::vector<Bytes> samples;
+  for (auto& [view, object] : observed_) {
+    ObservationStream stream(view);
+    object->OnObservation(stream);
+    if (!stream.Empty()) samples.push_back(stream.bytes());
+  }
+  if (samples.empty() || !peer_) return;
+  Bytes bytes = MessageCodec::Encode(Observe{.samples = std::move(samples)});
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), 0);
+  if (enet_peer_send(peer_, kSequencedChannel, packet) != 0) enet_packet_destroy(packet);
+}
+
+// Only the master's samples are read: after a switch the old master's are stale.
+void RealtimeClient::Handle(const ObservationReceived& m) {
+  if (!room_ || m.sender != room_->masterActor || IsMasterClient()) return;
+  for (const Bytes& sample : m.samples) {
+    auto stream = ObservationStream::Lire(sample);
+    if (!stream) continue;
+    auto it = observed_.find(stream->view());
+    if (it != observed_.end()) it->second->OnObservation(*stream);
+  }
 }
 
 void RealtimeClient::Handle(const RemoteCallReceived& m) { RunCall(m.call.viewId, m.call.method, m.sender, m.call.args); }

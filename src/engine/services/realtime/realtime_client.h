@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/services/realtime/local_server.h"
+#include "engine/services/realtime/observation.h"
 #include "engine/services/realtime/protocol/endpoint.h"
 #include "engine/services/realtime/protocol/messages.h"
 #include "engine/services/realtime/realtime_listener.h"
@@ -42,6 +44,9 @@ struct ConnectSettings {
 
 // A connect attempt, welcome included, gives up after this long.
 inline constexpr std::int64_t kConnectTimeoutMs = 5000;
+// The master samples its observed objects at most this often: the match's
+// frame rate, whatever the loop's.
+inline constexpr std::int64_t kObservationIntervalMs = 1000 / 30;
 // A polite disconnect waits this long for the server's acknowledgement.
 inline constexpr std::int64_t kDisconnectTimeoutMs = 1000;
 
@@ -112,6 +117,11 @@ class RealtimeClient : public EngineSystem {
   void AddListener(RealtimeListener* listener);
   void RemoveListener(RealtimeListener* listener);
 
+  // Observed objects by view id, the same on every device: the master writes
+  // them at each frame, the others read what the master sent.
+  void AddObserved(std::int32_t view, ObservedObject* object) { observed_[view] = object; }
+  void RemoveObserved(std::int32_t view, const ObservedObject* object);
+
  private:
   enum class State { Disconnected, Starting, Connecting, Greeting, Ready, Disconnecting };
 
@@ -150,6 +160,9 @@ class RealtimeClient : public EngineSystem {
   void Handle(const engine::realtime::ServerTime& m);
   void Handle(const FriendsAnswer& m);
   void Handle(const SceneLoad& m);
+  void Handle(const ObservationReceived& m);
+  // The master's samples of every observed object that wrote one.
+  void SendObservations();
 
   RealtimeConfig config_;
   State state_ = State::Disconnected;
@@ -179,6 +192,8 @@ class RealtimeClient : public EngineSystem {
 
   RemoteCalls calls_;
   std::vector<RealtimeListener*> listeners_;
+  std::map<std::int32_t, ObservedObject*> observed_;
+  std::int64_t observedAtMs_ = 0;
 };
 
 }  // namespace engine::realtime

@@ -23,10 +23,11 @@ bool DecodeAs(std::uint8_t type, WireReader& in, Message& out, std::index_sequen
 constexpr const char* kNames[] = {
     "hello", "join lobby", "create room", "join room", "rejoin room", "leave room", "set room properties",
     "set player properties", "set room flags", "raise event", "remote call", "close connection",
-    "server time request", "friends lookup", "load scene", "welcome", "region table", "redirect", "disconnect",
+    "server time request", "friends lookup", "load scene", "observe", "welcome", "region table", "redirect", "disconnect",
     "lobby joined", "room list", "room joined", "operation result", "player entered", "player left",
     "master switched", "room properties changed", "player properties changed", "room flags changed",
-    "event received", "remote call received", "left room", "server time", "friends answer", "scene load"};
+    "event received", "remote call received", "left room", "server time", "friends answer", "scene load",
+    "observation received"};
 static_assert(std::size(kNames) == std::variant_size_v<Message>);
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Every message of the realtime service. Each lists its fields once, in wire
 // order, through Fields(f, s); the same list encodes and decodes it.
-// Client to server: Hello .. LoadScene. Server to client: Welcome .. SceneLoad.
+// Client to server: Hello .. Observe. Server to client: Welcome .. ObservationReceived.
+// Observations alone travel on the sequenced channel, and only they do.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,11 @@ namespace engine::realtime {
 enum class MessageType : std::uint8_t {
   Hello = 1, JoinLobby, CreateRoom, JoinRoom, RejoinRoom, LeaveRoom, SetRoomProperties,
   SetPlayerProperties, SetRoomFlags, RaiseEvent, RemoteCall, CloseConnection, ServerTimeRequest,
-  FriendsLookup, LoadScene,
+  FriendsLookup, LoadScene, Observe,
   Welcome = 64, RegionTable, Redirect, Disconnect, LobbyJoined, RoomList, RoomJoined, OperationResult,
   PlayerEntered, PlayerLeft, MasterSwitched, RoomPropertiesChanged, PlayerPropertiesChanged,
   RoomFlagsChanged, EventReceived, RemoteCallReceived, LeftRoom, ServerTime, FriendsAnswer, SceneLoad,
+  ObservationReceived,
 };
 
 // Who receives an event.
@@ -452,12 +454,29 @@ struct SceneLoad {
   }
 };
 
+// The master's samples of its observed objects, one per object (observation.h).
+struct Observe {
+  static constexpr MessageType kType = MessageType::Observe;
+  std::vector<Bytes> samples;
+  template <typename F, typename S> static void Fields(F& f, S& s) { f.BytesList(s.samples, "samples"); }
+};
+
+struct ObservationReceived {
+  static constexpr MessageType kType = MessageType::ObservationReceived;
+  std::int32_t sender = 0;
+  std::vector<Bytes> samples;
+  template <typename F, typename S> static void Fields(F& f, S& s) {
+    f.I32(s.sender, "sender", 1, INT32_MAX);
+    f.BytesList(s.samples, "samples");
+  }
+};
+
 using Message = std::variant<Hello, JoinLobby, CreateRoom, JoinRoom, RejoinRoom, LeaveRoom, SetRoomProperties,
                              SetPlayerProperties, SetRoomFlags, RaiseEvent, RemoteCall, CloseConnection,
-                             ServerTimeRequest, FriendsLookup, LoadScene, Welcome, RegionTable, Redirect,
+                             ServerTimeRequest, FriendsLookup, LoadScene, Observe, Welcome, RegionTable, Redirect,
                              Disconnect, LobbyJoined, RoomList, RoomJoined, OperationResult, PlayerEntered,
                              PlayerLeft, MasterSwitched, RoomPropertiesChanged, PlayerPropertiesChanged,
                              RoomFlagsChanged, EventReceived, RemoteCallReceived, LeftRoom, ServerTime,
-                             FriendsAnswer, SceneLoad>;
+                             FriendsAnswer, SceneLoad, ObservationReceived>;
 
 }  // namespace engine::realtime
