@@ -1,37 +1,23 @@
 // The game: parses the options, sets up the engine and runs the frame loop.
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <thread>
 
-#include "app/camera_check_scene.h"
 #include "app/court_picture_scene.h"
 #include "app/court_viewer_scene.h"
+#include "app/game_setup.h"
 #include "app/options.h"
-#include "app/scene_table.h"
-#include "app/text_browser_scene.h"
 #include "app/throwaway_folder.h"
-#include "app/ui_input_bridge.h"
-#include "app/ui_test_scene.h"
-#include "app/viewer_scene.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/platform/app_data.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
-#include "engine/services/camera_system.h"
-#include "engine/services/local_games_service.h"
-#include "engine/services/realtime/local_server.h"
-#include "engine/services/realtime/realtime_client.h"
-#include "engine/ui/ui_system.h"
-#include "field/photos_courts.h"
-#include "profile/device_services.h"
 
 namespace {
 
@@ -85,13 +71,7 @@ int main(int argc, char** argv) {
   // or a store is made.
   std::unique_ptr<engine::Window> window;  // outlives the engine, whose renderer draws in it
   engine::Engine engine;
-  app::RegisterScenes(engine);
-  app::RegisterViewerScene(engine);
-  app::RegisterUiTestScene(engine);
-  app::RegisterTextBrowserScene(engine);
-  app::RegisterCourtViewerScene(engine);
-  app::RegisterCameraCheckScene(engine);
-  app::RegisterCourtPictureScene(engine);
+  app::RegisterEveryScene(engine);
   if (!engine.scenes().Find(options.scene)) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
@@ -122,33 +102,12 @@ int main(int argc, char** argv) {
   window = std::make_unique<engine::Window>(windowOptions);
   if (!window->Ok()) return 1;
 
-  auto& device = engine.AddSystem<game::DeviceServices>(std::move(*appData));
-  app::ApplyOptions(options, device);
-  if (options.courtPicture) app::SetCourtPictureDecor(engine, *options.courtPicture);
+  app::Assembly assembly{.window = window.get(), .courtPainter = std::nullopt};
   // The level board's court pictures, drawn by headless runs of this program.
-  if (std::optional<std::filesystem::path> cache = engine::AppData::CacheFolder(); cache && !photo) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) engine.AddSystem<game::PhotosCourts>(game::PhotosCourts::Reglages{self, *cache / "courts"});
-  }
-  engine.AddSystem<engine::LocalGamesService>(device.gamesServiceIds().LocalService(device.appData().DataFolder()));
-  engine.AddSystem<engine::Physics>();
-  engine::InputOptions inputOptions;
-  inputOptions.simulateGyroscope = options.simulateGyro;
-  engine.AddSystem<engine::Input>(inputOptions);
-  engine.AddSystem<engine::Renderer>(window.get());
-  engine.AddSystem<engine::UiSystem>().SetInputSource(std::make_unique<app::UiInputBridge>(engine));
-  // Headless runs keep time with the silent output.
-  engine.AddSystem<engine::AudioSystem>(options.headless ? engine::AudioDevice::Silent()
-                                                         : engine::AudioDevice())
-      .PrepareBank();
-  // Nothing goes online until a connect; the system is here so the address is
-  // known and what was sent is flushed when the game ends.
-  engine.AddSystem<engine::realtime::RealtimeClient>(engine::realtime::RealtimeConfig{
-      .server = app::ServerAddress(options),
-      .localServerFolder = engine::realtime::LocalServer::Folder(device.appData().DataFolder()),
-      .serverBinary = engine::realtime::LocalServer::BesideThisProgram()});
-  engine.AddSystem<engine::CameraSystem>(engine::CameraSystem::Choose(options.camera, options.picturesDir));
+  std::error_code ec;
+  if (const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec && !photo)
+    assembly.courtPainter = self;
+  app::AddGameSystems(engine, options, std::move(*appData), assembly);
   engine.LoadSceneNow(options.scene);
   bool ok = true;
   if (options.screenshot.empty())
