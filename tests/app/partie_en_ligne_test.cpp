@@ -1,0 +1,158 @@
+// Online matches across processes: the room server on a free port of
+// 127.0.0.1 and one device runner per device, each with its own data
+// folder, started as the lobby starts a match and played to the end by
+// scripted input at the game's pace. White's people point at the jack,
+// black's throw beyond it, so white wins every mène; computer seats play
+// on the master.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/device_harness.h"
+#include "support/realtime/server_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::DeviceHarness;
+using testing_support::DeviceProcess;
+
+constexpr int kChoixTos = 2;  // the message panel's toss choice
+constexpr int kMinute = 60 * 1000;
+
+class PartieEnLigne : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_.emplace(dir_.path() / "server");
+    const std::uint16_t port = server_->Port();
+    ASSERT_NE(port, 0) << "the server did not start";
+    address_ = "127.0.0.1:" + std::to_string(port);
+    harness_.emplace(PETANQUE_DEVICE_RUNNER, dir_.path());
+  }
+  void TearDown() override {
+    if (harness_) harness_->StopAll(5000);
+  }
+
+  // Device `id` of the room: the master seats the players of `places`.
+  DeviceProcess& Appareil(const std::string& id, const std::string& places = {}) {
+    std::vector<std::string> args = {"--online", places.empty() ? "client" : "master", "--room", "salle",
+                                     "--id", id, "--name", "Nom" + id, "--server", address_,
+                                     "--seed", std::to_string(11 + harness_->devices().size()), "--limit", "900"};
+    if (!places.empty()) {
+      args.push_back("--places");
+      args.push_back(places);
+    }
+    return harness_->Start(id, args);
+  }
+
+  // A person of this device has the object in hand, nothing moving.
+  static bool Pret(const DeviceProcess& d) {
+    return d.Int("scene") == 7 && d.Int("montour") == 1 && d.Int("lancer") == 0 && d.Int("mouvement") == 0 &&
+           d.Int("tos") == 0 && d.Int("animfin") == 0 && d.Int("pause") == 0 && d.Int("bec") >= 0 &&
+           d.Int("fin") == 0;
+  }
+  static bool Blanc(const DeviceProcess& d) { return d.Int("jec") % 2 == 0; }
+
+  // The throw of the object in hand: the jack into the middle of the
+  // court, white's ball short of the jack with a spin swipe, black's far
+  // beyond it.
+  static void Lance(DeviceProcess& d) {
+    if (d.Int("bec") == 0) {
+      d.Send("mouse 640 360 0 1");
+      d.Send("mouse 640 360 1 12");
+      d.Send("mouse 640 360 0 1");
+      return;
+    }
+    const std::string jack = d.state().at("jack");
+    const float x = static_cast<float>(std::stoi(jack.substr(0, jack.find(',')))) / 100;
+    const float z = static_cast<float>(std::stoi(jack.substr(jack.find(',') + 1))) / 100;
+    char aim[64];
+    std::snprintf(aim, sizeof aim, "aim %.2f %.2f 12", x, Blanc(d) ? z - 0.3f : z + 2);
+    d.Send(aim);
+    if (Blanc(d)) d.Send("drag 640 360 660 360 3");
+  }
+
+  bool Finie() {
+    for (auto& d : harness_->devices())
+      if (d->Int("fin") != 1 && d->Int("scene") != 6) return false;
+    return true;
+  }
+
+  // From the toss to the end: every throw of a person on its device.
+  void Joue() {
+    DeviceProcess& maitre = *harness_->devices().front();
+    ASSERT_TRUE(harness_->RunUntil([&] { return maitre.Int("panel") == kChoixTos; }, kMinute, "the toss choice"));
+    maitre.Send("click Bouton1");
+    int lancers = 0;
+    while (!Finie()) {
+      ASSERT_LT(lancers, 300);
+      DeviceProcess* pret = nullptr;
+      ASSERT_TRUE(harness_->RunUntil(
+          [&] {
+            for (auto& d : harness_->devices())
+              if (Pret(*d)) pret = d.get();
+            return pret || Finie();
+          },
+          2 * kMinute, "a person's turn"));
+      if (!pret) break;
+      const std::string avant = pret->state().at("bec") + "/" + pret->state().at("jec");
+      Lance(*pret);
+      ++lancers;
+      // Thrown once the object has left the hand; a release lost in a fade is played again.
+      if (!harness_->RunUntil([&] { return !Pret(*pret) || pret->state().at("bec") + "/" + pret->state().at("jec") != avant; },
+                              10000, "the throw"))
+        ADD_FAILURE() << "no throw from " << pret->name() << " at " << pret->lastState();
+    }
+  }
+
+  // Every device ends with the same totals, white past 12, in the lobby
+  // with its points stored: +2 for a win and +1 for a loss after the
+  // start's -1.
+  void VerifieFin(const std::map<std::string, bool>& blancs) {
+    ASSERT_TRUE(harness_->RunUntil(
+        [&] {
+          for (auto& d : harness_->devices())
+            if (d->Int("scene") != 6) return false;
+          return true;
+        },
+        kMinute, "the lobby on every device"));
+    for (auto& d : harness_->devices()) {
+      SCOPED_TRACE(d->name());
+      EXPECT_GT(d->Int("nivmj"), -1);
+      EXPECT_EQ(d->Int("nivmj"), blancs.at(d->name()) ? 1 : 0);
+    }
+  }
+  // The last totals each device showed in the match.
+  static std::pair<int, int> Totaux(const DeviceProcess& d) { return {d.Int("blanc"), d.Int("noir")}; }
+
+  testing_support::TempDir dir_;
+  std::optional<testing_support::ServerProcess> server_;
+  std::string address_;
+  std::optional<DeviceHarness> harness_;
+};
+
+TEST_F(PartieEnLigne, TwoDevicesPlayFromTheTossToThirteen) {
+  const auto debut = std::chrono::steady_clock::now();
+  // The client's player is white: the client's branches throw, spin and win.
+  Appareil("maitre", "client,maitre");
+  Appareil("client");
+  Joue();
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::pair<int, int>> totaux;
+  for (auto& d : harness_->devices()) totaux.push_back(Totaux(*d));
+  EXPECT_GT(totaux[0].first, 12);
+  EXPECT_EQ(totaux[0], totaux[1]);
+  VerifieFin({{"maitre", false}, {"client", true}});
+  DeviceProcess& client = *harness_->devices()[1];
+  EXPECT_GT(client.Count("log SendSwoosh"), 0) << "the client's swipe went to the master";
+  EXPECT_GT(harness_->devices()[0]->Count("log Recu swoosh"), 0);
+  std::printf("two devices: %.0f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+}
+
+}  // namespace

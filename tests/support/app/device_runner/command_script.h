@@ -1,0 +1,45 @@
+// The runner's commands, one a line, each played as input frames through
+// the input layer once the frames of the one before have been played:
+//   mouse X Y BUTTON FRAMES   the mouse at pixel (X, Y), the left button 0/1
+//   aim X Z FRAMES            pressed where the main camera shows the court
+//                             point (X, 0, Z), held, then released
+//   drag X1 Y1 X2 Y2 FRAMES   the button held from one pixel to the other, then released
+//   click NAME                a click on the middle of the active widget NAME
+//   wait FRAMES               the mouse up, still
+//   quit                      the run ends
+// A command that cannot be played prints "refused" and the line.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/vec.h"
+
+namespace engine {
+class Engine;
+class InputScript;
+}  // namespace engine
+
+namespace runner {
+
+class CommandScript {
+ public:
+  CommandScript(engine::Engine& engine, engine::InputScript& script) : engine_(engine), script_(script) {}
+
+  void Add(const std::string& line) { pending_.push_back(line); }
+  // Before a frame: the next command's frames, once the last ones are played.
+  void Feed();
+  bool idle() const;
+  bool quitAsked() const { return quit_; }
+
+ private:
+  bool Play(const std::string& line);
+
+  engine::Engine& engine_;
+  engine::InputScript& script_;
+  std::deque<std::string> pending_;
+  engine::Vec2 where_;  // the mouse after the last command
+  bool quit_ = false;
+};
+
+}  // namespace runner

@@ -1,0 +1,76 @@
+#include "support/app/device_runner/state_report.h"
+
+#include <array>
+#include <sstream>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/settings_store.h"
+#include "engine/services/realtime/realtime_client.h"
+#include "multiplayer/boules_manager.h"
+#include "multiplayer/multi_manager.h"
+#include "multiplayer_play/affiche_message.h"
+#include "profile/device_services.h"
+
+namespace runner {
+
+namespace {
+
+// The log lines of the room's messages: the messenger's sends and receipts
+// and the client branches that only say so in the log.
+constexpr std::array<std::string_view, 5> kMessageLines = {"Send", "Recu", "=====> Annule client", "ClientChoixTos",
+                                                           "Shot"};
+
+bool MessageLine(std::string_view text) {
+  for (std::string_view start : kMessageLines)
+    if (text.starts_with(start)) return true;
+  return false;
+}
+
+}  // namespace
+
+StateReport::StateReport(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+  listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view text) {
+    if (MessageLine(text)) out_ << "log " << text << '\n';
+  });
+}
+
+StateReport::~StateReport() { engine::Log::RemoveListener(listener_); }
+
+void StateReport::AfterFrame() {
+  std::string state = State();
+  if (state != last_) out_ << "state " << state << '\n';
+  out_.flush();
+  last_ = std::move(state);
+}
+
+std::string StateReport::State() const {
+  using game::MultiManager;
+  std::ostringstream s;
+  s << "scene=" << engine_.activeScene().number;
+  const auto* client = engine_.GetSystem<engine::realtime::RealtimeClient>();
+  s << " room=" << (client && client->InRoom() ? 1 : 0) << " master=" << (client && client->IsMasterClient() ? 1 : 0);
+  if (auto* device = game::DeviceServices::Of(engine_)) {
+    engine::SettingsStore& store = device->store();
+    s << " nivmj=" << store.GetInt("nivMj") << " carton=" << store.GetInt("carton");
+  }
+  const MultiManager* mm = engine_.FindComponent<MultiManager>();
+  if (!mm) return s.str();
+  const game::BoulesManager* bm = mm->bm.get();
+  s << " fin=" << MultiManager::Fin << " tos=" << MultiManager::TOS << " montour=" << MultiManager::MonTour
+    << " lancer=" << MultiManager::Lancer << " mouvement=" << MultiManager::Mouvement
+    << " animfin=" << MultiManager::AnimFin << " effet=" << MultiManager::Effet
+    << " jec=" << MultiManager::IndexDe(MultiManager::Jec) << " local=" << MultiManager::IndexDe(MultiManager::Local)
+    << " bec=" << (bm ? bm->IndexDans(MultiManager::Bec.get()) : -1) << " blanc=" << mm->ScoreBlanc
+    << " noir=" << mm->ScoreNoir << " panel=" << (mm->am ? static_cast<int>(mm->am->Etat()) : -1)
+    << " pause=" << game::AfficheMessage::Pause;
+  if (bm && bm->Coch) {
+    const engine::Vec3 p = bm->Coch->transform().position();
+    // Centimetres: the line changes only when the jack has moved.
+    s << " jack=" << static_cast<int>(p.x * 100) << "," << static_cast<int>(p.z * 100);
+  }
+  return s.str();
+}
+
+}  // namespace runner
