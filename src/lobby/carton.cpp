@@ -14,4 +14,11 @@ bool Carton::EnCours(std::int32_t cartonTime, std::int32_t serverTime) {
   return ecoule >= 1 && ecoule < kDureeMs;
 }
 
+std::optional<std::string> Carton::Restant(std::int32_t cartonTime, std::int32_t serverTime) {
+  const std::int32_t ecoule = Ecoule(cartonTime, serverTime);
+  if (ecoule < 1 || ecoule >= kDureeMs) return std::nullopt;
+  const std::int32_t reste = kDureeMs - ecoule;
+  return std::to_string(reste / 60'000) + "' " + std::to_string(reste / 1000 % 60) + "''";
+}
+
 }  // namespace game

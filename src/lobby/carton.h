@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -16,6 +18,9 @@ class Carton {
   static std::int32_t Ecoule(std::int32_t cartonTime, std::int32_t serverTime);
   // A card is set (not 0) and its hour runs: 1 ms to one hour less 1 ms ago.
   static bool EnCours(std::int32_t cartonTime, std::int32_t serverTime);
+  // The card's time left as its timer shows it (59' 59''), or none once its
+  // hour is over or when it begins later than now.
+  static std::optional<std::string> Restant(std::int32_t cartonTime, std::int32_t serverTime);
 };
 
 }  // namespace game

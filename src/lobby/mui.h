@@ -127,6 +127,12 @@ class Mui : public engine::Component {
   void Place();
   // Watches for the device leaving its room (started when one is joined).
   void StartWaitLeave();
+  // The room start timer, on the master only, once the server clock reads.
+  void StartTimerRoom();
+  // The room's time has run out: disconnected, then the time-out screen.
+  void TimeOut();
+  // The yellow card shown or removed, with the home buttons it blocks.
+  void AfficheCarton(bool carton);
   // A row of the region list: the region kept, then the online/offline choice.
   void SetRegion(int region);
   // The home screen's region button: the region list.
@@ -219,6 +225,8 @@ class Mui : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The room timer and the card count down after the frame's other updates.
+  void LateUpdate() override;
 
  private:
   engine::Routine Demarre();
@@ -237,6 +245,9 @@ class Mui : public engine::Component {
   void ChangeCurseurFiltre(int place, float valeur);
   void FiltreFormat(int mode);
   engine::Routine AttendsDepart();
+  engine::Routine AttendsHorloge();
+  void DecompteSalle(engine::realtime::RealtimeClient& client);
+  void DecompteCarton(std::int32_t maintenant);
   void MontreEtat(Affiche a);
   void Message(int texte);
   void Onglets(bool serveurActif);
@@ -248,6 +259,7 @@ class Mui : public engine::Component {
   std::uint64_t pingTween_ = 0;
   std::uint64_t iconTween_ = 0;
   engine::RoutineHandle flash_;
+  engine::RoutineHandle timerRoom_;
   // The custom decor's preview as a texture, made at its first showing.
   std::shared_ptr<engine::Texture> apercu_;
   // The filter panel is being filled: its sliders' answers store nothing.

@@ -181,8 +181,7 @@ void TestConnect::OnJoinedLobby() {
     const bool carton = Carton::EnCours(Progression::CartonTime, maintenant);
     Log::Info("CartonTime ", Progression::CartonTime, " server time ", maintenant, " difference ",
               Carton::Ecoule(Progression::CartonTime, maintenant));
-    // The card's display comes with the room start timer.
-    Log::Info("AfficheCarton ", Oui(carton));
+    if (ui) ui->AfficheCarton(carton);
   }
   TrouveFavoris();
 }

@@ -83,7 +83,7 @@ TEST_F(SalleConnexionTest, SentOutByTheMasterTheMessageStaysASecondWithoutACardC
   EXPECT_TRUE(Ecran(A::MessageClientDeconnected));
   ASSERT_TRUE(AttendsEcran(A::Depart, 3000));
   EXPECT_NEAR(eng().time().timeSinceLevelLoad - rejoint, 1.0f, 0.1f);
-  EXPECT_FALSE(log.Contains("AfficheCarton "));
+  EXPECT_FALSE(log.Contains("AFFICHE CARTON => "));
 }
 
 struct CasQuitte {

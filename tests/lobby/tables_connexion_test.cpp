@@ -86,6 +86,30 @@ TEST(Carton, RunsFromOneMillisecondToAnHourLessOneAcrossTheWrap) {
   EXPECT_EQ(Carton::Ecoule(INT_MAX, INT_MIN), 1);
 }
 
+TEST(Carton, ItsTimerCountsTheHourDownInWholeMinutesAndSecondsUntilItIsOver) {
+  struct Cas {
+    std::int32_t carton, serveur;
+    std::optional<std::string> texte;
+  };
+  const Cas cas[] = {
+      {1000, 1001, "59' 59''"},  // just after the abandon
+      {1000, 1000 + 1'000, "59' 59''"},
+      {1000, 1000 + 1'001, "59' 58''"},
+      {1000, 1000 + 60'000, "59' 0''"},
+      {1000, 1000 + 3'598'999, "0' 1''"},
+      {1000, 1000 + 3'599'000, "0' 1''"},
+      {1000, 1000 + 3'599'001, "0' 0''"},
+      {1000, 1000 + 3'599'999, "0' 0''"},
+      {1000, 1000 + 3'600'000, std::nullopt},  // the hour is over
+      {1000, 1000, std::nullopt},              // begun now
+      {1000, 999, std::nullopt},               // begun later than now
+      {INT_MAX - 1'799'999, INT_MIN, "30' 0''"},  // half an hour across the wrap
+      {INT_MAX, INT_MIN + 3'599'998, "0' 0''"},
+      {INT_MAX, INT_MIN + 3'599'999, std::nullopt},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Carton::Restant(c.carton, c.serveur), c.texte) << c.carton << " at " << c.serveur;
+}
+
 TEST(CadranPing, TheNeedleTurnsHalfThePingWithinOneTo179Degrees) {
   const std::pair<int, int> cas[] = {{0, 1},     {1, 1},     {2, 1},     {3, 2},     {5, 2},        {7, 4},
                                      {240, 120}, {241, 120}, {243, 122}, {356, 178}, {357, 178},    {358, 179},

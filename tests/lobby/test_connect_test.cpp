@@ -238,14 +238,14 @@ TEST_F(ConnexionTest, TheYellowCardRunsForAnHourAfterTheAbandonAcrossTheClockWra
     Progression::SetCartonTime(engine::realtime::WrappingDiff(horloge, c.ilYa));
     log.Clear();
     tc().Connecte();
-    ASSERT_TRUE(Attends([&] { return log.Contains("AfficheCarton "); }));
-    EXPECT_TRUE(log.Contains(std::string("AfficheCarton ") + (c.enCours ? "True" : "False")));
+    ASSERT_TRUE(Attends([&] { return log.Contains("AFFICHE CARTON => "); }));
+    EXPECT_TRUE(log.Contains(std::string("AFFICHE CARTON => ") + (c.enCours ? "True" : "False")));
   }
   Progression::SetCartonTime(0);
   log.Clear();
   tc().Connecte();
-  ASSERT_TRUE(Attends([&] { return log.Contains("AfficheCarton "); }));
-  EXPECT_TRUE(log.Contains("AfficheCarton False"));
+  ASSERT_TRUE(Attends([&] { return log.Contains("AFFICHE CARTON => "); }));
+  EXPECT_TRUE(log.Contains("AFFICHE CARTON => False"));
 }
 
 TEST_F(ConnexionTest, ServiceErrorsAreOnlyLogged) {
