@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/services/realtime/protocol/value.h"
 #include "lobby/publication_complete.h"
@@ -23,8 +24,10 @@ class RealtimeClient;
 
 namespace game {
 
+class Messagerie;
 class Mui;
 class PlayerLisingsMenu;
+class RoomListingsMenu;
 class SiegeEcran;
 class TestConnect;
 
@@ -34,9 +37,11 @@ class MLobby : public engine::Component, public Placement {
   static inline std::string LastJoinedRoom;
 
   std::string ModeleSons = "Sons", ModeleFade = "Fade";
-  engine::Ref<engine::SceneObject> Sons, go_Fader;
+  engine::Ref<engine::SceneObject> Sons, go_Fader, go_Social;
   engine::Ref<Mui> ui;
   engine::Ref<PlayerLisingsMenu> plm;
+  engine::Ref<RoomListingsMenu> rlm;
+  engine::Ref<Messagerie> mes;
 
   // The seat widgets, index = seat.
   std::vector<engine::Ref<engine::SceneObject>> BoutonsEquipe = std::vector<engine::Ref<engine::SceneObject>>(6);
@@ -55,6 +60,18 @@ class MLobby : public engine::Component, public Placement {
   bool Pret() const { return pret_; }
   // The connection starts over.
   void ReStart();
+  // The home screen, once the master-left wait is over.
+  void Lance();
+  // Joins the first listed Duel room, or creates a two-seat room.
+  void PartieRapide();
+  // The name of a room this device creates.
+  std::string RetourneNomPartie() const;
+  // This device has joined a room: its seats, its seat request, its properties.
+  void InitializeRoom();
+  // Publishes this device's player properties half a second after the round
+  // trip is measured, then waits until they have all come back.
+  engine::Routine SetPlayerProp();
+  static constexpr double kAttenteProprietes = 0.5;
 
   // The master seats an owner code; false when it refuses.
   bool AttribuePlace(int place, int owner);
@@ -84,7 +101,10 @@ class MLobby : public engine::Component, public Placement {
   bool Maitre() const;
   void Reserve(int siege, const std::string& id);
 
+  bool EnSalle() const;
+
   bool pret_ = false;
+  engine::RoutineHandle proprietes_;
 };
 
 }  // namespace game

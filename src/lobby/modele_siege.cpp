@@ -8,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "lobby/art_sieges.h"
 #include "lobby/mui.h"
+#include "lobby/pieces_modele.h"
 #include "lobby/player_ui_room.h"
 
 namespace game {
@@ -15,30 +16,15 @@ namespace game {
 namespace {
 
 using engine::SceneObject;
+using P = PiecesModele;
 using Sprite = ArtSieges::Sprite;
 
 constexpr engine::Color kPlaque{0.16f, 0.22f, 0.32f, 0.92f}, kTexte{1, 1, 1, 1}, kStatut{1, 0.9f, 0.6f, 1};
 
-SceneObject& Image(SceneObject& parent, const char* nom, const Sprite& sprite, engine::Color couleur = {1, 1, 1, 1}) {
-  SceneObject& o = engine::UiBuilder::Rect(parent, nom, {40, 40}).object();
-  auto& image = o.AddComponent<engine::UiImage>();
-  image.SetSprite(sprite);
-  image.SetColor(couleur);
-  image.SetRaycastTarget(false);
-  if (sprite && sprite->border.x > 0) image.SetType(engine::UiImage::Type::Sliced);
-  return o;
-}
 
-SceneObject& Texte(SceneObject& parent, const char* nom, engine::Color couleur, engine::TextAnchor alignement) {
-  engine::Text& t = engine::UiBuilder().Label(parent, nom, "", {100, 30});
-  t.SetColor(couleur);
-  t.SetAlignment(alignement);
-  t.SetRaycastTarget(false);
-  return t.object();
-}
 
 SceneObject& Fleche(SceneObject& parent, const char* nom, const Sprite& sprite) {
-  SceneObject& o = Image(parent, nom, sprite);
+  SceneObject& o = P::Image(parent, nom, sprite);
   o.GetComponent<engine::UiImage>()->SetRaycastTarget(true);
   o.AddComponent<engine::Button>();
   return o;
@@ -51,23 +37,23 @@ SceneObject& Construit(engine::Engine& e) {
   engine::RectTransform::Of(racine);
   PlayerUIRoom& siege = racine.AddComponent<PlayerUIRoom>();
   // The pivot is the plate and the seat's button; the arrows over it take their own presses.
-  SceneObject& pivot = Image(racine, "Pivot", art.plaque, kPlaque);
+  SceneObject& pivot = P::Image(racine, "Pivot", art.plaque, kPlaque);
   pivot.GetComponent<engine::UiImage>()->SetRaycastTarget(true);
   pivot.AddComponent<engine::Button>();
   using A = engine::TextAnchor;
   siege.pivot = &pivot;
   siege.Bouton = &pivot;
-  siege.textNom = &Texte(pivot, "Nom", kTexte, A::MiddleCenter);
-  siege.textNiv = &Texte(pivot, "Niveau", kTexte, A::MiddleLeft);
-  siege.textBou = &Texte(pivot, "Detail", kTexte, A::MiddleRight);
+  siege.textNom = &P::Texte(pivot, "Nom", kTexte, A::MiddleCenter);
+  siege.textNiv = &P::Texte(pivot, "Niveau", kTexte, A::MiddleLeft);
+  siege.textBou = &P::Texte(pivot, "Detail", kTexte, A::MiddleRight);
   siege.flDroite = &Fleche(pivot, "FlecheDroite", art.fleches[1]);
   siege.flGauche = &Fleche(pivot, "FlecheGauche", art.fleches[0]);
   engine::UiBuilder::Rect(pivot, "Cadre", {100, 40});
-  siege.imageMaster = &Image(pivot, "Type", art.types.empty() ? nullptr : art.types[0]);
-  siege.imagePing = &Image(pivot, "Ping", art.pings.empty() ? nullptr : art.pings[0]);
-  siege.imageWait = &Image(pivot, "Attente", art.attente);
-  siege.textPret = &Texte(pivot, "Statut", kStatut, A::MiddleCenter);
-  siege.imageCoupe = &Image(pivot, "Coupe", art.coupe);
+  siege.imageMaster = &P::Image(pivot, "Type", art.types.empty() ? nullptr : art.types[0]);
+  siege.imagePing = &P::Image(pivot, "Ping", art.pings.empty() ? nullptr : art.pings[0]);
+  siege.imageWait = &P::Image(pivot, "Attente", art.attente);
+  siege.textPret = &P::Texte(pivot, "Statut", kStatut, A::MiddleCenter);
+  siege.imageCoupe = &P::Image(pivot, "Coupe", art.coupe);
   siege.pings = art.pings;
   siege.master = art.types;
   const engine::Ref<PlayerUIRoom> ref = &siege;

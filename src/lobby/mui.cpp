@@ -226,6 +226,7 @@ void Mui::MontreEtat(Affiche a) {
       Onglets(false);
       game::Place(BoutonFiltrer, {W - 0.27f * H, 0.07f * H}, {0, 0.28f * H});
       game::Place(BoutonSonsClient, {0.07f * H, 0.07f * H}, {0.035f * H - (W - 0.13f * H) / 2, 0.28f * H});
+      ReconstruitSalles();
       break;
     case A::Room: {
       for (const Widget* w : {&TitreTimerRoom, &ScrollRoom, &TitreRoom, &TitrPretRoom, &FondEq1}) Active(*w);

@@ -34,6 +34,7 @@ class CreateOrJoinRoomCanvas;
 class CurrentRoomCanvas;
 class CanRegion;
 class PlayerUIRoom;
+class RoomListingsMenu;
 struct ArtSieges;
 class TestConnect;
 
@@ -95,6 +96,7 @@ class Mui : public engine::Component {
   engine::Ref<CreateOrJoinRoomCanvas> createOrJoin;
   engine::Ref<CurrentRoomCanvas> currentRoom;
   engine::Ref<CanRegion> canRegion;
+  engine::Ref<RoomListingsMenu> rlm;
   engine::Ref<TestConnect> tc;
   // The seat dialog, on the widget `NouveauJoueurs`.
   engine::Ref<game::NouveauJoueurs> nj;

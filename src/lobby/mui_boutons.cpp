@@ -12,6 +12,7 @@
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
 #include "lobby/nom_valide.h"
+#include "lobby/room_listings_menu.h"
 #include "lobby/test_connect.h"
 #include "lobby/texte_widget.h"
 #include "profile/progression.h"
@@ -42,8 +43,7 @@ void Mui::OnClick_DepartCreer() {
 void Mui::OnClick_DepartRandom() {
   Clic();
   Log::Warning("Create or join...");
-  // The quick match comes with the room browser.
-  Log::Info("PartieRapide: absent, passe");
+  if (ml) ml->PartieRapide();
 }
 
 void Mui::On_Click_Favoris() {
@@ -84,8 +84,7 @@ void Mui::UpdateRefresh(float angle) {
 }
 
 void Mui::ReconstruitSalles() {
-  // The room list comes with the room browser.
-  Log::Info("Liste des salles: absente, passe");
+  if (rlm) rlm->Check();
 }
 
 void Mui::OnClick_DeconOui() {

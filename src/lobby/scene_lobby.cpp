@@ -35,6 +35,9 @@
 #include "field/photos_courts.h"
 #include "field/ressources_decor.h"
 #include "lobby/rang_favori.h"
+#include "lobby/create_room_menu.h"
+#include "lobby/room_listing.h"
+#include "lobby/room_listings_menu.h"
 #include "lobby/scene_nouveau_joueurs.h"
 #include "lobby/test_connect.h"
 #include "play/widgets.h"
@@ -89,6 +92,7 @@ void SceneLobby::Register(engine::Engine& engine) {
   TerrainScene::Register(engine);
   ModeleSiege::Register(engine);
   RangFavori::Register(engine);
+  RoomListing::Register(engine);
   SceneNouveauJoueurs::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
@@ -212,7 +216,18 @@ void SceneLobby::Build(engine::Engine& e) {
                            ui.fldecor_gauche, ui.SliderGrav, ui.FondGrav, ui.ImageGrav, ui.ImageMode, ui.TextMode,
                            ui.flmode_droite, ui.flmode_Gauche, ui.ButCreer});
   ui.FondJoin = &f.Cadres(cj, "FondJoin");
-  ui.ScrollJoin = &f.Liste(cj, "ScrollJoin");
+  engine::Ref<SceneObject> contenuJoin;
+  ui.ScrollJoin = &f.Liste(cj, "ScrollJoin", &contenuJoin);
+  engine::VerticalLayoutGroup& pile = contenuJoin->AddComponent<engine::VerticalLayoutGroup>();
+  pile.SetChildControlSize(true, false);
+  pile.SetChildForceExpand(true, false);
+  pile.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  RoomListingsMenu& liste = cj.AddComponent<RoomListingsMenu>();
+  liste._content = contenuJoin;
+  liste._roomListing = RoomListing::kModele;
+  liste.ml = &ml;
+  ui.rlm = &liste;
+  ml.rlm = &liste;
   ui.BoutonFiltrer = &f.Bouton(cj, "BoutonFiltrer");
   ui.BoutonRefresh = &f.Icone(cj, "BoutonRefresh", art.refresh);
   ui.BoutonSonsClient = &f.Icone(cj, "BoutonSonsClient", art.sonsOff);
@@ -237,9 +252,21 @@ void SceneLobby::Build(engine::Engine& e) {
   joueurs.mui = &ui;
   ml.plm = &joueurs;
   ui.currentRoom = &room;
+  CreateRoomMenu& creation = cj.AddComponent<CreateRoomMenu>();
+  creation.ml = &ml;
+  creation.mui = &ui;
+  creation.mes = &messagerie;
+  creation.tc = &connexion;
+  ml.mes = &messagerie;
+  const engine::Ref<CreateRoomMenu> lcreation = &creation;
+  ui.ButCreer->GetComponent<engine::Button>()->onClick().AddListener([lcreation] {
+    if (lcreation) lcreation->OnClick_CreateRoom();
+  });
   RoomsCanvases& salles = canvas.AddComponent<RoomsCanvases>();
   salles._createOrJoinRoomCanvas = &panneau;
   salles._currentRoomCanvas = &room;
+  salles._roomListingsMenu = &liste;
+  salles._createRoomMenu = &creation;
 
   // The home screen: ping dial, region, favourites.
   ui.CompteurFond = &f.Cadres(canvas, "CompteurFond");
@@ -460,6 +487,7 @@ void SceneLobby::Build(engine::Engine& e) {
     return o;
   };
   ui.CanCreer = &overlay("CanCreer");
+  creation.canCreer = ui.CanCreer;
   ui.CanJoin = &overlay("CanJoin");
   ui.CanLancement = &overlay("CanLancement");
 }

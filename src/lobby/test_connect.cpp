@@ -80,7 +80,7 @@ engine::Routine TestConnect::WaitConnect(bool etaitConnecte) {
   }
   Progression::LoadFriendsList();
   co_await engine::EndOfFrame();
-  // The room cache comes with the room browser; it empties itself at each lobby join.
+  // The room cache empties itself at each lobby join.
   DeviceServices* device = DeviceServices::Of(engine());
   const engine::NetworkReach reach = device ? device->reachability().Current() : engine::NetworkReach::LocalNetwork;
   Log::Info("Reachability ", engine::Reachability::Name(reach));
@@ -152,8 +152,7 @@ engine::Routine TestConnect::AttendsRetourMaster() {
     const rt::RealtimeClient* client = Client();
     return client && client->InLobby();
   });
-  // The room list's Lance comes with the room browser: the home screen for now.
-  Montre(A::Depart);
+  if (ml) ml->Lance();
 }
 
 void TestConnect::AfficheNomInvalide() {

@@ -143,7 +143,8 @@ struct Ecran {
 // Online, not in a room, no favourites.
 const Ecran kEcrans[] = {
     {0, kRetour + kEntete + kOnglets + kCreer},
-    {1, kRetour + kEntete + kOnglets + kJoin},
+    // No room is listed: the message says so.
+    {1, kRetour + kEntete + kOnglets + kJoin + Noms{"MessageUpdateRoom"}},
     {2, kRetour + Noms{"TitreTimerRoom", "ScrollRoom", "TitreRoom", "TitrPretRoom", "FondEq1"}},
     {3, kRetour + kBarre + kMessage, 2},
     {4, kRetour + kBarre + kMessage, 1},

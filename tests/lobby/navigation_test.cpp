@@ -84,7 +84,7 @@ TEST_F(NavigationTest, EachHandlerLeadsToItsScreenAndTheFiveQuietOnesNeverClick)
       {"Serveur tab", A::Join, [](Mui& u) { u.OnClick_BoutonCreer(); }, A::Creer, true},
       {"Client tab", A::Creer, [](Mui& u) { u.OnClick_BoutonJoin(); }, A::Join, true},
       {"custom match", A::Depart, [](Mui& u) { u.OnClick_DepartCreer(); }, A::Creer, true},
-      {"quick match", A::Depart, [](Mui& u) { u.OnClick_DepartRandom(); }, A::Depart, true},
+      {"quick match offline", A::Depart, [](Mui& u) { u.OnClick_DepartRandom(); }, A::MessageDisconnected, true},
       {"favourites", A::Depart, [](Mui& u) { u.On_Click_Favoris(); }, A::Favoris, true},
       {"favourites' Infos", A::Favoris, [](Mui& u) { u.On_Click_FavorisInfos(); }, A::FavorisInfos, true},
       {"filter open", A::Join, [](Mui& u) { u.OnClick_filter(); }, A::Filtrage, true},

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "lobby/create_room_menu.h"
+#include "lobby/rooms_canvases.h"
 #include "lobby/creation_salle.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
@@ -110,6 +112,8 @@ class SiegesEnLigneTest : public engine::realtime::ClientFixture {
       SceneLobby::Register(g.engine.engine());
       g.engine->LoadSceneNow(SceneLobby::kNumero);
       g.engine.Step(5);
+      // The calls alone fill the seats here: no device sets its room up on joining.
+      g.engine->DestroyImmediate(*g.engine->FindComponent<RoomsCanvases>()->_createRoomMenu);
     }
     Placement::Reset();
     Progression::Mode = 2;

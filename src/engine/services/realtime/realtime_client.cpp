@@ -340,6 +340,14 @@ bool RealtimeClient::RejoinRoom(const std::string& name) {
   return CanSend("rejoining a room") && Send(engine::realtime::RejoinRoom{.name = name});
 }
 
+bool RealtimeClient::ResetCachedPlayerProperties(std::int32_t actor, const Properties& values) {
+  if (!room_) return false;
+  auto it = room_->players.find(actor);
+  if (it == room_->players.end() || it->second.isLocal) return false;
+  for (const auto& [key, value] : values) it->second.properties[key] = value;
+  return true;
+}
+
 bool RealtimeClient::LeaveRoom(bool asInactive) {
   if (!CanSendInRoom("leaving a room")) return false;
   leaving_ = true;

@@ -89,6 +89,9 @@ class RealtimeClient : public EngineSystem {
   bool SetRoomProperties(const Properties& changes);
   bool SetRoomFlags(std::optional<bool> isOpen, std::optional<bool> isVisible);
   bool SetLocalPlayerProperties(const Properties& changes);
+  // This device's copy of another member's properties overwritten with
+  // `values`; nothing is sent. False when no such member is held.
+  bool ResetCachedPlayerProperties(std::int32_t actor, const Properties& values);
   bool RaiseEvent(std::uint8_t code, std::vector<Bytes> data, Receivers receivers = Receivers::Others);
   bool CloseConnection(std::int32_t actor);
   bool FindFriends(std::vector<std::string> userIds);
