@@ -26,8 +26,10 @@ int IAPrincipal::TypeDuNiveau(int level) { return level >= 1 && level <= 24 ? (l
 // balls per level on an empty court, IAPrecisionTest): the strongest levels
 // pointed worst. With this lead: 0.181, 0.143 and 0.119 m; measured again
 // with the lighter, less gripping ball that rests on its circle: 0.183, 0.134
-// and 0.113 m. A change of the ball calibration (mass, friction, bounce,
-// drag, kMetresParFleche) measures it again.
+// and 0.113 m; and with the hollow ball that rests inside its circle at every
+// distance (the computer's set 5 a few centimetres past it): 0.189, 0.148 and
+// 0.124 m, still falling with the level. A change of the ball calibration
+// (mass, inertia, friction, bounce, drag, kMetresParFleche) measures it again.
 float IAPrincipal::AvancePointe(int type) { return type >= 0 && type <= 4 ? PhysiqueBoules::kMetresParFleche : 0.0f; }
 
 const char* IAPrincipal::NomStyle(int type) {

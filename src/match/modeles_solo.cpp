@@ -39,6 +39,7 @@ SceneObject& CorpsRond(engine::Engine& e, const char* name, const char* tag, flo
 
 SceneObject& BuildBoule(engine::Engine& e, const char* name, const char* tag, std::shared_ptr<Material> look) {
   SceneObject& o = CorpsRond(e, name, tag, P::kRayonBoule, P::kMasseBoule, P::kMatBoule, std::move(look));
+  o.GetComponent<engine::Rigidbody>()->SetInertiaScale(P::kInertieBoule);
   o.AddComponent<Boule>();
   return o;
 }

@@ -36,8 +36,8 @@ class ModelesMulti {
   static constexpr float kMasseEuro = 0.25f;
   static constexpr engine::PhysicsMaterial kMatEuro{0.8f, 0.8f, 0.05f};
   // Dropped balls take `Debut`, ranked ones `Fin`. The drop gives every
-  // object mass 1, where the solo's ball is 1.0235 heavier, so the same
-  // impulse flies about 5 % farther: a firmer grip and no bounce take it
+  // object mass 1, where the solo's ball (a hollow shell) is 1.0118, so the
+  // same impulse flies farther: a firmer grip and no bounce take it
   // back at the landing. Measured with the reticle's error removed, sets 0-4
   // at 2.5 to 6.5 m (tests/multiplayer_play/lancers_test.cpp): between 15 cm
   // short (set 0, near) and 14 cm long (set 3, far), centred; the spread

@@ -14,15 +14,24 @@ namespace game {
 
 struct PhysiqueBoules {
   static constexpr float kRayonBoule = 0.0375f;
-  // Pointed with the reticle's error removed, the ball rests on its circle
-  // (within 8 cm of its centre, mostly 4) up to 5.5 m, every set and
-  // direction alike. The throw formulas fly short at long aims (2 cm at
-  // 2.5 m, 20 cm at 7 m at the former mass of 1.03) and a steeper landing
-  // loses more speed to friction; this mass, the grip and a little bounce
-  // balance the two. Rest points move by centimetres with any of these:
-  // measure with the table test again.
-  static constexpr float kMasseBoule = 1.0235f;
-  static constexpr engine::PhysicsMaterial kMatBoule{0.3f, 0.3f, 0.15f, engine::PhysicsCombine::Average,
+  // Measured with the reticle's error removed (tests/match/boule_test.cpp):
+  // every set of the player, aimed from 2.5 m to the far end (its circle
+  // 0.25 m from the court's end), straight or 0.6 m to a side, rests within
+  // 5 cm of its circle's centre. The throw formulas land short at long aims
+  // and long at short ones unless the mass is near 1.012, where the landing
+  // point is nearly the same at every distance; the roll that follows is set
+  // by how much speed the landing keeps and by the grip: a boule is a hollow
+  // shell (its inertia 1.3 times a solid ball's), so the landing turns more
+  // of its speed into spin, and a faint bounce keeps the landing smooth (a
+  // livelier one hops the ball by an amount that jumps with the aim
+  // distance). The sets' arrows and drags are fixed, and the computer's set
+  // 5 (drag 3.5, the shortest arrow) rests 4 to 11 cm past its circle with
+  // these values. Rest points move by centimetres with any of them: measure
+  // with the table test again, and the computer's pointing lead beside
+  // IAPrincipal::AvancePointe.
+  static constexpr float kMasseBoule = 1.0118f;
+  static constexpr float kInertieBoule = 1.305f;
+  static constexpr engine::PhysicsMaterial kMatBoule{0.27f, 0.27f, 0.032f, engine::PhysicsCombine::Average,
                                                      engine::PhysicsCombine::Average};
   // Given to every ranked ball: a ball knocked later rolls less far.
   static constexpr engine::PhysicsMaterial kMatFinLancer{0.6f, 0.6f, 0.05f, engine::PhysicsCombine::Average,

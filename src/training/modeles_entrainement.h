@@ -21,16 +21,18 @@ class ModelesEntrainement {
 
   // Aiming rays pass through this layer.
   static constexpr int kCoucheBoules = 13;
-  // The match's sizes, masses and surfaces, so that a throw flies and rolls
-  // as it does there: the thrown ball has the match ball's, the others the
-  // surface of a ranked ball.
+  // The match's sizes; the balls at rest have the surface of a ranked ball.
   static constexpr float kRayonBoule = PhysiqueBoules::kRayonBoule;
-  static constexpr float kMasseBoule = PhysiqueBoules::kMasseBoule;
+  // The training's own reticle and throw were measured with the match's
+  // former solid ball, which lands them on its circle here: kept as it was
+  // until the training's throws are measured again.
+  static constexpr float kMasseBoule = 1.0235f;
   static constexpr float kRayonBouchon = PhysiqueBoules::kRayonBouchon;
   static constexpr float kMasseBouchon = PhysiqueBoules::kMasseBouchon;
   // The contact trigger reaches a little beyond the ball.
   static constexpr float kContact = 1.1f;
-  static constexpr engine::PhysicsMaterial kMatTir = PhysiqueBoules::kMatBoule;
+  static constexpr engine::PhysicsMaterial kMatTir{0.3f, 0.3f, 0.15f, engine::PhysicsCombine::Average,
+                                                   engine::PhysicsCombine::Average};
   static constexpr engine::PhysicsMaterial kMatFin = PhysiqueBoules::kMatFinLancer;
 
   static void Register(engine::Engine& engine);

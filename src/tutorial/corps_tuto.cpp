@@ -44,12 +44,14 @@ void CorpsTuto::Register(engine::Engine& engine) {
   t.Register(PrincipalTuto::kBlanche, [](engine::Engine& e) -> SceneObject& {
     SceneObject& o = Corps(e, PrincipalTuto::kBlanche, "blanche", P::kRayonBoule, P::kMasseBoule, false,
                            P::kMatBoule, FinitionsBoules::AcierClair());
+    o.GetComponent<engine::Rigidbody>()->SetInertiaScale(P::kInertieBoule);
     o.AddComponent<BouleTuto>();
     return o;
   });
   t.Register(PrincipalTuto::kNoire, [](engine::Engine& e) -> SceneObject& {
     SceneObject& o = Corps(e, PrincipalTuto::kNoire, "noire", P::kRayonBoule, P::kMasseBoule, true, P::kMatBoule,
                            FinitionsBoules::AcierSombre());
+    o.GetComponent<engine::Rigidbody>()->SetInertiaScale(P::kInertieBoule);
     o.AddComponent<BouleTuto>();
     return o;
   });

@@ -13,7 +13,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "entrainement_fixture.h"
-#include "play/physique_boules.h"
 
 namespace game_test {
 namespace {
@@ -60,7 +59,7 @@ class EbouleTest : public EntrainementFixture {
     rb.SetAngularVelocity({});
     logic().ChangeEtat(Etat::Vise);
     Lanceur().Shoot();
-    return Corps(bec).velocity() * game::PhysiqueBoules::kMasseBoule;
+    return Corps(bec).velocity() * game::ModelesEntrainement::kMasseBoule;
   }
 };
 
@@ -120,7 +119,7 @@ TEST_F(EbouleTest, WithoutAReticleTheThrowIsAtDistanceNought) {
   logic().ChangeEtat(Etat::Vise);
   Lanceur().Shoot();
   EXPECT_TRUE(log.Contains("Bug pas de vis!"));
-  const Vec3 v = Corps(*logic().Bec).velocity() * game::PhysiqueBoules::kMasseBoule;
+  const Vec3 v = Corps(*logic().Bec).velocity() * game::ModelesEntrainement::kMasseBoule;
   // k = |0.25 (0 - 9.7)|: lift k, and k backward.
   EXPECT_NEAR(v.y, 2.425f, 1e-3f);
   EXPECT_NEAR(v.z, -2.425f, 1e-3f);
@@ -183,7 +182,7 @@ TEST_F(EbouleTest, ACarreauBelowTheSpeedOnlyClearsTheDetectors) {
 
 TEST_F(EbouleTest, TheCarreauReboundStaysWithinTheSetsBounds) {
   game::Progression::SetBoule(4);  // Rebond 0.98: forces of at most 24 across and 28.8 forward
-  const float pas = 0.02f / game::PhysiqueBoules::kMasseBoule;
+  const float pas = 0.02f / game::ModelesEntrainement::kMasseBoule;
   for (const bool droite : {true, false}) {
     Pret(true, 0);
     engine::Rigidbody& rb = Corps(*logic().Bec);

@@ -119,9 +119,10 @@ TEST_F(BouleTutoTest, TheSpinOfTheSwipeIsAddedAtTheFirstTrigger) {
     EXPECT_FLOAT_EQ(rb->drag(), PrincipalTuto::resistanceJ1);
     EXPECT_FALSE(PrincipalTuto::Effet);
     te.Step(1, kPas);
-    // The step's push, less what the drag and the ground's grip take in it.
+    // The step's push, less what the drag and the ground's grip take in it:
+    // the grip spins the hollow ball up, which takes a quarter of the push.
     const float attendu = 100 * PrincipalTuto::resistanceJ1 * swipe.x * 0.02f / kMasse;
-    EXPECT_NEAR(rb->velocity().x, 0.9f * attendu, 0.1f * std::fabs(attendu) + 1e-3f) << swipe.x;
+    EXPECT_NEAR(rb->velocity().x, 0.75f * attendu, 0.1f * std::fabs(attendu) + 1e-3f) << swipe.x;
     eng().DestroyImmediate(b.object());
   }
 }

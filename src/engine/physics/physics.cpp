@@ -96,6 +96,7 @@ void Physics::CreateBody(Rigidbody& rb) {
   b.SetDrag(rb.drag_);
   b.SetAngularDrag(rb.angularDrag_);
   b.SetMaxAngularVelocity(rb.maxAngularVelocity_);
+  b.SetInertiaScale(rb.inertiaScale_);
   b.SetContinuous(rb.detection_ == CollisionDetection::Continuous);
   b.SetVelocity(rb.velocity_);
   b.SetAngularVelocity(rb.angularVelocity_);

@@ -78,6 +78,7 @@ void PhysicsBody::ApplyMotionSettings() {
   if (!kinematic_) {
     if (solids_.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass_);
     else body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
+    inertia *= inertiaScale_;
   }
   body_->setMassProps(kinematic_ ? 0 : mass_, inertia);
   int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -152,6 +153,11 @@ void PhysicsBody::AddForce(Vec3 force, ForceMode mode, Space space) {
 
 void PhysicsBody::SetMass(float mass) {
   mass_ = std::max(mass, 1e-7f);
+  ApplyMotionSettings();
+}
+
+void PhysicsBody::SetInertiaScale(float k) {
+  inertiaScale_ = k > 0 ? k : 1;
   ApplyMotionSettings();
 }
 

@@ -66,6 +66,10 @@ class PhysicsBody {
   void SetAngularDrag(float d) { angularDrag_ = d < 0 ? 0 : d; }
   float maxAngularVelocity() const { return maxAngularVelocity_; }
   void SetMaxAngularVelocity(float w) { maxAngularVelocity_ = w < 0 ? 0 : w; }
+  // The moment of inertia as a multiple of the one its shape has when solid
+  // and uniform: above 1 the mass sits toward the outside, as in a shell.
+  float inertiaScale() const { return inertiaScale_; }
+  void SetInertiaScale(float k);
   // Swept motion for fast bodies so they cannot pass through thin ones.
   bool continuous() const { return continuous_; }
   void SetContinuous(bool on);
@@ -110,6 +114,7 @@ class PhysicsBody {
   float drag_ = 0;
   float angularDrag_ = 0.05f;
   float maxAngularVelocity_;
+  float inertiaScale_ = 1;
   Vec3 stepForce_;
   Vec3 preVelocity_;
   Vec3 prePosition_;

@@ -52,6 +52,11 @@ void Rigidbody::SetMaxAngularVelocity(float w) {
   if (body_) body_->SetMaxAngularVelocity(w);
 }
 
+void Rigidbody::SetInertiaScale(float k) {
+  inertiaScale_ = k;
+  if (body_) body_->SetInertiaScale(k);
+}
+
 void Rigidbody::SetCollisionDetection(CollisionDetection mode) {
   detection_ = mode;
   if (body_) body_->SetContinuous(mode == CollisionDetection::Continuous);

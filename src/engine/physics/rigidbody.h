@@ -34,6 +34,9 @@ class Rigidbody : public Component {
   void SetAngularDrag(float drag);
   float maxAngularVelocity() const { return maxAngularVelocity_; }
   void SetMaxAngularVelocity(float w);
+  // Multiplies the moment of inertia its colliders give it as solids.
+  float inertiaScale() const { return inertiaScale_; }
+  void SetInertiaScale(float k);
   CollisionDetection collisionDetection() const { return detection_; }
   void SetCollisionDetection(CollisionDetection mode);
 
@@ -72,6 +75,7 @@ class Rigidbody : public Component {
   float drag_ = 0;
   float angularDrag_ = 0.05f;
   float maxAngularVelocity_ = PhysicsSettings{}.defaultMaxAngularVelocity;
+  float inertiaScale_ = 1;
   CollisionDetection detection_ = CollisionDetection::Continuous;
   Vec3 velocity_;  // kept while the body is out of the world
   Vec3 angularVelocity_;

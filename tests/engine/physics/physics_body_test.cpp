@@ -90,6 +90,24 @@ TEST(PhysicsBody, AngularVelocityIsCappedAtTheMaximum) {
   EXPECT_NEAR(f.ball.angularVelocity().Length(), 50, 0.5f);
 }
 
+TEST(PhysicsBody, InertiaScaleSetsHowMuchSpeedASlidingBallKeepsOnceItRolls) {
+  // Friction slows a sliding ball until it rolls: a solid ball keeps 1 / (1 + 0.4)
+  // of its speed, one whose inertia is k times a solid's 1 / (1 + 0.4 k).
+  for (const float k : {1.0f, 1.5f, 5.0f / 3.0f}) {
+    PhysicsScene s;
+    AddGround(s);
+    PhysicsBody& ball = AddBall(s, {0, kBallR, 0});
+    ball.SetMaxAngularVelocity(1000);
+    ball.SetAngularDrag(0);
+    ball.SetInertiaScale(k);
+    EXPECT_FLOAT_EQ(ball.inertiaScale(), k);
+    ball.SetVelocity({2, 0, 0});
+    StepFor(s, 1);
+    EXPECT_NEAR(ball.velocity().x, 2 / (1 + 0.4f * k), 0.02f) << k;
+    EXPECT_NEAR(ball.angularVelocity().z * kBallR, -ball.velocity().x, 0.02f) << k << ": rolling";
+  }
+}
+
 TEST(PhysicsBody, GravityCanBeTurnedOff) {
   PhysicsScene s;
   PhysicsBody& held = AddBall(s, {0, 1, 0});
