@@ -7,6 +7,7 @@
 // enlarged view frames the balls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "tutorial/principal_tuto.h"
 #include "tutorial/scene_tuto.h"
 #include "tutorial/ui_tuto.h"
+#include "tutorial/viseur_tuto.h"
 #include "tutorial/voisins_tuto.h"
 
 namespace app {
@@ -37,6 +39,9 @@ using engine::Vec3;
 using game::CamCibleTuto;
 using game::PrincipalTuto;
 using Taille = std::pair<int, int>;
+
+// Half a ball's radius: a shot let go there meets the ball full on.
+constexpr float kSurLaCible = 0.018f;
 
 class TutoJeuPictureTest : public ::testing::TestWithParam<Taille> {};
 
@@ -113,7 +118,10 @@ TEST_P(TutoJeuPictureTest, TheHintACarreauAndTheOverheadView) {
   PrincipalTuto* principal = Etape(j, 14);  // the carreau practice
   ASSERT_TRUE(principal);
   ASSERT_TRUE(PrincipalTuto::Bnoire);
-  // The reticle as the aiming steps before it leave it: fixed mark and circle.
+  // The shooting lesson's throw mode (set by its first step, skipped here)
+  // and the reticle as the aiming steps before it leave it: fixed circle;
+  // with the mouse the mark drifts whatever the steps say.
+  PrincipalTuto::BlancPointe = false;
   principal->voisins.PosFixe(true);
   principal->voisins.ScaleFixe(true);
   const std::string prefixe = "tuto_jeu_" + std::to_string(w) + "x" + std::to_string(h) + "_";
@@ -151,8 +159,15 @@ TEST_P(TutoJeuPictureTest, TheHintACarreauAndTheOverheadView) {
   EXPECT_EQ(vues, boules) << "the enlarged view frames the balls on the court";
   vuePlan.Zoom();
   j.te.RunSeconds(0.5);
-  // Thrown at the target until one shot stops where it stood; a miss
-  // brings the practice's dialog back, whose button starts it again.
+  // Shot at the target, let go as the drifting mark stands on it, as a
+  // player does, until one shot stops where it stood; a miss brings the
+  // practice's dialog back, whose button starts it again.
+  auto surLaCible = [](Vec3 cible) {
+    const engine::SceneObject* marque = game::ViseurTuto::Cible.get();
+    if (!marque) return false;
+    const Vec3 m = marque->transform().position();
+    return std::hypot(m.x - cible.x, m.z - cible.z) < kSurLaCible;
+  };
   for (int essai = 0; essai < 8 && !log.Contains("Carreau de"); ++essai) {
     ASSERT_TRUE(j.te.RunUntil([&] { return enMain() || ok.activeInHierarchy(); }, 900));
     if (!enMain()) {
@@ -165,7 +180,7 @@ TEST_P(TutoJeuPictureTest, TheHintACarreauAndTheOverheadView) {
     j.Souris(p, true);
     for (int i = 0; i < 60 && !CamCibleTuto::ZoomOK; ++i) j.Souris(p, true);
     ASSERT_TRUE(CamCibleTuto::ZoomOK);
-    j.Souris(p, true, 2);
+    for (int i = 0; i < 300 && !surLaCible(cible); ++i) j.Souris(p, true);
     j.Souris(p, false);
     for (int i = 0; i < 600 && !log.Contains("Carreau de") && PrincipalTuto::Lancer; ++i) j.Souris({5, 5}, false);
   }
