@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ class PartieEnLigne : public ::testing::Test {
   }
   void TearDown() override {
     if (harness_) harness_->StopAll(5000);
+    // The devices' logs outlive a failed run.
+    if (HasFailure()) {
+      const std::filesystem::path kept = dir_.path().string() + "-kept";
+      std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
+      std::printf("the devices' folders are kept in %s\n", kept.c_str());
+    }
   }
 
   // Device `id` of the room: the master seats the players of `places`.
@@ -60,8 +67,8 @@ class PartieEnLigne : public ::testing::Test {
 
   // The throw of the object in hand: the jack into the middle of the
   // court, white's ball short of the jack with a spin swipe, black's far
-  // beyond it.
-  static void Lance(DeviceProcess& d) {
+  // beyond it; every ball far beyond it while `loin`.
+  static void Lance(DeviceProcess& d, bool loin) {
     if (d.Int("bec") == 0) {
       d.Send("mouse 640 360 0 1");
       d.Send("mouse 640 360 1 12");
@@ -72,9 +79,10 @@ class PartieEnLigne : public ::testing::Test {
     const float x = static_cast<float>(std::stoi(jack.substr(0, jack.find(',')))) / 100;
     const float z = static_cast<float>(std::stoi(jack.substr(jack.find(',') + 1))) / 100;
     char aim[64];
-    std::snprintf(aim, sizeof aim, "aim %.2f %.2f 12", x, Blanc(d) ? z - 0.3f : z + 2);
+    const bool pointe = Blanc(d) && !loin;
+    std::snprintf(aim, sizeof aim, "aim %.2f %.2f 12", x, pointe ? z - 0.3f : z + (loin ? 8 : 2));
     d.Send(aim);
-    if (Blanc(d)) d.Send("drag 640 360 660 360 3");
+    if (pointe) d.Send("drag 640 360 660 360 3");
   }
 
   bool Finie() {
@@ -83,8 +91,9 @@ class PartieEnLigne : public ::testing::Test {
     return true;
   }
 
-  // From the toss to the end: every throw of a person on its device.
-  void Joue() {
+  // From the toss to the end: every throw of a person on its device; with
+  // `vide`, the first mène ends with every ball out of play.
+  void Joue(bool vide = false) {
     DeviceProcess& maitre = *harness_->devices().front();
     ASSERT_TRUE(harness_->RunUntil([&] { return maitre.Int("panel") == kChoixTos; }, kMinute, "the toss choice"));
     maitre.Send("click Bouton1");
@@ -101,7 +110,7 @@ class PartieEnLigne : public ::testing::Test {
           2 * kMinute, "a person's turn"));
       if (!pret) break;
       const std::string avant = pret->state().at("bec") + "/" + pret->state().at("jec");
-      Lance(*pret);
+      Lance(*pret, vide && maitre.Count("log SendMonteBoules") == 0);
       ++lancers;
       // Thrown once the object has left the hand; a release lost in a fade is played again.
       if (!harness_->RunUntil([&] { return !Pret(*pret) || pret->state().at("bec") + "/" + pret->state().at("jec") != avant; },
@@ -127,6 +136,27 @@ class PartieEnLigne : public ::testing::Test {
       EXPECT_EQ(d->Int("nivmj"), blancs.at(d->name()) ? 1 : 0);
     }
   }
+  // The room's messages of the mènes' ends in the order each device has
+  // them: the master's sends; a client's MONTE with its type, the SCORE and
+  // the next mène's first TOUR (the jack's).
+  static std::string FinsDeMene(const DeviceProcess& d) {
+    std::string suite;
+    for (const std::string& l : d.logs()) {
+      if (l.starts_with("SendMonteBoules")) suite += " MONTE";
+      if (l.starts_with("Recu Anim fin: type ")) suite += " MONTE" + l.substr(20, 1);
+      if (l.starts_with("SendScore") || l.starts_with("Recu scores")) suite += " SCORE";
+      if (l.starts_with("Recu tour client") && l.find(" bec: 0 ") != std::string::npos) suite += " TOUR0";
+    }
+    return suite;
+  }
+  // What the Part's order gives for `vides` void mènes, then `marquees`
+  // scored ones, the last ending the match.
+  static std::string Attendu(bool client, int vides, int marquees) {
+    std::string suite = client ? " TOUR0" : "";
+    for (int i = 0; i < vides; ++i) suite += client ? " MONTE0 TOUR0" : " MONTE";
+    for (int i = 0; i < marquees; ++i) suite += client ? (i + 1 < marquees ? " MONTE1 SCORE TOUR0" : " MONTE1 SCORE") : " MONTE SCORE";
+    return suite;
+  }
   // The last totals each device showed in the match.
   static std::pair<int, int> Totaux(const DeviceProcess& d) { return {d.Int("blanc"), d.Int("noir")}; }
 
@@ -136,12 +166,12 @@ class PartieEnLigne : public ::testing::Test {
   std::optional<DeviceHarness> harness_;
 };
 
-TEST_F(PartieEnLigne, TwoDevicesPlayFromTheTossToThirteen) {
+TEST_F(PartieEnLigne, TwoDevicesPlayAVoidMeneThenFromTheTossToThirteen) {
   const auto debut = std::chrono::steady_clock::now();
   // The client's player is white: the client's branches throw, spin and win.
   Appareil("maitre", "client,maitre");
   Appareil("client");
-  Joue();
+  Joue(true);
   ASSERT_FALSE(HasFatalFailure());
   std::vector<std::pair<int, int>> totaux;
   for (auto& d : harness_->devices()) totaux.push_back(Totaux(*d));
@@ -151,8 +181,33 @@ TEST_F(PartieEnLigne, TwoDevicesPlayFromTheTossToThirteen) {
   DeviceProcess& client = *harness_->devices()[1];
   EXPECT_GT(client.Count("log SendSwoosh"), 0) << "the client's swipe went to the master";
   EXPECT_GT(harness_->devices()[0]->Count("log Recu swoosh"), 0);
+  const int marquees = harness_->devices()[0]->Count("log SendScore");
+  EXPECT_GE(marquees, 2);
+  EXPECT_EQ(FinsDeMene(*harness_->devices()[0]), Attendu(false, 1, marquees));
+  EXPECT_EQ(FinsDeMene(client), Attendu(true, 1, marquees));
   std::printf("two devices: %.0f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
 }
 
+TEST_F(PartieEnLigne, ThreeDevicesAndAComputerPlayToThirteen) {
+  const auto debut = std::chrono::steady_clock::now();
+  // White: the first client's player and the master's computer; black: the
+  // master's player and the second client's.
+  Appareil("maitre", "client1,maitre,-2,client2");
+  Appareil("client1");
+  Appareil("client2");
+  Joue();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto totaux = Totaux(*harness_->devices()[0]);
+  EXPECT_GT(totaux.first, 12);
+  for (auto& d : harness_->devices()) EXPECT_EQ(Totaux(*d), totaux) << d->name();
+  VerifieFin({{"maitre", false}, {"client1", true}, {"client2", false}});
+  const int marquees = harness_->devices()[0]->Count("log SendScore");
+  EXPECT_EQ(FinsDeMene(*harness_->devices()[0]), Attendu(false, 0, marquees));
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(FinsDeMene(*harness_->devices()[i]), Attendu(true, 0, marquees)) << i;
+  std::printf("three devices: %.0f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+}
+
 }  // namespace
+

@@ -181,6 +181,7 @@ void RealtimeClient::ResetConnection() {
   room_.reset();
   ownActor_ = 0;
   holding_ = false;
+  releaseFrame_ = 0;
   held_.clear();
   timeSynced_ = false;
 }
@@ -194,6 +195,10 @@ void RealtimeClient::Ended(ClientCause cause, std::string message) {
 // ---- The frame's network pass ----
 
 void RealtimeClient::BeginFrame() {
+  if (holding_ && releaseFrame_ > 0 && engine().time().frameCount >= releaseFrame_) {
+    holding_ = false;
+    releaseFrame_ = 0;
+  }
   while (!holding_ && !held_.empty()) {
     Message m = std::move(held_.front());
     held_.pop_front();
@@ -218,7 +223,11 @@ void RealtimeClient::BeginFrame() {
   if (host_) enet_host_flush(host_);
 }
 
-void RealtimeClient::SceneLoaded() { holding_ = false; }
+void RealtimeClient::SceneLoaded() {
+  // What came for the new scene waits until its start hooks have run, on
+  // the frame after the load.
+  if (holding_) releaseFrame_ = engine().time().frameCount + 2;
+}
 
 void RealtimeClient::Service() {
   ENetEvent event;
@@ -604,6 +613,7 @@ void RealtimeClient::Handle(const LeftRoom&) {
   leaving_ = false;
   ownActor_ = 0;
   holding_ = false;
+  releaseFrame_ = 0;
   held_.clear();
   Log::Info("realtime: left the room");
   Notify([](RealtimeListener& l) { l.OnLeftRoom(); });

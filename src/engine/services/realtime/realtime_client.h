@@ -191,6 +191,7 @@ class RealtimeClient : public EngineSystem {
 
   // After the master's scene load, room messages wait for the new scene.
   bool holding_ = false;
+  long releaseFrame_ = 0;  // the frame whose start lets what was held go
   std::deque<Message> held_;
 
   RemoteCalls calls_;

@@ -79,16 +79,24 @@ TEST_F(ClientFixture, AnUnknownObjectOrMethodIsLoggedAndDropped) {
   EXPECT_TRUE(log.Contains("object 3 has no remote method \"Missing\""));
 }
 
+// A component of the new scene that says when it has started.
+struct SaysStarted : Component {
+  std::vector<std::string>* lines = nullptr;
+  void Start() override { lines->push_back("match started"); }
+};
+
 // The master writes a property, loads the match scene and raises an event:
 // every member has the property when the scene is built and hears the event
-// only once the new scene's creation hooks have run.
-TEST_F(ClientFixture, ASyncedSceneLoadHoldsLaterMessagesUntilTheNewSceneIsBuilt) {
+// only once the new scene's start hooks have run, so that what the scene
+// sets up when it starts does not overwrite what the event did.
+TEST_F(ClientFixture, ASyncedSceneLoadHoldsLaterMessagesUntilTheNewSceneHasStarted) {
   auto g = Room(3);
   for (Game* game : g) {
     Game& gm = *game;
-    gm.engine->scenes().Register(7, "match", [&gm](Engine&) {
+    gm.engine->scenes().Register(7, "match", [&gm](Engine& e) {
       bool has = gm.client.CurrentRoom() && gm.client.CurrentRoom()->properties().contains("go");
       gm.recorder.lines.push_back(std::string("match built") + (has ? " with go" : " without go"));
+      e.CreateObject("match").AddComponent<SaysStarted>().lines = &gm.recorder.lines;
     });
     gm.recorder.lines.clear();
   }
@@ -99,7 +107,7 @@ TEST_F(ClientFixture, ASyncedSceneLoadHoldsLaterMessagesUntilTheNewSceneIsBuilt)
   for (int i = 1; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(g[i]->recorder.lines,
-              (std::vector<std::string>{"room properties", "match built with go", "event 9 from 1"}));
+              (std::vector<std::string>{"room properties", "match built with go", "match started", "event 9 from 1"}));
     EXPECT_EQ(g[i]->engine->activeScene().number, 7);
   }
   EXPECT_EQ(g[0]->engine->activeScene().number, 7);
