@@ -90,7 +90,7 @@ VueSiegeUi VueDuSiege(const ContexteSiege& c) {
 
 std::string NomBoules(int boules) { return boules >= 0 && boules <= 4 ? Traductions::Texte(18 + boules) : ""; }
 
-int BarresPing(int ms) {
+int PingToLevel(int ms) {
   if (ms < 1) return 0;
   if (ms < 90) return 3;
   if (ms < 180) return 2;

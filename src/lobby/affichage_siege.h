@@ -47,6 +47,6 @@ VueSiegeUi VueDuSiege(const ContexteSiege& c);
 // The ball set's name, counted from 0; "" for any other value.
 std::string NomBoules(int boules);
 // Bars 0 to 3 from a ping in ms.
-int BarresPing(int ms);
+int PingToLevel(int ms);
 
 }  // namespace game

@@ -14,8 +14,10 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/services/realtime/protocol/value.h"
+#include "engine/services/realtime/realtime_listener.h"
 #include "lobby/publication_complete.h"
 #include "lobby/regles_sieges.h"
+#include "room/equipe_seri.h"
 #include "room/placement.h"
 
 namespace engine::realtime {
@@ -31,7 +33,7 @@ class RoomListingsMenu;
 class SiegeEcran;
 class TestConnect;
 
-class MLobby : public engine::Component, public Placement {
+class MLobby : public engine::Component, public Placement, public engine::realtime::RealtimeListener {
  public:
   // The last room this device asked to join, to rejoin it.
   static inline std::string LastJoinedRoom;
@@ -90,11 +92,23 @@ class MLobby : public engine::Component, public Placement {
   // The master's full publish of the room with these changes, every seat
   // record not changed rebuilt from the seat list, and its own ready count.
   void Publie(Changements changements);
+  // The same with every seat record not changed copied from the room.
+  void PublieDepuisSalle(Changements changements);
+
+  // Every device redraws its seats from the codes, records and players; the
+  // master also keeps the room's derived state right.
+  void UpdateRooms();
+  void OnRoomPropertiesUpdate(const engine::realtime::Properties& changees) override;
+  // Once per device, whatever the listings.
+  void OnPlayerPropertiesUpdate(const engine::realtime::RoomPlayer& joueur,
+                                const engine::realtime::Properties& changees) override;
   // The seat widget of seat k, or none.
   SiegeEcran* Siege(int k) const;
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   engine::realtime::RealtimeClient* Client() const;
@@ -102,9 +116,13 @@ class MLobby : public engine::Component, public Placement {
   void Reserve(int siege, const std::string& id);
 
   bool EnSalle() const;
+  void Publie(Changements changements, const SourceSieges& autres);
+  // Seat k's entry and widget from a complete record.
+  void Adopte(int k, const EquipeSeri& record);
 
   bool pret_ = false;
   engine::RoutineHandle proprietes_;
+  engine::realtime::RealtimeClient* ecoute_ = nullptr;
 };
 
 }  // namespace game

@@ -71,6 +71,7 @@ void MLobby::OnClick_BoutonEquipe(int siege) {
     if (*r.ecran == Mui::Affiche::Classe && !ModeHorsLigne) Log::Info("Bouton affiche classe");
     u->Affichage = *r.ecran;
     u->Afficheur();
+    if (!ModeHorsLigne) UpdateRooms();
   }
   if (dialogue && r.appel == A::NouvelleIa && !ModeHorsLigne) dialogue->ResetType();
   if (dialogue && r.appel == A::RetrouveReserve) {

@@ -135,6 +135,7 @@ engine::Routine MLobby::SetPlayerProp() {
   });
   if (!EnSalle()) co_return;
   Log::Warning("Player props OK");
+  UpdateRooms();
 }
 
 }  // namespace game

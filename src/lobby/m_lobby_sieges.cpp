@@ -46,7 +46,15 @@ SiegeEcran* MLobby::Siege(int k) const {
   return o ? o->GetComponent<SiegeEcran>() : nullptr;
 }
 
-void MLobby::Publie(Changements changements) {
+void MLobby::Publie(Changements changements) { Publie(std::move(changements), SiegesDeListe(Liste, codeOwners)); }
+
+void MLobby::PublieDepuisSalle(Changements changements) {
+  const auto* client = Client();
+  const auto* salle = client ? client->CurrentRoom() : nullptr;
+  if (salle) Publie(std::move(changements), SiegesDeSalle(salle->properties()));
+}
+
+void MLobby::Publie(Changements changements, const SourceSieges& autres) {
   auto* client = Client();
   const auto* salle = client ? client->CurrentRoom() : nullptr;
   if (!salle) return;
@@ -54,8 +62,8 @@ void MLobby::Publie(Changements changements) {
   if (!changements.pret) changements.pret = _joueursPrets;
   const EtatMaitre maitre{.mode = Progression::Mode, .grav = Progression::Grav, .codeOwners = codeOwners,
                           .codeEquipe = codeEquipe};
-  client->SetRoomProperties(PublicationComplete(salle->properties(), salle->options.maxPlayers, maitre, changements,
-                                                SiegesDeListe(Liste, codeOwners)));
+  client->SetRoomProperties(
+      PublicationComplete(salle->properties(), salle->options.maxPlayers, maitre, changements, autres));
 }
 
 bool MLobby::AttribuePlace(int place, int owner) {

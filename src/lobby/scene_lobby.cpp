@@ -120,6 +120,10 @@ void SceneLobby::Build(engine::Engine& e) {
   messagerie.lobby.RegleTimerRoomFin = [lui](std::int32_t fin) {
     if (lui) lui->timerRoomFin = fin;
   };
+  const engine::Ref<MLobby> lml = &ml;
+  messagerie.lobby.UpdateRooms = [lml] {
+    if (lml) lml->UpdateRooms();
+  };
   ui.CheckOn = art.checkOn;
   ui.CheckOff = art.checkOff;
   ui.SonsOn = art.sonsOn;

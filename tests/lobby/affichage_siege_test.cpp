@@ -121,7 +121,7 @@ TEST_F(AffichageSiegeTest, BallSetNamesAndPingBars) {
   for (const auto& [b, nom] : boules) EXPECT_EQ(NomBoules(b), nom) << b;
   const std::pair<int, int> pings[] = {{-5, 0}, {0, 0}, {1, 3}, {89, 3}, {90, 2}, {179, 2}, {180, 1}, {269, 1},
                                        {270, 0}, {5000, 0}};
-  for (const auto& [ms, barres] : pings) EXPECT_EQ(BarresPing(ms), barres) << ms;
+  for (const auto& [ms, barres] : pings) EXPECT_EQ(PingToLevel(ms), barres) << ms;
 }
 
 }  // namespace

@@ -112,8 +112,10 @@ class SiegesEnLigneTest : public engine::realtime::ClientFixture {
       SceneLobby::Register(g.engine.engine());
       g.engine->LoadSceneNow(SceneLobby::kNumero);
       g.engine.Step(5);
-      // The calls alone fill the seats here: no device sets its room up on joining.
+      // The calls alone fill the seats here: no device sets its room up on
+      // joining or redraws it from the room (the devices share the seating).
       g.engine->DestroyImmediate(*g.engine->FindComponent<RoomsCanvases>()->_createRoomMenu);
+      g.client.RemoveListener(g.engine->FindComponent<MLobby>());
     }
     Placement::Reset();
     Progression::Mode = 2;
