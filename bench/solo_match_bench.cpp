@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_data.h"
@@ -23,12 +24,11 @@
 #include "match/principal.h"
 #include "match/scene_solo.h"
 #include "match/viseur.h"
+#include "pass_counters.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 #include "profile/profile_scenes.h"
 #include "profile/sons_template.h"
-#include "bench_folder.h"
-#include "pass_counters.h"
 #include "thread_cpu_clock.h"
 
 namespace {
@@ -185,15 +185,18 @@ void RenderedMatchFrame(benchmark::State& state, bool passes) {
   m.Until([] { return Principal::bec && Principal::bec->GetComponent<game::Bouchon>(); });
   for (int i = 0; i < 3; ++i) m.engine().RunFrame(kFrame);  // shaders compiled, textures uploaded
   glFinish();
-  engine::PassTimes& times = m.engine().GetSystem<engine::Renderer>()->passTimes();
+  engine::Renderer& renderer = *m.engine().GetSystem<engine::Renderer>();
+  engine::PassTimes& times = renderer.passTimes();
   times.SetOn(passes);
-  int frames = 0;
+  int frames = 0, shadowsKept = 0;
   for (auto _ : state) {
     m.Frame();
     glFinish();
     ++frames;
+    shadowsKept += renderer.shadowMapKept() ? 1 : 0;
   }
   PassCounters(state, times, frames);
+  state.counters["shadow_map_kept"] = frames ? static_cast<double>(shadowsKept) / frames : 0;
 }
 void BM_RenderedMatchFrame(benchmark::State& state) { RenderedMatchFrame(state, false); }
 void BM_RenderedMatchFramePasses(benchmark::State& state) { RenderedMatchFrame(state, true); }

@@ -1,7 +1,9 @@
 // A frame of the custom court at 1280 x 720, headless on the software GL
 // driver, seen from the thrower's camera: with each border type's vegetation
 // at full density, and the same court at density 0. Wall time with glFinish,
-// so the GPU's share counts. Target: the vegetation adds under 30 %.
+// so the GPU's share counts, and the whole process's CPU: with the software
+// driver held to one thread (LP_NUM_THREADS=1) that is the frame's cost
+// however loaded the machine is. Target: the vegetation adds under 30 %.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -63,6 +65,7 @@ BENCHMARK(BM_CustomCourtFrame)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 100}})
     ->ArgNames({"tb", "densite"})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

@@ -107,10 +107,29 @@ void ForwardRenderer::ApplyCull(const Material& m, const Mat4& model) {
 }
 
 void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre,
-                                    float radius) {
-  shadowsReady_ = false;
-  if (!lighting.lightOn || !lighting.shadows || radius <= 0) return;
+                                    float radius, const FrameFingerprint* casters) {
+  shadowsReady_ = shadowsKept_ = false;
+  if (!lighting.lightOn || !lighting.shadows || radius <= 0) {
+    shadowsDrawn_.reset();
+    return;
+  }
   shadowMap_.Fit(lighting.lightDirection, centre, radius);
+  std::optional<FrameFingerprint> wanted;
+  if (casters) {
+    // The box is snapped to whole texels: a camera that moves a little
+    // keeps the same map.
+    const CameraView& box = shadowMap_.lightView();
+    wanted = *casters;
+    wanted->Add(box.position);
+    wanted->Add(box.rotation);
+    wanted->Add(box.orthographicSize);
+    wanted->Add(static_cast<std::uint64_t>(Window::ContextId()));
+    wanted->Add(static_cast<std::uint64_t>(shadowMap_.DepthTexture()));
+    if (shadowsDrawn_ && *shadowsDrawn_ == *wanted) {
+      shadowsReady_ = shadowsKept_ = true;
+      return;
+    }
+  }
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   shadowMap_.BeginRender();
@@ -143,6 +162,7 @@ void ForwardRenderer::RenderShadows(const std::vector<DrawItem>& items, const Sc
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   shadowsReady_ = true;
+  shadowsDrawn_ = std::move(wanted);
 }
 
 void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const SceneLighting& lighting,
@@ -171,8 +191,10 @@ void ForwardRenderer::RenderView(const std::vector<DrawItem>& items, const Scene
     if (item.layer < 0 || item.layer > 31 || !(setup.cullingMask & (1u << item.layer))) continue;
     Vec3 at = item.line && !item.line->points.empty() ? item.line->points.front() : Translation(item.model);
     float distance = Vec3::Dot(at - view.position, view.rotation * Vec3::Forward());
-    if (item.material->renderMode == RenderMode::Transparent) transparent_.push_back({&item, distance});
-    else opaque_.push_back({&item, distance});
+    if (item.material->renderMode == RenderMode::Transparent)
+      transparent_.push_back({&item, distance});
+    else
+      opaque_.push_back({&item, distance});
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
   std::stable_sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) {

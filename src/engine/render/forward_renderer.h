@@ -6,15 +6,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_item.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/pass_times.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/shader.h"
-#include "engine/render/surface_shaders.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/surface_shaders.h"
 #include "engine/render/view_setup.h"
 
 namespace engine {
@@ -29,7 +31,14 @@ class ForwardRenderer {
   bool Ok() const { return surfaces_.Ok() && shadow_.Ok() && sky_.Ok(); }
 
   // Renders the shadow map around a sphere that holds what the cameras see.
-  void RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre, float radius);
+  // With `casters`, a summary of everything the items cast, the map drawn
+  // last is kept while that summary and the light's box are unchanged.
+  void RenderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, Vec3 centre, float radius,
+                     const FrameFingerprint* casters = nullptr);
+  // Whether the last RenderShadows kept the map it had.
+  bool shadowsKept() const { return shadowsKept_; }
+  // Lets go of what the kept map was drawn from (a scene unloads).
+  void ForgetShadows() { shadowsDrawn_.reset(); }
   // Draws one camera into `pixels` of the bound framebuffer (which may be
   // the camera's viewport scaled to the render target), touching only the
   // part inside `clip`.
@@ -43,8 +52,8 @@ class ForwardRenderer {
   // Draws the scene around `position` into the six faces of `target`
   // (made with CubeMap(size)), after RenderShadows for this frame; each
   // face is a pass of `times`.
-  void CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target,
-                   Vec3 position, std::uint32_t cullingMask, CubeMap* sky, PassTimes* times = nullptr);
+  void CaptureCube(const std::vector<DrawItem>& items, const SceneLighting& lighting, CubeMap& target, Vec3 position,
+                   std::uint32_t cullingMask, CubeMap* sky, PassTimes* times = nullptr);
 
  private:
   struct Queued {
@@ -81,6 +90,9 @@ class ForwardRenderer {
   std::shared_ptr<Texture> white_;
   std::unique_ptr<CubeMap> defaultEnvironment_;
   bool shadowsReady_ = false;
+  bool shadowsKept_ = false;
+  // What the shadow map holds, when it was drawn with a summary of its casters.
+  std::optional<FrameFingerprint> shadowsDrawn_;
   bool unmirrored_ = false;  // drawing a cube face
   unsigned captureFbo_ = 0, captureDepth_ = 0, captureContext_ = 0;
   int captureSize_ = 0;

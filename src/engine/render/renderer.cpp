@@ -182,6 +182,8 @@ void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.
 
 void Renderer::SceneUnloading() {
   environment_ = RenderEnvironment{};
+  casters_.Clear();
+  if (gl_) gl_->ForgetShadows();
   SceneChanged();
 }
 
@@ -214,6 +216,7 @@ Image Renderer::CaptureView() {
 
 void Renderer::CollectItems(FrameFingerprint& f) {
   items_.clear();
+  casters_.Clear();
   for (MeshRenderer* r : engine().FindComponents<MeshRenderer>()) {
     if (!Shows(*r) || !r->mesh || !r->material) continue;
     DrawItem d;
@@ -233,6 +236,12 @@ void Renderer::CollectItems(FrameFingerprint& f) {
     f.Add(d.castShadows);
     f.Add(d.shadowsOnly);
     f.Add(d.reflectionProbes);
+    if (d.castShadows && d.material->renderMode != RenderMode::Transparent) {
+      casters_.Add(r->mesh);
+      AddMesh(casters_, *r->mesh);
+      AddMaterial(casters_, r->material);
+      casters_.Add(d.model);
+    }
   }
   for (LineRenderer* l : engine().FindComponents<LineRenderer>()) {
     if (!Shows(*l) || !l->material || l->positionCount() < 2) continue;
@@ -382,7 +391,7 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi, bool keptView) {
 
 void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<ViewSetup>& setups,
                          SceneLighting& lighting, Vec3 centre, float radius, ReflectionProbe* probe, int w, int h) {
-  gl_->RenderShadows(items_, lighting, centre, radius);
+  gl_->RenderShadows(items_, lighting, centre, radius, &casters_);
   passTimes_.End("shadow map");
   if (probe) {
     if (probe->captureScene && probe->captureRequested()) {

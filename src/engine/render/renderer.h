@@ -73,6 +73,9 @@ class Renderer : public EngineSystem {
   bool drawing() const { return gl_ != nullptr; }
   // Whether the last frame put a new picture in the window's back buffer.
   bool presented() const { return presented_; }
+  // Whether the last 3D drawing reused the shadow map it had: nothing that
+  // casts a shadow, nor the light, nor the shadowed area moved.
+  bool shadowMapKept() const { return gl_ && gl_->shadowsKept(); }
   // Whether that engine has a renderer that draws: what is only seen
   // (textures drawn in code) can be skipped otherwise.
   static bool Draws(const Engine& engine);
@@ -109,6 +112,7 @@ class Renderer : public EngineSystem {
   FrameFingerprint shownScene_, shownUi_;
   bool sceneShown_ = false, uiShown_ = false;
   std::vector<DrawItem> items_;
+  FrameFingerprint casters_;  // what items_ cast into the shadow map
   PassTimes passTimes_;
 };
 
