@@ -87,8 +87,10 @@ engine::SceneObject* MViseur::PoseMarque(bool coch, bool pointe) {
   ChangeType(type);
   engine::SceneObject* forme = Forme(type);
   if (!forme || coch || forme->transform().childCount() < 2) return forme;
-  engine::Transform& arrow = *forme->transform().GetChild(1);
-  vis = pointe && arrow.childCount() > 0 ? &arrow.GetChild(0)->object() : &arrow.object();
+  // Measured to where the arrow starts: a point lands there and rolls the
+  // arrow's length on to the circle at its tip (measured to the tip, it
+  // rested an arrow past the circle).
+  vis = &forme->transform().GetChild(1)->object();
   return forme;
 }
 

@@ -106,15 +106,14 @@ void ModeIAMulti::FinTrace(const std::string& trace) {
 
 float ModeIAMulti::Fleche() { return MM::Jec ? MM::Jec->fleche : 0; }
 
-// How far short of its target a point is aimed, in arrow lengths. The
-// throw is measured to the reticle's circle, one arrow beyond the aim mark,
-// and the ball rolls one arrow-roll (about 0.3 m per arrow unit) past where
-// it lands: so the mark goes two arrow-rolls short, whatever the style.
-// Leads by style (0.25, 0.35, 0.35, 0.45, 0.6) left the mean resting
-// distance to the jack at 0.831, 0.849 and 1.041 m at levels 1, 10 and 25
-// (ball set 1, 30 seeded points per level on an empty court,
-// MIAPrecisionTest): the strongest pointed worst.
-float ModeIAMulti::Avance(int type) { return type >= 0 && type <= 4 ? 2 * PhysiqueBoules::kMetresParFleche : 0.0f; }
+// How far short of its target a point is aimed, in arrow lengths: the
+// throw lands on the aim mark, where the reticle's arrow starts, and rolls
+// about one arrow-roll (0.3 m per arrow unit) on to the circle, so the mark
+// goes one arrow-roll short, whatever the style (leads by style, 0.25 to
+// 0.6, made the strongest levels point worst). Mean resting distance to the
+// jack, ball set 1, 60 seeded points per level on an empty court
+// (MIAPrecisionTest): 0.169, 0.089 and 0.064 m at levels 1, 50 and 100.
+float ModeIAMulti::Avance(int type) { return type >= 0 && type <= 4 ? PhysiqueBoules::kMetresParFleche : 0.0f; }
 
 bool ModeIAMulti::TireEnDernier(int type) { return type == 2 || type == 4; }
 

@@ -59,6 +59,24 @@ TEST_F(Lancers, AZeroErrorPointRestsOnTheArrowsCircleForEverySet) {
     }
 }
 
+TEST_F(Lancers, APointThroughTheReticleRestsOnItsCircle) {
+  // The reticle shown and moved as a player's or the computer's aim does:
+  // the throw is measured to its mark, and the ball rolls on to the circle.
+  for (int jeu = 0; jeu <= 4; ++jeu) {
+    Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
+    SceneObject& boule = *MultiManager::Bec;
+    viseur().ScaleFixe = true;
+    viseur().Montre(false);
+    viseur().UpdateCible({0.3f, kSol, 4.2f}, false);
+    const Vec3 cercle = viseur().CercleViseur->transform().position();
+    EnMain().Shoot(false);
+    ASSERT_TRUE(Repos(&boule)) << jeu;
+    const Vec3 p = boule.transform().position();
+    EXPECT_LT(AuSol(p, cercle), kSurLeCercle)
+        << "set " << jeu << ": circle at " << cercle.x << ", " << cercle.z << ", rests at " << p.x << ", " << p.z;
+  }
+}
+
 TEST_F(Lancers, AShotStraightAtABallStopsAsACarreauWithASmallRebound) {
   // The hardest set, 0.98: its rebound's push is at most 0.02 of the bare one.
   for (int jeu : {3}) {

@@ -93,9 +93,10 @@ TEST_F(MViseurTest, EachThrowShowsItsOwnMark) {
       EXPECT_EQ(MViseur::vis.get(), MViseur::fleche.get());
     } else if (c.type == MViseur::Pointe) {
       const engine::Transform& fleche = MViseur::fleche->transform();
-      EXPECT_EQ(MViseur::vis.get(), &fleche.GetChild(0)->object());
+      // Measured to the arrow's start; the circle stands at its tip.
+      EXPECT_EQ(MViseur::vis.get(), MViseur::fleche.get());
       EXPECT_FLOAT_EQ(fleche.localScale().x, 0.6f);
-      EXPECT_LT(Vec3::Distance(viseur->CercleViseur->transform().position(), MViseur::vis->transform().position()), 1e-4f);
+      EXPECT_LT(Vec3::Distance(viseur->CercleViseur->transform().position(), fleche.GetChild(0)->position()), 1e-4f);
     }
   }
   viseur->Cache();
