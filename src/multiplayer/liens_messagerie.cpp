@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/path_monte_multi.h"
 #include "multiplayer_play/affiche_message.h"
@@ -73,7 +74,10 @@ void LiensMessagerie::Lie(Messagerie& mes, MultiManager& mm, engine::SceneObject
           [plan] {
             if (MCamPlan* p = plan()) p->CacheFleche();
           },
-      .StopTime = [m] { MM::Present(m ? m->ct : engine::Ref<engine::SceneObject>{}, "CadreTour StopTime"); },
+      .StopTime =
+          [m] {
+            if (m && m->ct) m->ct->StopTime();
+          },
       .ResetScores =
           [m] {
             if (m && m->mj) m->mj->ResetScores();

@@ -34,6 +34,7 @@ namespace game {
 
 class AfficheMessage;
 class BoulesManager;
+class CadreTour;
 class MCoch;
 class Messagerie;
 class MuiJeu;
@@ -96,7 +97,8 @@ class MultiManager : public engine::Component {
 
   // Scene links. Those of components still to come are their objects.
   engine::Ref<MCoch> mCoch;
-  engine::Ref<engine::SceneObject> ct, mcc, miap, iap, mcp;
+  engine::Ref<CadreTour> ct;
+  engine::Ref<engine::SceneObject> mcc, miap, iap, mcp;
   engine::Ref<PathMonteMulti> pmm;
   engine::Ref<AfficheMessage> am;
   engine::Ref<MuiJeu> mj;

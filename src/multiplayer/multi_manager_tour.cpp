@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/mesh_renderer.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
@@ -173,8 +174,8 @@ void MultiManager::ChangeTour(int indexListe, int boules, int indexBec) {
   if (indexBec == 0 && MonTour) engine().Spawn(ModelesMulti::kBordure);
   if (mj) mj->SetUIBoules(indexListe, boules);
   // The turn frame shows unless the message panel shows the pause.
-  if (mj && mj->CadreTour) mj->CadreTour->SetActive(true);
-  Present(ct, "CadreTour ChangePlace");
+  if (mj && mj->CadreTour && !(am && am->Etat() == AfficheMessage::Types::Pause)) mj->CadreTour->SetActive(true);
+  if (ct) ct->ChangePlace(indexListe);
 }
 
 void MultiManager::BouchonHorsLimite() {

@@ -5,12 +5,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
 #include "field/build_scene.h"
 #include "field/calque_traces.h"
 #include "field/m_decors.h"
 #include "field/terrain_scene.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer/liens_messagerie.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
@@ -67,6 +70,8 @@ struct Valeurs {
   static constexpr float kLargeurRayonsIA = ModelesMulti::kRayonBoule;
   // The pool's view ids; the messenger's is 1.
   static constexpr int kVuePool = 100;
+  // The turn frames' colours: half the time or more left, then half, then the last quarter.
+  static constexpr engine::Color kBlanc{1, 1, 1, 1}, kJaune{1, 0.8f, 0.15f, 1}, kRouge{0.92f, 0.18f, 0.12f, 1};
 };
 
 constexpr const char* kAlerte = "MAlertePop";
@@ -120,8 +125,45 @@ void Piscine(engine::Engine& e, BoulesManager& bm) {
   bm.OccBoules = FinitionsBoules::Stries(e, true);
 }
 
-// The target camera, its frames, the spin trail and the input on "Main";
-// returns the spin trail.
+// The turn frame on the match screen's canvas over its picture there, and
+// its second frame laid over the aiming view's border.
+CadreTour& Cadres(engine::Engine& e, MultiManager& mm, MuiJeu& mui, SceneObject& fondVisee) {
+  using V = Valeurs;
+  CadreTour& ct = mm.CanJeu->AddComponent<CadreTour>();
+  ct.mm = &mm;
+  ct.img = mui.CadreTour->GetComponent<engine::UiImage>();
+  ct.img->SetFilled(true);
+  SceneObject& viseur = e.CreateObject("CadreViseur", &fondVisee);
+  engine::UiBuilder::Stretch(engine::RectTransform::Of(viseur));
+  engine::UiImage& image = viseur.AddComponent<engine::UiImage>();
+  image.SetSprite(mui.Cadre1);
+  image.SetType(engine::UiImage::Type::Sliced);
+  image.SetFillCenter(false);
+  image.SetRaycastTarget(false);
+  image.SetFilled(true);
+  image.SetEnabled(false);
+  ct.CadreViseur = &image;
+  ct.Blanc = V::kBlanc;
+  ct.Jaune = V::kJaune;
+  ct.Rouge = V::kRouge;
+  mm.ct = &ct;
+  const engine::Ref<CadreTour> r = &ct;
+  mm.am->cadre = {
+      .PlacesPretes = [r] { return r && !r->Positions.empty(); },
+      .ChangePlaceTOS =
+          [r](int siege) {
+            if (r) r->ChangePlaceTOS(siege);
+          },
+      .StopTime =
+          [r] {
+            if (r) r->StopTime();
+          },
+  };
+  return ct;
+}
+
+// The target camera, its frames, the turn frame, the spin trail and the
+// input on "Main"; returns the spin trail.
 SceneObject& Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, SceneObject& viseur) {
   engine::Camera& camera = CommandesScene::CameraCible(e, MCamCible::kChampDepart);
   MCamCible& cible = camera.object().AddComponent<MCamCible>();
@@ -131,6 +173,7 @@ SceneObject& Commandes(engine::Engine& e, SceneObject& main, MultiManager& mm, S
   SceneObject& fond = CommandesScene::Fond(e);
   cible.Fond = &fond;
   cible.Cadre = &CommandesScene::Cadre(e, fond);
+  Cadres(e, mm, *mm.mj, fond);
   // The panel's gyroscope test takes the readings while it runs.
   camera.object().GetComponent<Gyro>()->MessageGO = &mm.am->object();
   mm.am->CamCible = &camera.object();

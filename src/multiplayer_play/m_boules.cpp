@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer/roles_partie.h"
 #include "multiplayer_play/jet_multi.h"
 #include "multiplayer_play/m_coch.h"
@@ -87,7 +88,7 @@ void MBoules::AvantJet(const Jet& jet) {
 bool MBoules::JetIci() const { return RolesPartie::CoteMaitre(engine()); }
 
 void MBoules::AvantImpulsion() {
-  MM::Present(ct, "CadreTour StopTime");
+  if (ct) ct->StopTime();
   MM::Present(mcp, "MCamPlan CacheFleche");
   oneTrace = false;
   startSwoosh = moveSwoosh = swoosh = {};

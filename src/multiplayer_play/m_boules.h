@@ -13,13 +13,14 @@
 namespace game {
 
 class BoulesManager;
+class CadreTour;
 class MCoch;
 class MViseur;
 
 class MBoules final : public BouleBase<MultiManager> {
  public:
   engine::Ref<MCoch> mCoch;
-  engine::Ref<engine::SceneObject> ct;
+  engine::Ref<CadreTour> ct;
   engine::Ref<MultiManager> mm;
   engine::Ref<engine::SceneObject> mcp;
   engine::Ref<MViseur> mvis;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "play/camera_cible_base_impl.h"
 #include "play/gyro.h"
@@ -43,6 +46,8 @@ void MCamCible::ChampFini() {
 
 void MCamCible::Ferme() {
   if (mj) mj->AfficheBoutonPause(true);
+  const CadreTour* cadre = mm && mm->CanJeu ? mm->CanJeu->GetComponent<CadreTour>() : nullptr;
+  if (cadre && cadre->CadreViseur) cadre->CadreViseur->SetEnabled(false);
 }
 
 }  // namespace game

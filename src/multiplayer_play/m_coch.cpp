@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "multiplayer/boules_manager.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer/roles_partie.h"
 #include "multiplayer_play/m_viseur.h"
 #include "multiplayer_play/texte_vecteur.h"
@@ -86,7 +87,7 @@ void MCoch::LanceAuto() {
 void MCoch::ApresJet() {
   if (mm && mm->bm) mm->bm->CheckSleep();
   if (MViseur* v = Reticule()) v->Cache();
-  if (mm) MultiManager::Present(mm->ct, "CadreTour StopTime");
+  if (mm && mm->ct) mm->ct->StopTime();
 }
 
 // The master referees the moving jack; elsewhere it only follows.

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "multiplayer/cadre_tour.h"
 #include "multiplayer/format_partie.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer/path_monte_multi.h"
@@ -274,9 +275,15 @@ void MuiJeu::ListesEtCadre() {
     auto& liste = j->equ == 1 ? uiBlanches : uiNoires;
     for (int e = 2; e <= 1 + f.boules; ++e) liste.emplace_back(Enfant(j->UiScore, e));
   }
-  // Entry i of the turn frame's places is player i's panel, once the frame
-  // has its component.
-  Log::Info("CadreTour Set: absent, passe");
+  // Entry i of the turn frame's places is player i's panel.
+  if (auto* cadre = GetComponent<game::CadreTour>()) {
+    for (const auto& j : MultiManager::ListeJeu) {
+      const engine::RectTransform* panneau = j->UiScore ? &engine::RectTransform::Of(*j->UiScore) : nullptr;
+      cadre->Set(panneau ? panneau->anchoredPosition() : Vec2{}, panneau ? panneau->sizeDelta() : Vec2{});
+    }
+  } else {
+    Log::Info("CadreTour Set: absent, passe");
+  }
   if (CadreTour) {
     uiMasque.push_back(CadreTour);
     CadreTour->SetActive(false);

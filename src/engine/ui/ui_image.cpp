@@ -1,6 +1,8 @@
 #include "engine/ui/ui_image.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -15,7 +17,72 @@ float UiImage::BorderScale() const {
   return sprite_->pixelsPerUnit > 0 ? reference / sprite_->pixelsPerUnit : 1.0f;
 }
 
+namespace {
+
+struct Point {
+  Vec2 position, uv;
+};
+
+// The side of the ray from the centre at `angle` (degrees clockwise from
+// the top) a point lies on, in the rect's own proportions: positive
+// clockwise of it.
+float Side(const Rect& r, float angle, Vec2 p) {
+  const float a = angle * 3.14159265358979f / 180.0f;
+  const Vec2 c = r.center();
+  const Vec2 n{(p.x - c.x) / (r.width * 0.5f), (p.y - c.y) / (r.height * 0.5f)};
+  return std::cos(a) * n.x - std::sin(a) * n.y;
+}
+
+// What of a convex polygon lies on the kept side (`sens` times the side
+// not below 0) of one ray.
+std::vector<Point> Clip(const std::vector<Point>& polygon, const Rect& r, float angle, float sens) {
+  std::vector<Point> out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Point& a = polygon[i];
+    const Point& b = polygon[(i + 1) % polygon.size()];
+    const float da = sens * Side(r, angle, a.position), db = sens * Side(r, angle, b.position);
+    if (da >= 0) out.push_back(a);
+    if ((da >= 0) != (db >= 0)) {
+      const float t = da / (da - db);
+      out.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
+    }
+  }
+  return out;
+}
+
+// Keeps of each quad the part swept by `amount` of a turn. The sweep is cut
+// in quarter turns, each a convex wedge, and what a wedge keeps of a quad is
+// laid out as a fan of triangles, each a quad with its last corner doubled.
+void Sweep(UiMesh& mesh, std::size_t start, const Rect& r, float amount) {
+  const std::vector<UiVertex> quads(mesh.vertices.begin() + static_cast<std::ptrdiff_t>(start), mesh.vertices.end());
+  mesh.vertices.resize(start);
+  for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
+    const std::vector<Point> quad{{quads[q].position, quads[q].uv},
+                                  {quads[q + 1].position, quads[q + 1].uv},
+                                  {quads[q + 2].position, quads[q + 2].uv},
+                                  {quads[q + 3].position, quads[q + 3].uv}};
+    for (int quart = 0; quart < 4; ++quart) {
+      const float debut = 90.0f * static_cast<float>(quart);
+      const float fin = std::min(360.0f * amount, debut + 90);
+      if (fin <= debut) break;
+      const std::vector<Point> part = Clip(Clip(quad, r, debut, 1), r, fin, -1);
+      for (std::size_t k = 1; k + 1 < part.size(); ++k)
+        for (const Point* p : {&part[0], &part[k], &part[k + 1], &part[k + 1]})
+          mesh.vertices.push_back({p->position, p->uv});
+    }
+  }
+}
+
+}  // namespace
+
 void UiImage::Populate(UiMesh& mesh) {
+  if (filled_ && !(fillAmount_ > 0)) return;
+  const std::size_t start = mesh.vertices.size();
+  PopulateQuads(mesh);
+  if (filled_ && fillAmount_ < 1) Sweep(mesh, start, rectTransform().rect(), fillAmount_);
+}
+
+void UiImage::PopulateQuads(UiMesh& mesh) {
   const Rect r = rectTransform().rect();
   if (!sprite_ || sprite_->textureSize.x <= 0 || sprite_->textureSize.y <= 0) {
     mesh.AddQuad(r, {0, 0, 1, 1});
@@ -54,6 +121,8 @@ UiBehaviour& UiImage::CloneTo(SceneObject& target) const {
   c.sprite_ = sprite_;
   c.type_ = type_;
   c.fillCenter_ = fillCenter_;
+  c.filled_ = filled_;
+  c.fillAmount_ = fillAmount_;
   return c;
 }
 
