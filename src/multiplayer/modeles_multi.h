@@ -39,10 +39,15 @@ class ModelesMulti {
   // object mass 1, where the solo's ball (a hollow shell) is 1.0118, so the
   // same impulse flies farther: a firmer grip and no bounce take it
   // back at the landing. Measured with the reticle's error removed, sets 0-4
-  // at 2.5 to 6.5 m (tests/multiplayer_play/lancers_test.cpp): between 15 cm
-  // short (set 0, near) and 14 cm long (set 3, far), centred; the spread
-  // between sets comes from their arrows and drags, which no one surface
-  // removes. Measure again after changing any of these.
+  // from 2.5 m to the far end, straight or 0.6 m aside
+  // (tests/multiplayer_play/lancers_test.cpp): between 15 cm short (set 0,
+  // near) and 14 cm long (set 3, far), centred. Every set rests 10-15 cm
+  // longer at the far end than at 2.5 m, as the flight at mass 1 lands
+  // farther past its mark the longer it is, and the sets spread apart by
+  // their arrows and drags: no grip, bounce or shell takes both out (the
+  // solo's shell with a grip of 0.557, the best a probe of the throw found
+  // for it, rested 16 cm short to 12 cm long). Measure again after changing
+  // any of these.
   static constexpr engine::PhysicsMaterial kDebut{0.8f, 0.8f, 0, engine::PhysicsCombine::Average,
                                                   engine::PhysicsCombine::Average};
   static constexpr engine::PhysicsMaterial kFin = PhysiqueBoules::kMatFinLancer;
