@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
@@ -86,14 +87,22 @@ void LoadKey(engine::SettingsStore& s, const char* key, T& field, const T& def, 
   if (stored) Put(s, key, def);
 }
 
-// A stored number outside what its key can hold reads as absent.
+// A field read outside what its key can hold is taken as absent; false then.
+template <typename T>
+bool InRange(const char* key, T& field, T def, T lowest, T highest) {
+  if (field >= lowest && field <= highest) return true;
+  std::ostringstream valeur;
+  valeur << field;
+  if (Progression::PremierAvertissement(key, valeur.str()))
+    Log::Warning("stored value ", field, " of \"", key, "\" is outside ", lowest, " to ", highest, "; read as absent");
+  field = def;
+  return false;
+}
+
 template <typename T>
 void LoadRanged(engine::SettingsStore& s, const char* key, T& field, T def, T lowest, T highest, bool stored) {
   LoadKey(s, key, field, def, stored);
-  if (field >= lowest && field <= highest) return;
-  Log::Warning("stored value ", field, " of \"", key, "\" is outside ", lowest, " to ", highest, "; read as absent");
-  field = def;
-  if (stored) Put(s, key, def);
+  if (!InRange(key, field, def, lowest, highest) && stored) Put(s, key, def);
 }
 
 void LoadFlag(engine::SettingsStore& s, FlagKey k, bool& field, bool def, bool stored) {
@@ -122,8 +131,13 @@ bool ValidLevel(int level) {
 
 }  // namespace
 
+bool Progression::PremierAvertissement(const std::string& key, const std::string& value) {
+  return avertis_.insert(key + '=' + value).second;
+}
+
 void Progression::UseStore(engine::SettingsStore* store) {
   store_ = store;
+  avertis_.clear();
   // A new store is a new launch: every field back to its first-use value.
   Region = LastMenu = CouleurBoules = CartonTime = TempCartonTime = 0;
   Grav = Mode = Niveau = NiveauMj = Level = Decor = Boule = 0;
@@ -148,7 +162,9 @@ void Progression::Load() {
   engine::SettingsStore& s = *store_;
   LoadEtoiles();
   LoadKey(s, "region", Region, -1, kStored);
+  // Only the three play modes are remembered; another value is left stored.
   LoadKey(s, "lastMenu", LastMenu, 1, kStored);
+  InRange("lastMenu", LastMenu, 1, 0, 2);
   LoadKey(s, "recScoreP", RecordScorePointe, 0.0f, kStored);
   LoadKey(s, "recScore", RecordScore, 0.0f, kStored);
   LoadKey(s, "recPrecision", RecordPrecision, 0.0f, kStored);

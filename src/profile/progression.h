@@ -24,6 +24,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,7 @@ class Progression {
  public:
   Progression() = delete;
 
-  static constexpr int kLevels = 26;     // star codes of levels 0 to 25
+  static constexpr int kLevels = 26;  // star codes of levels 0 to 25
   // What the stored numbers can hold: levels as the achievements count them,
   // multiplayer points past the last points achievement, the gravel patches.
   static constexpr int kNiveauMax = 500;
@@ -50,6 +51,9 @@ class Progression {
   // unbacked (reads absent, writes dropped with an error log).
   static void UseStore(engine::SettingsStore* store);
   static engine::SettingsStore* Store() { return store_; }
+  // Whether a damaged stored value is reported for the first time since the
+  // store was given: the profile is read again at every page and scene.
+  static bool PremierAvertissement(const std::string& key, const std::string& value);
 
   // Profile fields, in the order Load reads their keys.
   static inline int Region = 0;
@@ -135,12 +139,12 @@ class Progression {
   static void AddFavoris(const std::string& nom, const std::string& id);
   static void RemoveFavoris(const std::string& id);
 
-
  private:
   // A gauge in whole hundredths, rounded down (0.567 gives 0.56).
   static float GaugeValue(float v);
 
   static inline engine::SettingsStore* store_ = nullptr;
+  static inline std::set<std::string> avertis_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cles_decor.h"
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
@@ -28,12 +29,6 @@ namespace fs = std::filesystem;
 using testing_support::LogCapture;
 
 constexpr int kW = 1280, kH = 720;
-
-// Every decor key, a colour's three channels each.
-const char* const kCles[] = {"cutOmbres", "htveget", "texFond", "texSol", "tb",      "to",   "tail",    "rot",
-                             "hor",       "ver",     "densite", "soleil", "reflets", "vent", "echelle", "quart",
-                             "grav",      "fr",      "fg",      "fb",     "lr",      "lg",   "lb",      "sr",
-                             "sg",        "sb",      "vr",      "vg",     "vb",      "gr",   "gg",      "gb"};
 
 // The share of pixels where two pictures of one size differ by more than a
 // little on some channel; `masque` (when given) limits the count to its pixels.
@@ -134,7 +129,7 @@ TEST_P(EditeurSauveTest, SavesTheRecordAndAPreviewOfTheViewAloneThenTheMenuOffer
 
   // The record, key by key.
   engine::SettingsStore& store = j.store();
-  for (const char* cle : kCles) EXPECT_TRUE(store.HasKey(cle)) << cle;
+  for (const char* cle : kClesDecor) EXPECT_TRUE(store.HasKey(cle)) << cle;
   EXPECT_EQ(store.GetInt("texFond"), fond);
   EXPECT_EQ(store.GetInt("quart"), 3);
   EXPECT_FLOAT_EQ(store.GetFloat("soleil"), 1.7f);

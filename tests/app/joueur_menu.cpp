@@ -1,6 +1,11 @@
 #include "joueur_menu.h"
 
+#include <SDL_keycode.h>
+
 #include "engine/core/engine.h"
+#include "engine/input/input_frame.h"
+#include "engine/input/input_script.h"
+#include "engine/ui/rect_transform.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
@@ -46,6 +51,22 @@ bool JoueurMenu::Choisit(int slot) {
 
 bool JoueurMenu::Arrive(int numero, int frames) {
   return j_.te.RunUntil([&] { return j_.eng().activeScene().number == numero && !game::Fader::Fading; }, frames);
+}
+
+void JoueurMenu::Tape(engine::SceneObject& champ, const std::string& texte) {
+  j_.Clique(champ);
+  engine::InputFrame f;
+  f.mousePosition = engine::RectTransform::Of(champ).worldRect().center();
+  f.text = texte;
+  j_.script->Hold(f, 1);
+  j_.te.Step();
+  f.text.clear();
+  f.keys = {SDLK_RETURN};
+  j_.script->Hold(f, 1);
+  j_.te.Step();
+  f.keys.clear();
+  j_.script->Hold(f, 1);
+  j_.te.Step();
 }
 
 }  // namespace app

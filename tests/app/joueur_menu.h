@@ -3,6 +3,12 @@
 // tapped, all through scripted mouse frames into Input and the UI.
 #pragma once
 
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 class MenuPrincipal;
 class ScrollMenu;
@@ -29,6 +35,8 @@ class JoueurMenu {
   bool Choisit(int slot);
   // Waits until scene `numero` is the active one and nothing fades.
   bool Arrive(int numero, int frames = 120);
+  // Clicks a text field, types the text and ends the editing with Return.
+  void Tape(engine::SceneObject& champ, const std::string& texte);
 
  private:
   JoueurSolo& j_;

@@ -1,17 +1,15 @@
 // The first launch played with the mouse and the keyboard: a refused
 // nickname, a taken one, English picked in the list, OK to the carousel in
 // English; the next launch goes straight to the carousel.
-#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/input/input_frame.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "joueur_menu.h"
 #include "joueur_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/scroll_menu.h"
@@ -39,23 +37,7 @@ class Menu7EndToEndTest : public ::testing::Test {
   bool Affiche(int n) { return menu().Menus[static_cast<std::size_t>(n)]->activeSelf(); }
   UiMenu7& page() { return *menu().Menus[7]->GetComponent<UiMenu7>(); }
 
-  // Clicks the field, types the text and ends the editing with Return.
-  void Tape(const std::string& texte) {
-    engine::SceneObject& champ = *page().Uis[UiMenu7::kChamp];
-    j.Clique(champ);
-    engine::InputFrame f;
-    f.mousePosition = engine::RectTransform::Of(champ).worldRect().center();
-    f.text = texte;
-    j.script->Hold(f, 1);
-    j.te.Step();
-    f.text.clear();
-    f.keys = {SDLK_RETURN};
-    j.script->Hold(f, 1);
-    j.te.Step();
-    f.keys.clear();
-    j.script->Hold(f, 1);
-    j.te.Step();
-  }
+  void Tape(const std::string& texte) { JoueurMenu(j).Tape(*page().Uis[UiMenu7::kChamp], texte); }
 
   JoueurSolo j{1280, 720};
   testing_support::LogCapture log;

@@ -307,7 +307,7 @@ TEST_F(ProgressionTest, FontSizesAreComputedInSinglePrecision) {
 TEST_F(ProgressionTest, EverySetterSurvivesAReload) {
   Progression::Load();
   Progression::SetRegion(5);
-  Progression::SetLastMenu(3);
+  Progression::SetLastMenu(2);
   Progression::SetRecordScorePointe(12.5f);
   Progression::SetRecordScore(40.25f);
   Progression::SetRecordPrecisionPointe(80.5f);
@@ -342,7 +342,7 @@ TEST_F(ProgressionTest, EverySetterSurvivesAReload) {
   Progression::Load();
 
   EXPECT_EQ(Progression::Region, 5);
-  EXPECT_EQ(Progression::LastMenu, 3);
+  EXPECT_EQ(Progression::LastMenu, 2);
   EXPECT_EQ(Progression::RecordScorePointe, 12.5f);
   EXPECT_EQ(Progression::RecordScore, 40.25f);
   EXPECT_EQ(Progression::RecordPrecisionPointe, 80.5f);
@@ -446,6 +446,8 @@ TEST_F(ProgressionRangeTest, StoredNumbersOutsideTheirRangeReadAsAbsent) {
       {"level", -5, &Progression::Level, 1},         {"level", 501, &Progression::Level, 1},
       {"level", 500, &Progression::Level, 500},      {"Grav", INT_MIN, &Progression::Grav, 0},
       {"Grav", 6, &Progression::Grav, 0},            {"Grav", 5, &Progression::Grav, 5},
+      {"lastMenu", 3, &Progression::LastMenu, 1},    {"lastMenu", -1, &Progression::LastMenu, 1},
+      {"lastMenu", 9, &Progression::LastMenu, 1},    {"lastMenu", 2, &Progression::LastMenu, 2},
   });
   EXPECT_EQ(store().GetInt("Grav"), 5) << "a key read in memory only is left as stored";
   ExpectRead<float>({
@@ -454,6 +456,22 @@ TEST_F(ProgressionRangeTest, StoredNumbersOutsideTheirRangeReadAsAbsent) {
       {"JaugeVoix", 2.0f, &Progression::JaugeVoix, 1.0f},  {"JaugeCigale", -1.0f, &Progression::JaugeCigale, 1.0f},
   });
   EXPECT_EQ(store().GetFloat("JaugeCigale"), 1.0f) << "a stored key gets its default back";
+}
+
+TEST_F(ProgressionRangeTest, ADamagedValueIsReportedOnceALaunchAndLeftStored) {
+  store().SetInt("lastMenu", 9);
+  store().SetInt("niveau", -3);
+  for (int i = 0; i < 3; ++i) Progression::Load();
+  EXPECT_EQ(log.Count("of \"lastMenu\" is outside"), 1);
+  EXPECT_EQ(log.Count("of \"niveau\" is outside"), 1);
+  EXPECT_EQ(store().GetInt("lastMenu"), 9);
+  EXPECT_EQ(store().GetInt("niveau"), -3);
+  store().SetInt("niveau", -4);
+  Progression::Load();
+  EXPECT_EQ(log.Count("of \"niveau\" is outside"), 2) << "another damaged value is reported";
+  Progression::UseStore(&store());
+  Progression::Load();
+  EXPECT_EQ(log.Count("of \"lastMenu\" is outside"), 2) << "the next launch reports it again";
 }
 
 }  // namespace
