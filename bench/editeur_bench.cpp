@@ -1,8 +1,13 @@
-// The terrain editor: from its scene's load to the intro taking input, and a
+// The terrain editor: from its scene's load to the intro taking input, a
 // frame of the editor with its screen drawn on a headless window at
-// 1280 x 720 after a new decor on a classic background. The frames' clock is
-// simulated, so the figures are the work.
+// 1280 x 720 after a new decor on a classic background, and the peak resident
+// memory of a visit that takes a 12-megapixel picture of the Pictures folder
+// as its background (run it alone: the peak is the process's). The frames'
+// clock is simulated, so the figures are the work. Target: under 300 MB.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
 
 #include "app/scene_table.h"
 #include "bench_folder.h"
@@ -11,10 +16,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_data.h"
+#include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/services/camera_system.h"
+#include "engine/services/pictures_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "field/capture.h"
+#include "field/choix_image.h"
+#include "field/creation_terrain.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 
@@ -83,7 +94,48 @@ void BM_EditeurImage(benchmark::State& state) {
   engine::Log::SetStderr(true);
 }
 
+void BM_EditeurPhotoPeakMemory(benchmark::State& state) {
+  engine::Window window(engine::WindowOptions::Headless(1280, 720));
+  if (!window.Ok()) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  engine::Log::SetStderr(false);
+  const BenchFolder dossier("petanque-bench-editeur-photo");
+  const auto images = dossier.path() / "images";
+  std::filesystem::create_directories(images);
+  engine::Image photo(4032, 3024);
+  for (int y = 0; y < photo.height; ++y)
+    for (int x = 0; x < photo.width; ++x)
+      photo.SetPixel(x, y, {x * 1.0f / photo.width, y * 1.0f / photo.height, 0.5f, 1});
+  engine::PngFile::Write(images / "photo.png", photo);
+  photo = engine::Image();
+  for (auto _ : state) {
+    Editeur ed(dossier, &window);
+    ed.e.AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(images));
+    ed.Ouvre();
+    auto* ui = ed.e.FindComponent<game::UIPhoto>();
+    ui->RetourCommence();
+    ui->RetourBoutonMessage(1);
+    game::ChoixImage& choix = *ui->ct->cap->choix;
+    for (int i = 0; i < 300 && !(choix.ouvert() && choix.complet()); ++i) ed.e.RunFrame(1.0 / 30);
+    if (choix.vignettes().empty()) {
+      state.SkipWithError("the picture was not offered");
+      break;
+    }
+    choix.vignettes()[0].bouton->onClick().Invoke();
+    for (int i = 0; i < 10; ++i) ed.e.RunFrame(1.0 / 30);
+    ui->RetourBoutonMessage(1);
+    for (int i = 0; i < 30; ++i) ed.e.RunFrame(1.0 / 30);
+  }
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+  engine::Log::SetStderr(true);
+}
+
 BENCHMARK(BM_EditeurOuverture)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EditeurImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditeurPhotoPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

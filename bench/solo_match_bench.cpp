@@ -3,7 +3,8 @@
 // jack; the computer plays for itself. Figures: a frame while a throw is in
 // flight (update and physics, CPU time of the stepping thread), a whole
 // computer turn from its ball's drop to the ranking, the peak resident memory
-// of a whole match, and a rendered frame at 1280 x 720 on a headless window.
+// of a whole match, and a rendered frame at 1280 x 720 on a headless window,
+// on the first built-in court and on a custom court with vegetation.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_folder.h"
 #include "engine/core/engine.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/app_data.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "field/decor_manager.h"
 #include "match/bouchon.h"
 #include "match/boule.h"
 #include "match/principal.h"
@@ -42,10 +45,14 @@ constexpr int kMaxFrames = 30000;  // a match that runs past this is stuck
 
 class Match {
  public:
-  explicit Match(engine::Window* window = nullptr) {
+  // With `perso` the match is on a custom court (a lawn border at full
+  // density) rather than on the level's built-in one.
+  explicit Match(engine::Window* window = nullptr, bool perso = false) {
     engine::Log::SetStderr(false);
-    engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_.path() / "data", dossier_.path() / "state"));
+    auto& device =
+        engine_.AddSystem<game::DeviceServices>(engine::AppData(dossier_.path() / "data", dossier_.path() / "state"));
     if (window) engine_.AddSystem<engine::Renderer>(window);
+    if (perso) Perso(device);
     game::Fader::Fading = false;
     game::SonsTemplate::Register(engine_);
     game::ProfileScenes::Register(engine_);
@@ -90,6 +97,20 @@ class Match {
   }
 
  private:
+  void Perso(game::DeviceServices& device) {
+    auto& dm = engine_.CreateObject("SampleScene").AddComponent<game::DecorManager>();
+    game::DecorManager::Boulodrome d = dm.Defauts();
+    d.typeBordures = 0;
+    d.densite = 1;
+    d.vent = 0.5f;
+    game::DecorManager::Nouveau = d;
+    dm.SaveAll();
+    game::DecorManager::Nouveau.reset();
+    engine_.DestroyImmediate(dm.object());
+    engine::AppData::WriteFileAtomic(device.appData().DataFolder() / "apercu.png", std::vector<std::uint8_t>{1});
+    device.store().SetInt("decorSolo", -1);
+  }
+
   void Nouveau() {
     engine_.LoadSceneNow(game::SceneSolo::kNumero);
     engine_.FindComponent<Principal>()->TirageAuSort = false;
@@ -175,14 +196,18 @@ BENCHMARK(BM_WholeMatchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 // A whole match drawn frame after frame; with `passes`, each pass's time
 // (waiting for the GPU after each, so the frame itself runs a little slower).
-void RenderedMatchFrame(benchmark::State& state, bool passes) {
+void RenderedMatchFrame(benchmark::State& state, bool passes, bool perso = false) {
   engine::Window window(engine::WindowOptions::Headless(1280, 720));
   if (!window.Ok()) {
     state.SkipWithError("no headless window");
     return;
   }
-  Match m(&window);
+  Match m(&window, perso);
   m.Until([] { return Principal::bec && Principal::bec->GetComponent<game::Bouchon>(); });
+  if (perso && !m.engine().Find("FondCustom")) {
+    state.SkipWithError("not the custom court");
+    return;
+  }
   for (int i = 0; i < 3; ++i) m.engine().RunFrame(kFrame);  // shaders compiled, textures uploaded
   glFinish();
   engine::Renderer& renderer = *m.engine().GetSystem<engine::Renderer>();
@@ -200,9 +225,11 @@ void RenderedMatchFrame(benchmark::State& state, bool passes) {
 }
 void BM_RenderedMatchFrame(benchmark::State& state) { RenderedMatchFrame(state, false); }
 void BM_RenderedMatchFramePasses(benchmark::State& state) { RenderedMatchFrame(state, true); }
+void BM_RenderedCustomCourtMatchFrame(benchmark::State& state) { RenderedMatchFrame(state, false, true); }
 // CPU time of the whole process: with the software driver held to one thread
 // (LP_NUM_THREADS=1) it is the frame's cost however loaded the machine is.
 BENCHMARK(BM_RenderedMatchFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_RenderedMatchFramePasses)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_RenderedCustomCourtMatchFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
