@@ -113,15 +113,20 @@ TEST_F(ScrollMenuTest, OpeningTrainingIsRememberedAndTheNextMenuCentresIt) {
   EXPECT_EQ(c().Position, 0);
 }
 
-TEST_F(ScrollMenuTest, ARememberedSlotOutOfRangeDrawsNothingUntilTheFirstScroll) {
+TEST_F(ScrollMenuTest, AStoredSlotOutsideThePlayModesOpensOnSoloAndAnOvershootWaitsForTheNextScroll) {
   Ouvre();
   store().SetInt("lastMenu", 9);
   menu().AfficheMenu(0);
-  EXPECT_EQ(c().Position, 9);
-  for (int i = 0; i < ScrollMenu::kEntrees; ++i) EXPECT_EQ(Ou(i), (engine::Vec2{0, 0}));
-  // The view's first report of its position (the top) is the first scroll.
   te.Step(2);
-  EXPECT_EQ(c().Position, 0);
+  EXPECT_EQ(c().Position, 1);
+  EXPECT_FLOAT_EQ(Ou(1).y, c().hauteurs[6] * 720);
+  EXPECT_EQ(store().GetInt("lastMenu"), 9) << "left as stored";
+  // A position past the last entry (an overshoot) changes nothing on screen
+  // until a scroll gives a slot again.
+  const engine::Vec2 avant = Ou(1);
+  c().Position = 7;
+  c().UpdateScroll();
+  EXPECT_EQ(Ou(1), avant);
   c().GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0.5f);
   te.Step(2);
   EXPECT_EQ(c().Position, 3);
