@@ -2,12 +2,13 @@
 // frame of the editor with its screen drawn on a headless window at
 // 1280 x 720 after a new decor on a classic background, and the peak resident
 // memory of a visit that takes a 12-megapixel picture of the Pictures folder
-// as its background (run it alone: the peak is the process's). The frames'
-// clock is simulated, so the figures are the work. Target: under 300 MB.
+// as its background. The frames' clock is simulated, so the figures are the
+// work. Target: under 300 MB.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/scene_table.h"
 #include "bench_folder.h"
@@ -30,6 +31,14 @@
 #include "profile/fader.h"
 
 namespace {
+
+// The process's peak resident memory in MB ("VmHWM"), since it was last reset.
+double PicResidentMo() {
+  std::ifstream status("/proc/self/status");
+  for (std::string ligne; std::getline(status, ligne);)
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::stod(ligne.substr(6)) / 1024.0;
+  return 0;
+}
 
 struct Editeur {
   Editeur(const BenchFolder& dossier, engine::Window* window) {
@@ -110,6 +119,8 @@ void BM_EditeurPhotoPeakMemory(benchmark::State& state) {
       photo.SetPixel(x, y, {x * 1.0f / photo.width, y * 1.0f / photo.height, 0.5f, 1});
   engine::PngFile::Write(images / "photo.png", photo);
   photo = engine::Image();
+  // The peak counts from here: making the picture is not the editor's.
+  std::ofstream("/proc/self/clear_refs") << "5";
   for (auto _ : state) {
     Editeur ed(dossier, &window);
     ed.e.AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(images));
@@ -128,9 +139,7 @@ void BM_EditeurPhotoPeakMemory(benchmark::State& state) {
     ui->RetourBoutonMessage(1);
     for (int i = 0; i < 30; ++i) ed.e.RunFrame(1.0 / 30);
   }
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+  state.counters["peak_MB"] = PicResidentMo();
   engine::Log::SetStderr(true);
 }
 
