@@ -1,0 +1,201 @@
+// The menu, the terrain editor and the courts pictured in every state a
+// player sees, in French and in Thai, in landscape and in portrait: left
+// beside the test executable as "album_menu_<width>x<height>_<language>_<state>.png"
+// (and "album_editeur_…", "album_terrain_…") to be looked at. Each state is
+// drawn once, so the checks here are only that every state is reached.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "editor/ui_photo.h"
+#include "engine/core/engine.h"
+#include "engine/platform/png_file.h"
+#include "engine/services/camera_system.h"
+#include "engine/services/pictures_source.h"
+#include "engine/ui/scroll_rect.h"
+#include "field/build_scene.h"
+#include "field/decor_manager.h"
+#include "joueur_menu.h"
+#include "joueur_solo.h"
+#include "match/scene_solo.h"
+#include "menu/menu_principal.h"
+#include "menu/page_lecture.h"
+#include "menu/ui_menu1.h"
+#include "menu/ui_menu7.h"
+#include "profile/fader.h"
+#include "profile/progression.h"
+#include "support/picture_files.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+using Vue = std::tuple<int, int, int>;  // width, height, language
+using game::MenuPrincipal;
+using Etat = game::EcranEditeur::AfficheMessage;
+
+class AlbumTest : public ::testing::TestWithParam<Vue> {
+ protected:
+  AlbumTest() : j(std::get<0>(GetParam()), std::get<1>(GetParam()), true), m(j) {
+    j.store().SetString("PlayerName", "Marius");
+    j.store().SetInt("lang", std::get<2>(GetParam()));
+    j.store().SetInt("first", 1);
+    MenuPrincipal::FinIntro = false;
+    game::Fader::ApercuCarre.reset();
+  }
+  ~AlbumTest() override { game::Fader::ApercuCarre.reset(); }
+
+  void Photo(const std::string& partie, const std::string& etat) {
+    j.te.Step(3);
+    const std::string nom = "album_" + partie + "_" + std::to_string(j.width) + "x" + std::to_string(j.height) + "_" +
+                            (std::get<2>(GetParam()) ? "th" : "fr") + "_" + etat + ".png";
+    EXPECT_TRUE(engine::PngFile::Write(nom, j.Capture())) << nom;
+  }
+  // A decor saved in the editor with its preview: a sky over a green court.
+  void DecorSauve() {
+    auto& dm = j.eng().CreateObject("SampleScene").AddComponent<game::DecorManager>();
+    game::DecorManager::Boulodrome d = dm.Defauts();
+    d.typeBordures = 0;
+    d.densite = 1;
+    game::DecorManager::Nouveau = d;
+    dm.SaveAll();
+    game::DecorManager::Nouveau.reset();
+    j.eng().DestroyImmediate(dm.object());
+    engine::Image apercu(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        apercu.SetPixel(x, y, y < 32 ? engine::Color{0.55f, 0.75f, 0.95f, 1} : engine::Color{0.3f, 0.6f, 0.25f, 1});
+    ASSERT_TRUE(engine::PngFile::Write(j.device.appData().DataFolder() / "apercu.png", apercu));
+  }
+  MenuPrincipal& menu() { return *m.menu(); }
+  void Page(int n) {
+    menu().AfficheMenu(n);
+    ASSERT_TRUE(j.te.RunUntil([&] { return m.SurLaPage(n); }, 30)) << n;
+  }
+  // A reading page at its top and scrolled to its end.
+  void Lecture(int n, const std::string& etat) {
+    ASSERT_NO_FATAL_FAILURE(Page(n));
+    Photo("menu", etat + "_haut");
+    auto& page = *menu().Menus[static_cast<std::size_t>(n)]->GetComponent<game::PageLecture>();
+    page.Uis[game::PageLecture::kVue]->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Photo("menu", etat + "_fin");
+  }
+
+  JoueurSolo j;
+  JoueurMenu m;
+};
+
+TEST_P(AlbumTest, MenuPages) {
+  j.store().SetInt("niveau", 0);
+  ASSERT_TRUE(m.Ouvre());
+  Photo("menu", "0");
+  menu().Boutons("menu0", 1);
+  ASSERT_TRUE(j.te.RunUntil([&] { return m.SurLaPage(9); }, 30));
+  Photo("menu", "9");
+  for (const int page : {3, 5, 10, 11, 2}) {
+    ASSERT_NO_FATAL_FAILURE(Page(page));
+    Photo("menu", std::to_string(page));
+  }
+  ASSERT_NO_FATAL_FAILURE(Lecture(6, "6"));
+  ASSERT_NO_FATAL_FAILURE(Lecture(12, "12"));
+  // The nickname page refusing a blank name.
+  ASSERT_NO_FATAL_FAILURE(Page(7));
+  auto& nom = *menu().Menus[7]->GetComponent<game::UiMenu7>();
+  m.Tape(*nom.Uis[game::UiMenu7::kChamp], "   ");
+  EXPECT_TRUE(nom.Clignotte);
+  Photo("menu", "7_erreur");
+}
+
+TEST_P(AlbumTest, LevelBoards) {
+  for (const int niveau : {3, 12, 30}) {
+    j.store().SetInt("niveau", niveau);
+    ASSERT_TRUE(m.Ouvre());
+    menu().Boutons("menu0", 1);
+    ASSERT_TRUE(j.te.RunUntil([&] { return m.SurLaPage(1); }, 30));
+    Photo("menu", "1_niveau" + std::to_string(niveau));
+    menu().Boutons("menu1(", 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(DecorSauve());
+  j.store().SetInt("decorSolo", -1);
+  j.store().SetInt("niveau", 12);
+  game::Fader::ApercuCarre.reset();
+  j.eng().LoadSceneNow(MenuPrincipal::kMenu);
+  ASSERT_TRUE(m.Ouvre());
+  menu().Boutons("menu0", 1);
+  ASSERT_TRUE(
+      j.te.RunUntil([&] { return m.SurLaPage(1) && j.eng().FindComponent<game::UiMenu1>()->afficheCustom; }, 200));
+  Photo("menu", "1_perso");
+}
+
+TEST_P(AlbumTest, EditorStates) {
+  const testing_support::TempDir images;
+  ASSERT_TRUE(testing_support::WritePng(images.path() / "jardin.png", testing_support::Quarters(320, 240)));
+  j.te->AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(images.path()));
+  j.eng().LoadSceneNow(MenuPrincipal::kEditeur);
+  game::UIPhoto* ui = nullptr;
+  ASSERT_TRUE(j.te.RunUntil(
+      [&] {
+        ui = j.eng().FindComponent<game::UIPhoto>();
+        return ui && !game::Fader::Fading && ui->IntroCommencer && ui->IntroCommencer->activeInHierarchy();
+      },
+      150));
+  Photo("editeur", "intro");
+  j.Clique(*ui->IntroCommencer);
+  Photo("editeur", "source");
+  j.Clique(*ui->But2);
+  Photo("editeur", "classiques");
+  j.Clique(*ui->But1);
+  ASSERT_EQ(ui->afficheMessage, Etat::Capture2);
+  Photo("editeur", "confirme");
+  j.Clique(*ui->But1);
+  ASSERT_EQ(ui->afficheMessage, Etat::Ajuste);
+  const char* const kOnglets[] = {"fond", "ajuste", "terrain", "bordures", "lumiere", "test", "sauve"};
+  for (std::size_t i = 1; i < ui->Tabs.size(); ++i) {
+    j.Clique(*ui->Tabs[i]);
+    Photo("editeur", std::to_string(i) + "_" + kOnglets[i]);
+  }
+  j.Clique(*ui->ButSave);
+  ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kMenu; }, 200));
+  j.eng().LoadSceneNow(MenuPrincipal::kEditeur);
+  ASSERT_TRUE(j.te.RunUntil(
+      [&] {
+        ui = j.eng().FindComponent<game::UIPhoto>();
+        return ui && !game::Fader::Fading && ui->BoutonModifier && ui->BoutonModifier->activeInHierarchy();
+      },
+      150));
+  Photo("editeur", "intro_modifier");
+}
+
+TEST_P(AlbumTest, Courts) {
+  ASSERT_NO_FATAL_FAILURE(DecorSauve());
+  for (const int decor : {0, 1, 2, 3, 4, -1}) {
+    j.store().SetInt("decorSolo", decor);
+    j.store().SetInt("level", decor < 0 ? 1 : 1 + 5 * decor);  // the career's decor changes every five levels
+    game::Progression::Load();
+    j.eng().LoadSceneNow(game::SceneSolo::kNumero);
+    ASSERT_TRUE(j.te.RunUntil(
+        [&] {
+          const auto* court = j.eng().FindComponent<game::BuildScene>();
+          return court && !game::Fader::Fading && court->FondCustom &&
+                 court->FondCustom->activeInHierarchy() == (decor < 0) && (decor < 0 || court->Decor == decor);
+        },
+        200))
+        << decor;
+    j.te.Step(20);
+    Photo("terrain", decor < 0 ? "perso" : std::to_string(decor));
+  }
+}
+
+std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
+  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) +
+         (std::get<2>(v.param) ? "Th" : "Fr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, AlbumTest,
+                         ::testing::Values(Vue{1280, 720, 0}, Vue{1280, 720, 2}, Vue{720, 1280, 0}, Vue{720, 1280, 2}),
+                         NomDeVue);
+
+}  // namespace
+}  // namespace app
