@@ -124,7 +124,7 @@ void ChoixEtTest(Atelier& at, A& a, SceneObject& tests) {
   a.ImagePointeur = &cache(at.Image("ImagePointeur", &tests, DessinsPanneau::Pointeur(), {1, 0, 0, 1}).object());
   for (auto [bouton, nom, action] : {std::tuple{&a.ButTactile, "ButTactile", &A::SelectTactile},
                                      std::tuple{&a.ButGyro, "ButGyro", &A::SelectGyro}}) {
-    engine::Button& b = at.Bouton(nom, &tests, [action](A& m) { (m.*action)(); });
+    engine::Button& b = at.Bouton(nom, &tests, [fait = action](A& m) { (m.*fait)(); });
     b.targetGraphic()->SetColor(kPlaqueChoix);
     SceneObject& label = Centre(b.object().transform().GetChild(0)->object());
     label.GetComponent<engine::Text>()->SetColor(AtelierPanneau::kEncre);

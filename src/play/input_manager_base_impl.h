@@ -67,7 +67,7 @@ bool InputManagerBase<C>::ParInclinaison() const { return Progression::UseGyro; 
 
 template <ControleurPartie C>
 bool InputManagerBase<C>::SurUnWidget(int pointerId) {
-  engine::UiSystem* ui = engine().GetSystem<engine::UiSystem>();
+  engine::UiSystem* ui = engine().template GetSystem<engine::UiSystem>();
   return ui && ui->events().IsPointerOverWidget(pointerId);
 }
 
@@ -96,9 +96,9 @@ CamPlanBase<C>* InputManagerBase<C>::plan() const { return input_detail::Composa
 template <ControleurPartie C>
 void InputManagerBase<C>::Update() {
   if (Suspendu() || C::Fin || Fader::Fading) return;
-  DeviceServices* device = engine().GetSystem<DeviceServices>();
+  DeviceServices* device = engine().template GetSystem<DeviceServices>();
   const engine::Platform platform = device ? device->identity().platform() : engine::PlatformIdentity().platform();
-  const engine::Input* input = engine().GetSystem<engine::Input>();
+  const engine::Input* input = engine().template GetSystem<engine::Input>();
   // A desktop's touch screen takes the fingers' rules where the mode gives them.
   const bool doigts = C::kRegles.doigtsSurBureau && input && input->touchCount() > 0;
   if (platform == engine::Platform::DesktopDevelopment && !doigts) {
@@ -425,7 +425,7 @@ bool InputManagerBase<C>::Rayon(engine::Vec2 ecran, engine::Vec3& point, int& co
 // The desktop: the left button is one finger.
 template <ControleurPartie C>
 void InputManagerBase<C>::Souris() {
-  const engine::Input* input = engine().GetSystem<engine::Input>();
+  const engine::Input* input = engine().template GetSystem<engine::Input>();
   if (!input) return;
   const engine::Vec2 p = input->mousePosition();
   const bool tenu = input->GetMouseButton(0), appui = input->GetMouseButtonDown(0), relache = input->GetMouseButtonUp(0);
