@@ -272,8 +272,10 @@ void RealtimeClient::OnPeerDisconnected() {
   Ended(ClientCause::ConnectionLost, "the connection to the server was lost");
 }
 
-void RealtimeClient::OnPacket(const ENetPacket& packet) {
-  Decoded decoded = MessageCodec::Decode(std::span(packet.data, packet.dataLength));
+void RealtimeClient::OnPacket(const ENetPacket& packet) { Receive(std::span(packet.data, packet.dataLength)); }
+
+void RealtimeClient::Receive(std::span<const std::uint8_t> packet) {
+  Decoded decoded = MessageCodec::Decode(packet);
   if (!decoded.message) {
     Log::Warning("realtime: dropped a malformed message from the server: ", decoded.error);
     return;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ class RealtimeClient : public EngineSystem {
   void RegisterCalls(std::int32_t identity, CallTable table) { calls_.Register(identity, std::move(table)); }
   void UnregisterCalls(std::int32_t identity) { calls_.Unregister(identity); }
   bool Call(std::int32_t identity, const std::string& method, CallTarget target, std::vector<Value> args = {});
+
+  // One packet from the server, as the connection hands it over: every
+  // message that reaches the game goes through here.
+  void Receive(std::span<const std::uint8_t> packet);
 
   void AddListener(RealtimeListener* listener);
   void RemoveListener(RealtimeListener* listener);
