@@ -61,6 +61,7 @@ void PlayerLisingsMenu::Awake() {
 
 void PlayerLisingsMenu::OnDestroy() {
   if (auto* client = Client()) client->UnregisterCalls(kIdentite);
+  if (ecoute_ && Client() == ecoute_) ecoute_->RemoveListener(this);
 }
 
 void PlayerLisingsMenu::ClientPret(PlayerRef player) {

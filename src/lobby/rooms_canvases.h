@@ -11,6 +11,7 @@ namespace game {
 class CreateOrJoinRoomCanvas;
 class CreateRoomMenu;
 class CurrentRoomCanvas;
+class PlayerLisingsMenu;
 class RoomListingsMenu;
 
 class RoomsCanvases : public engine::Component {
@@ -20,6 +21,7 @@ class RoomsCanvases : public engine::Component {
   // Given the panels when these are.
   engine::Ref<RoomListingsMenu> _roomListingsMenu;
   engine::Ref<CreateRoomMenu> _createRoomMenu;
+  engine::Ref<PlayerLisingsMenu> _playerLisingsMenu;
 
   game::CreateOrJoinRoomCanvas* CreateOrJoinRoomCanvas() const { return _createOrJoinRoomCanvas.get(); }
   game::CurrentRoomCanvas* CurrentRoomCanvas() const { return _currentRoomCanvas.get(); }

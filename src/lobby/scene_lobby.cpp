@@ -93,6 +93,7 @@ void SceneLobby::Register(engine::Engine& engine) {
   ModeleSiege::Register(engine);
   RangFavori::Register(engine);
   RoomListing::Register(engine);
+  PlayerLisingsMenu::Register(engine);
   SceneNouveauJoueurs::Register(engine);
   engine.scenes().Register(kNumero, kNom, Build);
 }
@@ -254,6 +255,8 @@ void SceneLobby::Build(engine::Engine& e) {
   PlayerLisingsMenu& joueurs = salle.AddComponent<PlayerLisingsMenu>();
   joueurs.ml = &ml;
   joueurs.mui = &ui;
+  joueurs._content = &f.Vide(salle, "ListeJoueurs");
+  joueurs._playerListing = PlayerLisingsMenu::kModeleListing;
   ml.plm = &joueurs;
   ui.currentRoom = &room;
   CreateRoomMenu& creation = cj.AddComponent<CreateRoomMenu>();
@@ -271,6 +274,7 @@ void SceneLobby::Build(engine::Engine& e) {
   salles._currentRoomCanvas = &room;
   salles._roomListingsMenu = &liste;
   salles._createRoomMenu = &creation;
+  salles._playerLisingsMenu = &joueurs;
 
   // The home screen: ping dial, region, favourites.
   ui.CompteurFond = &f.Cadres(canvas, "CompteurFond");

@@ -5,6 +5,7 @@
 
 #include "appareils_fixture.h"
 #include "engine/ui/text.h"
+#include "lobby/player_lisings_menu.h"
 #include "lobby/player_ui_room.h"
 #include "room/siege_seri.h"
 
@@ -90,6 +91,40 @@ TEST_F(RafraichitSalleTest, JoinsAndAComputerShowTheSameSeatsEverywhereAndTheRoo
   ASSERT_TRUE(Attends([&] { return !C(1).CurrentRoom()->options.isOpen; }));
   EXPECT_EQ(*Propriete<std::string>(2, "own"), "1|2|3|-2|0|0");
   EXPECT_TRUE(Calme(1500));
+}
+
+TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEndsTheRoom) {
+  Salle(2, 3);
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Info("nick user3"), Vide()}));
+  EXPECT_EQ(Ml(0).plm->_listings.size(), 3u) << "one listing per player";
+  Ml(0).plm->AddPlayerListing(*C(0).Player(2));
+  EXPECT_EQ(Ml(0).plm->_listings.size(), 3u) << "a player entering twice keeps one listing";
+
+  // The third player leaves: the two devices left chime and show his seat empty.
+  log.Clear();
+  C(2).LeaveRoom();
+  // An emptied seat keeps the name it showed, unseen.
+  auto etats = [&](std::size_t i) {
+    std::vector<T> out;
+    for (int k = 0; k < 4; ++k) out.push_back(Ui(i).SiegeUi(k)->Affichage);
+    return out;
+  };
+  const std::vector<T> apres{T::Info, T::Info, T::Vide, T::Vide};
+  ASSERT_TRUE(Attends([&] { return etats(0) == apres && etats(1) == apres; })) << testing::PrintToString(Vus(1));
+  EXPECT_EQ(log.Count("Remove at 2"), 2);
+  ASSERT_TRUE(Attends([&] { return *Propriete<std::string>(1, "own") == "1|2|0|0|0|0"; }));
+  EXPECT_EQ(Ml(0).plm->_listings.size(), 2u);
+  EXPECT_TRUE(Calme(1500));
+
+  // The master leaves: the other device leaves too and shows the master-left screens.
+  Dessine(1, A::Room);
+  log.Clear();
+  C(0).LeaveRoom();
+  ASSERT_TRUE(Attends([&] { return log.Contains("Afficheur ==> MasterQuitte"); }));
+  EXPECT_TRUE(log.Contains("Le maitre a change: la salle est quittee"));
+  EXPECT_FALSE(C(1).InRoom());
+  // Back in the lobby, the home screen.
+  ASSERT_TRUE(Attends([&] { return C(1).InLobby() && Ui(1).Affichage == A::Depart; }, 15000));
 }
 
 TEST_F(RafraichitSalleTest, AReservedLastSeatPublishesItsCodeAndTheRoomStaysOpen) {
