@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "field/build_scene.h"
@@ -14,6 +15,7 @@
 #include "field/terrain_scene.h"
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/cadre_tour.h"
+#include "multiplayer/equipes_manager.h"
 #include "multiplayer/liens_messagerie.h"
 #include "multiplayer/modeles_multi.h"
 #include "multiplayer/multi_manager.h"
@@ -136,7 +138,10 @@ CadreTour& Cadres(engine::Engine& e, MultiManager& mm, MuiJeu& mui, SceneObject&
   SceneObject& viseur = e.CreateObject("CadreViseur", &fondVisee);
   engine::UiBuilder::Stretch(engine::RectTransform::Of(viseur));
   engine::UiImage& image = viseur.AddComponent<engine::UiImage>();
-  image.SetSprite(mui.Cadre1);
+  // The panel's frame, its rim drawn twice as thick round the large view.
+  auto epais = std::make_shared<engine::Sprite>(*mui.Cadre1);
+  epais->pixelsPerUnit /= 2;
+  image.SetSprite(std::move(epais));
   image.SetType(engine::UiImage::Type::Sliced);
   image.SetFillCenter(false);
   image.SetRaycastTarget(false);
@@ -260,6 +265,11 @@ void SceneMulti::Build(engine::Engine& e) {
   Messagerie& mes = e.CreateObject("Messagerie").AddComponent<Messagerie>();
   mm.mes = &mes;
   LiensMessagerie::Lie(mes, mm, trait);
+  EquipesManager& equipes = main.AddComponent<EquipesManager>();
+  equipes.am = mm.am;
+  equipes.mes = &mes;
+  equipes.mj = &mui;
+  equipes.mm = &mm;
   Ordinateur(e, mm, bm, viseur);
 }
 

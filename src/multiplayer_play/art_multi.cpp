@@ -101,10 +101,11 @@ ArtMulti::Dessin ArtMulti::CadreTour(float rapport) {
   constexpr float r = 10;
   return EnSprite(Peins(w, h, [=](Vec2 p) {
     const float d = RectArrondi(p, {w / 2.0f, h / 2.0f}, {w / 2.0f - 2, h / 2.0f - 2}, r);
-    // A white rim with a soft glow on both sides, tinted by the time left.
-    const float bord = std::abs(d + 2.5f);
-    Color c = Avec({1, 1, 1, 0.5f}, std::clamp(1 - bord / 4, 0.0f, 1.0f));
-    return Sur(c, Avec({1, 1, 1, 1}, Couvre(bord - 1.4f)));
+    // A white rim, tinted by the time left, in a dark edge that keeps it
+    // readable over a light panel.
+    const float bord = std::abs(d + 3);
+    const Color c = Avec({0, 0, 0, 0.55f}, Couvre(bord - 2.6f));
+    return Sur(c, Avec({1, 1, 1, 1}, Couvre(bord - 1.5f)));
   }), {14, 14, 14, 14});
 }
 
