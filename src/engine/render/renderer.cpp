@@ -50,6 +50,21 @@ void ShadowSphere(const CameraView& v, float distance, Vec3& centre, float& radi
 
 bool Shows(const Component& c) { return c.isActiveAndEnabled(); }
 
+// Whether the first camera drawn on screen writes every pixel of it before
+// anything reads them: it covers the screen and clears to a colour or the sky
+// (the sky is drawn wherever no surface is).
+bool PaintsWholeScreen(const std::vector<Camera*>& cameras, const std::vector<ViewSetup>& setups, int w, int h) {
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i]->targetTexture) continue;
+    const Rect r = setups[i].view.viewport;
+    const bool covers =
+        r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(w) && r.y + r.height >= static_cast<float>(h);
+    const ClearMode clear = setups[i].clear;
+    return covers && (clear == ClearMode::Color || clear == ClearMode::Sky);
+  }
+  return false;
+}
+
 void AddTexture(FrameFingerprint& f, const std::shared_ptr<Texture>& t) {
   f.Add(t);
   if (!t) return;
@@ -409,10 +424,13 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
   }
 
   frame_.Begin(w, h, renderScale_);
-  // Screen areas no camera covers stay black.
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Screen areas no camera covers stay black; none is left when the first
+  // camera on screen covers it all and paints its background.
+  if (!PaintsWholeScreen(cameras, setups, w, h)) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   passTimes_.End("clear");
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     Camera* camera = cameras[i];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "headless_gl.h"
@@ -102,7 +103,7 @@ TEST_F(RendererTest, CamerasDrawByDepthIntoTheirRectangles) {
   Camera& corner = AddCamera(kRed, 1);
   corner.SetPixelRect({0, 0, 80, 60});  // bottom-left quarter
   Image img = Frame();
-  EXPECT_TRUE(Near(img.GetPixel(10, 110), kRed));    // image rows run top down
+  EXPECT_TRUE(Near(img.GetPixel(10, 110), kRed));  // image rows run top down
   EXPECT_TRUE(Near(img.GetPixel(150, 10), kBlue));
   EXPECT_TRUE(Near(img.GetPixel(90, 110), kBlue));
   back.depth = 2;  // now drawn last, over the corner
@@ -112,6 +113,35 @@ TEST_F(RendererTest, CamerasDrawByDepthIntoTheirRectangles) {
   img = Frame();
   EXPECT_TRUE(Near(img.GetPixel(10, 110), kRed));
   EXPECT_TRUE(Near(img.GetPixel(150, 10), Color{0, 0, 0}));  // no camera covers it
+}
+
+// Each frame starts from the cameras' backgrounds, never from what the last
+// frame left: a box hidden since shows nowhere, whichever way the camera
+// over the whole screen clears.
+TEST_F(RendererTest, AHiddenBoxLeavesNoTraceWhateverTheCameraClears) {
+  struct Case {
+    const char* what;
+    ClearMode clear;
+    bool sky;
+    Color background;
+  };
+  const Color kSky{0.2f, 0.6f, 0.3f};
+  const Case cases[] = {
+      {"a colour", ClearMode::Color, false, kBlue},
+      {"the sky", ClearMode::Sky, true, kSky},
+      {"the sky, without one", ClearMode::Sky, false, kBlue},
+      {"the depth only: the screen's black", ClearMode::DepthOnly, false, Color{0, 0, 0}},
+  };
+  Camera& camera = AddCamera(kBlue);
+  SceneObject& box = AddBox({0, 0, 3}, {1, 1, 1}, kWhite);
+  for (const Case& c : cases) {
+    camera.clearFlags = c.clear;
+    renderer_->environment().sky = c.sky ? std::make_shared<CubeMap>(4, [&](Vec3) { return kSky; }) : nullptr;
+    box.SetActive(true);
+    EXPECT_TRUE(Near(Frame().GetPixel(80, 60), kWhite)) << c.what;
+    box.SetActive(false);
+    EXPECT_TRUE(Near(Frame().GetPixel(80, 60), c.background, 0.03f)) << c.what;
+  }
 }
 
 TEST_F(RendererTest, WorldAxesShowWhereTheThrowerExpectsThem) {
