@@ -23,7 +23,9 @@ namespace {
 using testing_support::DeviceHarness;
 using testing_support::DeviceProcess;
 
-constexpr int kChoixTos = 2;  // the message panel's toss choice
+// The message panel's states.
+constexpr int kChoixTos = 2;
+constexpr int kVide = 3;
 constexpr int kMinute = 60 * 1000;
 
 class PartieEnLigne : public ::testing::Test {
@@ -57,18 +59,26 @@ class PartieEnLigne : public ::testing::Test {
     return harness_->Start(id, args);
   }
 
-  // A person of this device has the object in hand, nothing moving.
+  // A person of this device has the object in hand, nothing moving, no
+  // message up and the scene faded in: on a client that loaded late, its
+  // first turn may come while its toss result still shows.
   static bool Pret(const DeviceProcess& d) {
     return d.Int("scene") == 7 && d.Int("montour") == 1 && d.Int("lancer") == 0 && d.Int("mouvement") == 0 &&
+           d.Int("panel") == kVide && d.Int("fading") == 0 &&
            d.Int("tos") == 0 && d.Int("animfin") == 0 && d.Int("pause") == 0 && d.Int("bec") >= 0 &&
            d.Int("fin") == 0;
   }
   static bool Blanc(const DeviceProcess& d) { return d.Int("jec") % 2 == 0; }
 
   // The throw of the object in hand: the jack into the middle of the
-  // court, white's ball short of the jack with a spin swipe, black's far
-  // beyond it; every ball far beyond it while `loin`.
-  static void Lance(DeviceProcess& d, bool loin) {
+  // court (beyond its zone when `horsJeu`), white's ball short of the jack
+  // with a spin swipe, black's far beyond it; every ball far beyond it
+  // while `loin`.
+  static void Lance(DeviceProcess& d, bool loin, bool horsJeu) {
+    if (d.Int("bec") == 0 && horsJeu) {
+      d.Send("aim 0 8.5 12");
+      return;
+    }
     if (d.Int("bec") == 0) {
       d.Send("mouse 640 360 0 1");
       d.Send("mouse 640 360 1 12");
@@ -91,9 +101,10 @@ class PartieEnLigne : public ::testing::Test {
     return true;
   }
 
-  // From the toss to the end: every throw of a person on its device; with
-  // `vide`, the first mène ends with every ball out of play.
-  void Joue(bool vide = false) {
+  // From the toss to the end: every throw of a person on its device; the
+  // first `horsJeu` jacks thrown off side; with `vide`, the first mène ends
+  // with every ball out of play.
+  void Joue(int horsJeu = 0, bool vide = false) {
     DeviceProcess& maitre = *harness_->devices().front();
     ASSERT_TRUE(harness_->RunUntil([&] { return maitre.Int("panel") == kChoixTos; }, kMinute, "the toss choice"));
     maitre.Send("click Bouton1");
@@ -110,7 +121,9 @@ class PartieEnLigne : public ::testing::Test {
           2 * kMinute, "a person's turn"));
       if (!pret) break;
       const std::string avant = pret->state().at("bec") + "/" + pret->state().at("jec");
-      Lance(*pret, vide && maitre.Count("log SendMonteBoules") == 0);
+      const bool jack = pret->Int("bec") == 0;
+      Lance(*pret, vide && maitre.Count("log SendMonteBoules") == 0, jack && horsJeu > 0);
+      if (jack && horsJeu > 0) --horsJeu;
       ++lancers;
       // Thrown once the object has left the hand; a release lost in a fade is played again.
       if (!harness_->RunUntil([&] { return !Pret(*pret) || pret->state().at("bec") + "/" + pret->state().at("jec") != avant; },
@@ -132,7 +145,11 @@ class PartieEnLigne : public ::testing::Test {
         kMinute, "the lobby on every device"));
     for (auto& d : harness_->devices()) {
       SCOPED_TRACE(d->name());
-      EXPECT_GT(d->Int("nivmj"), -1);
+      // Every client saw the master's toss choice and its result.
+      if (d.get() != harness_->devices().front().get()) {
+        EXPECT_EQ(d->Count("log Affiche =>  ChoixTosClient"), 1);
+        EXPECT_EQ(d->Count("log Affiche =>  ResultatTos"), 1);
+      }
       EXPECT_EQ(d->Int("nivmj"), blancs.at(d->name()) ? 1 : 0);
     }
   }
@@ -149,10 +166,12 @@ class PartieEnLigne : public ::testing::Test {
     }
     return suite;
   }
-  // What the Part's order gives for `vides` void mènes, then `marquees`
-  // scored ones, the last ending the match.
-  static std::string Attendu(bool client, int vides, int marquees) {
+  // What the Part's order gives for `horsJeu` jacks off side (each dropped
+  // and announced again), `vides` void mènes, then `marquees` scored ones,
+  // the last ending the match.
+  static std::string Attendu(bool client, int horsJeu, int vides, int marquees) {
     std::string suite = client ? " TOUR0" : "";
+    for (int i = 0; i < horsJeu && client; ++i) suite += " TOUR0 TOUR0 TOUR0";
     for (int i = 0; i < vides; ++i) suite += client ? " MONTE0 TOUR0" : " MONTE";
     for (int i = 0; i < marquees; ++i) suite += client ? (i + 1 < marquees ? " MONTE1 SCORE TOUR0" : " MONTE1 SCORE") : " MONTE SCORE";
     return suite;
@@ -166,12 +185,12 @@ class PartieEnLigne : public ::testing::Test {
   std::optional<DeviceHarness> harness_;
 };
 
-TEST_F(PartieEnLigne, TwoDevicesPlayAVoidMeneThenFromTheTossToThirteen) {
+TEST_F(PartieEnLigne, TwoDevicesPlayAnOffSideJackAVoidMeneThenToThirteen) {
   const auto debut = std::chrono::steady_clock::now();
   // The client's player is white: the client's branches throw, spin and win.
   Appareil("maitre", "client,maitre");
   Appareil("client");
-  Joue(true);
+  Joue(1, true);
   ASSERT_FALSE(HasFatalFailure());
   std::vector<std::pair<int, int>> totaux;
   for (auto& d : harness_->devices()) totaux.push_back(Totaux(*d));
@@ -183,8 +202,11 @@ TEST_F(PartieEnLigne, TwoDevicesPlayAVoidMeneThenFromTheTossToThirteen) {
   EXPECT_GT(harness_->devices()[0]->Count("log Recu swoosh"), 0);
   const int marquees = harness_->devices()[0]->Count("log SendScore");
   EXPECT_GE(marquees, 2);
-  EXPECT_EQ(FinsDeMene(*harness_->devices()[0]), Attendu(false, 1, marquees));
-  EXPECT_EQ(FinsDeMene(client), Attendu(true, 1, marquees));
+  EXPECT_EQ(FinsDeMene(*harness_->devices()[0]), Attendu(false, 1, 1, marquees));
+  EXPECT_EQ(FinsDeMene(client), Attendu(true, 1, 1, marquees));
+  // The off-side jack's message on each side.
+  EXPECT_EQ(harness_->devices()[0]->Count("log Affiche =>  BouchonHorsLimite"), 1);
+  EXPECT_EQ(client.Count("log Affiche =>  MessageBouchonHorsLimiteClient"), 1);
   std::printf("two devices: %.0f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
 }
@@ -203,8 +225,9 @@ TEST_F(PartieEnLigne, ThreeDevicesAndAComputerPlayToThirteen) {
   for (auto& d : harness_->devices()) EXPECT_EQ(Totaux(*d), totaux) << d->name();
   VerifieFin({{"maitre", false}, {"client1", true}, {"client2", false}});
   const int marquees = harness_->devices()[0]->Count("log SendScore");
-  EXPECT_EQ(FinsDeMene(*harness_->devices()[0]), Attendu(false, 0, marquees));
-  for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(FinsDeMene(*harness_->devices()[i]), Attendu(true, 0, marquees)) << i;
+  EXPECT_EQ(FinsDeMene(*harness_->devices()[0]), Attendu(false, 0, 0, marquees));
+  for (std::size_t i = 1; i < 3; ++i)
+    EXPECT_EQ(FinsDeMene(*harness_->devices()[i]), Attendu(true, 0, 0, marquees)) << i;
   std::printf("three devices: %.0f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
 }

@@ -12,15 +12,17 @@
 #include "multiplayer/multi_manager.h"
 #include "multiplayer_play/affiche_message.h"
 #include "profile/device_services.h"
+#include "profile/fader.h"
 
 namespace runner {
 
 namespace {
 
-// The log lines of the room's messages: the messenger's sends and receipts
-// and the client branches that only say so in the log.
-constexpr std::array<std::string_view, 5> kMessageLines = {"Send", "Recu", "=====> Annule client", "ClientChoixTos",
-                                                           "Shot"};
+// The log lines of the room's messages: the messenger's sends and receipts,
+// the client branches that only say so in the log, and the message panel's
+// states, which a message may open and close within one frame.
+constexpr std::array<std::string_view, 5> kMessageLines = {"Send", "Recu", "=====> Annule client", "Shot",
+                                                           "Affiche => "};
 
 bool MessageLine(std::string_view text) {
   for (std::string_view start : kMessageLines)
@@ -48,7 +50,7 @@ void StateReport::AfterFrame() {
 std::string StateReport::State() const {
   using game::MultiManager;
   std::ostringstream s;
-  s << "scene=" << engine_.activeScene().number;
+  s << "scene=" << engine_.activeScene().number << " fading=" << game::Fader::Fading;
   const auto* client = engine_.GetSystem<engine::realtime::RealtimeClient>();
   s << " room=" << (client && client->InRoom() ? 1 : 0) << " master=" << (client && client->IsMasterClient() ? 1 : 0);
   if (auto* device = game::DeviceServices::Of(engine_)) {
