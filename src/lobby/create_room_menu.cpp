@@ -80,7 +80,11 @@ void CreateRoomMenu::OnJoinedRoom() {
   }
   if (ml) ml->InitializeRoom();
   if (mui) mui->timerRoomFin.reset();
-  if (client && !client->IsMasterClient() && mes) mes->ClientRequestTimer();
+  if (client && client->IsMasterClient()) {
+    if (mui) mui->StartTimerRoom();
+  } else if (client && mes) {
+    mes->ClientRequestTimer();
+  }
 }
 
 void CreateRoomMenu::OnJoinRoomFailed(std::int32_t code, const std::string& message) {

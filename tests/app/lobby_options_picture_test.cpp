@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "field/photos_courts.h"
+#include "compte_pixels.h"
 #include "joueur_solo.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
@@ -34,18 +35,6 @@ namespace {
 
 using game::Mui;
 using A = Mui::Affiche;
-
-// Distinct colours, a few bits each, of a screen rect.
-std::size_t Couleurs(const engine::Image& img, const engine::Rect& zone) {
-  std::set<std::uint32_t> vues;
-  for (int y = static_cast<int>(zone.y) + 2; y < static_cast<int>(zone.y + zone.height) - 2; y += 3)
-    for (int x = static_cast<int>(zone.x) + 2; x < static_cast<int>(zone.x + zone.width) - 2; x += 3) {
-      const engine::Color c = img.GetPixel(x, img.height - 1 - y);
-      vues.insert(static_cast<std::uint32_t>(c.r * 31) << 10 | static_cast<std::uint32_t>(c.g * 31) << 5 |
-                  static_cast<std::uint32_t>(c.b * 31));
-    }
-  return vues.size();
-}
 
 TEST(LobbyOptionsPicture, TheOptionScreensShowTheDrawnCourtAndTheGravelAtBothSizes) {
   // The game under test is built with the address sanitizer, whose leak

@@ -92,6 +92,8 @@ TEST_F(CreateRoomMenuTest, EachFormatCreatesItsSeatsWhichAnotherDeviceListsAndJo
     EXPECT_EQ(Ml(1).BoutonsEquipe.size(), static_cast<std::size_t>(c.sieges));
     ASSERT_TRUE(Attends([&] { return *Propriete<std::string>(1, "own") == "1|2|0|0|0|0"; }))
         << "the joiner's seat request reached the master";
+    // The master's room start limit, and the joiner asks it for it.
+    ASSERT_TRUE(Attends([&] { return Ui(0).timerRoomFin && Ui(1).timerRoomFin == Ui(0).timerRoomFin; }));
 
     C(1).LeaveRoom();
     C(0).LeaveRoom();
@@ -245,6 +247,12 @@ TEST_F(CreateRoomMenuTest, AJoinerStillInactiveInTheRoomRejoinsIt) {
   // The joiner's line drops; back in the lobby, the same room is asked for again.
   C(1).Disconnect();
   ASSERT_TRUE(Attends([&] { return !C(1).IsConnected() && C(0).Player(acteur) && C(0).Player(acteur)->inactive; }));
+  // The master's copy of the leaver's properties is reset.
+  ASSERT_TRUE(Attends([&] {
+    const auto* nom = game::ValeurPropriete<std::string>(C(0).Player(acteur)->properties, "nom");
+    return nom && nom->empty();
+  }));
+  EXPECT_EQ(*game::ValeurPropriete<float>(C(0).Player(acteur)->properties, "pointe"), -1.0f);
   C(1).Connect(Settings("user2"));
   ASSERT_TRUE(Attends([&] { return C(1).InLobby(); }));
   log.Clear();
