@@ -15,6 +15,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/services/realtime/protocol/value.h"
 #include "engine/services/realtime/realtime_listener.h"
+#include "lobby/affichage_siege.h"
 #include "lobby/publication_complete.h"
 #include "lobby/regles_sieges.h"
 #include "room/equipe_seri.h"
@@ -55,6 +56,8 @@ class MLobby : public engine::Component, public Placement, public engine::realti
   std::optional<engine::realtime::PlayerRef> AVirer;
   // Seats placed in a team.
   int _joueursPrets = 0;
+  // One per seat once the master's start check runs: the seat is ready.
+  std::vector<bool> ClientsPrets;
 
   engine::Ref<TestConnect> tc;
 
@@ -89,6 +92,15 @@ class MLobby : public engine::Component, public Placement, public engine::realti
   // A press on seat k's button.
   void OnClick_BoutonEquipe(int siege);
 
+  // The master's start check: offline when no other network player is
+  // seated, else every device fixes the teams and reports ready.
+  void Verifie();
+  // A "ClientReady" from `expediteur`: that player's seats are ready, and
+  // the match starts once every seat is.
+  void SetClientPret(std::int32_t expediteur);
+  // Every device of the room loads the match; the room closes and hides.
+  void StartGame();
+
   // The master's full publish of the room with these changes, every seat
   // record not changed rebuilt from the seat list, and its own ready count.
   void Publie(Changements changements);
@@ -114,6 +126,9 @@ class MLobby : public engine::Component, public Placement, public engine::realti
   engine::realtime::RealtimeClient* Client() const;
   bool Maitre() const;
   void Reserve(int siege, const std::string& id);
+  void BoutonCommencer(bool actif);
+  void AfficheSiege(int k, TypeSiege type);
+  void PartSeul(engine::realtime::RealtimeClient& client);
 
   bool EnSalle() const;
   void Publie(Changements changements, const SourceSieges& autres);

@@ -18,6 +18,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/sprite.h"
 #include "lobby/code_filtre.h"
+#include "room/equipe_seri.h"
 
 namespace engine {
 class Texture;
@@ -135,6 +136,10 @@ class Mui : public engine::Component {
   void TimeOut();
   // The yellow card shown or removed, with the home buttons it blocks.
   void AfficheCarton(bool carton);
+  // The master's seat list for the match: the players in seat order, the
+  // seats frozen, the launch overlay on the other devices, and this
+  // device's ready sent to the master. A list that does not hold fixes nothing.
+  void FixeEquipes(const std::vector<EquipeSeri>& sieges);
   // A row of the region list: the region kept, then the online/offline choice.
   void SetRegion(int region);
   // The home screen's region button: the region list.

@@ -222,8 +222,19 @@ void PlayerLisingsMenu::RecoitReady(const CallContext& appel) {
   Log::Info("Master recoit 'pret' ");
   auto* client = Client();
   if (!client || !client->IsMasterClient()) return;
-  // Seats are marked ready only during the start check, which marks the sender's.
-  if (!Mui::Fixe || !appel.sender) Log::Warning("ClientReady ignore: pas de verification de depart en cours");
+  if (!ml || !appel.sender) {
+    Log::Warning("ClientReady ignore: expediteur parti");
+    return;
+  }
+  // The sender's seats are marked, whoever the argument names.
+  const auto* joueur = Argument<std::optional<engine::realtime::RoomPlayer>>(appel, 1, 0);
+  if (!joueur || !*joueur || (*joueur)->actor != appel.sender->actor)
+    Log::Warning("ClientReady de ", appel.sender->actor, " pour un autre joueur");
+  ml->SetClientPret(appel.sender->actor);
+}
+
+void PlayerLisingsMenu::OnClick_pret() {
+  if (ml) ml->Verifie();
 }
 
 void PlayerLisingsMenu::RecoitTrouvePlace(const CallContext& appel) {

@@ -67,6 +67,8 @@ class PlayerLisingsMenu : public engine::Component, public engine::realtime::Rea
   void Deplace(int siege, int equipe);
   // The named device shows that it was removed and leaves the room.
   void ClientKill(engine::realtime::PlayerRef player);
+  // The master's Start button: the start check.
+  void OnClick_pret();
 
  protected:
   // The calls are taken whether the panel shows or not.

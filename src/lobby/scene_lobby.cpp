@@ -125,6 +125,9 @@ void SceneLobby::Build(engine::Engine& e) {
   messagerie.lobby.UpdateRooms = [lml] {
     if (lml) lml->UpdateRooms();
   };
+  messagerie.lobby.FixeEquipes = [lui](const std::vector<EquipeSeri>& sieges) {
+    if (lui) lui->FixeEquipes(sieges);
+  };
   ui.CheckOn = art.checkOn;
   ui.CheckOff = art.checkOff;
   ui.SonsOn = art.sonsOn;
@@ -258,6 +261,10 @@ void SceneLobby::Build(engine::Engine& e) {
   joueurs._content = &f.Vide(salle, "ListeJoueurs");
   joueurs._playerListing = PlayerLisingsMenu::kModeleListing;
   ml.plm = &joueurs;
+  const engine::Ref<PlayerLisingsMenu> plm = &joueurs;
+  ui.BoutonPret->GetComponent<engine::Button>()->onClick().AddListener([plm] {
+    if (plm) plm->OnClick_pret();
+  });
   ui.currentRoom = &room;
   CreateRoomMenu& creation = cj.AddComponent<CreateRoomMenu>();
   creation.ml = &ml;

@@ -1,0 +1,468 @@
+// The start of an online match against the real server: the master's start
+// check, every device's team fix and ready report, and the match loaded on
+// every device of the room at once; a master alone goes offline. The lobby
+// scene is one device; the others are clients of their own engines whose
+// messenger makes the match's players by the same rule the lobby does.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "connexion_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "lobby/creation_salle.h"
+#include "lobby/current_room_canvas.h"
+#include "lobby/player_lisings_menu.h"
+#include "lobby/player_ui_room.h"
+#include "lobby/regles_depart.h"
+#include "profile/fader.h"
+#include "room/messagerie.h"
+#include "room/siege_seri.h"
+#include "room/valeur_propriete.h"
+
+namespace game_test {
+namespace {
+
+using engine::realtime::Bytes;
+using engine::realtime::CallContext;
+using engine::realtime::CallTarget;
+using engine::realtime::Game;
+using engine::realtime::PlayerRef;
+using game::EquipeSeri;
+using game::Mjoueur;
+using game::Mui;
+using game::Placement;
+using game::Progression;
+using game::TypeSiege;
+using A = Mui::Affiche;
+
+constexpr int kSceneMatch = 7;
+
+std::string Decrit(const Mjoueur& j) {
+  return j.nom + " owner " + std::to_string(j.owner) + " actor " + std::to_string(j.actorNb) + " equ " +
+         std::to_string(j.equ) + " niv " + std::to_string(j.niv) + " bou " + std::to_string(j.bou) + " mj " +
+         std::to_string(j.nivMj) + " j1 " + std::to_string(j.j1) + " j2 " + std::to_string(j.j2);
+}
+std::vector<std::string> Decrit(const std::vector<std::shared_ptr<Mjoueur>>& liste) {
+  std::vector<std::string> out;
+  for (const auto& j : liste) out.push_back(Decrit(*j));
+  return out;
+}
+std::vector<std::string> Decrit(const std::vector<Mjoueur>& liste) {
+  std::vector<std::string> out;
+  for (const auto& j : liste) out.push_back(Decrit(j));
+  return out;
+}
+
+void SceneMatch(engine::Engine& e) { e.scenes().Register(kSceneMatch, "onMj", [](engine::Engine&) {}); }
+
+// Another device of the room: what its messenger received, the match's
+// players it made from it, and its ready report when the test sends it.
+struct Appareil {
+  Game* g = nullptr;
+  std::vector<std::vector<EquipeSeri>> verifs;
+  std::optional<std::vector<Mjoueur>> joueurs;
+  std::int32_t Acteur() const { return g->client.LocalActor(); }
+  // The report names this device's player unless told another.
+  void Pret(std::int32_t nomme = 0) const {
+    g->client.Call(game::PlayerLisingsMenu::kIdentite, "ClientReady", CallTarget::MasterClient,
+                   {PlayerRef{nomme ? nomme : Acteur()}});
+  }
+  bool DansLeMatch() const { return g->engine->activeScene().number == kSceneMatch; }
+};
+
+class DepartSalleTest : public ConnexionFixture {
+ protected:
+  void SetUp() override {
+    Serveur();
+    Ouvre();
+    SceneMatch(eng());
+    tc().Connecte();
+    ASSERT_TRUE(AttendsEcran(A::Depart));
+  }
+  void TearDown() override {
+    ConnexionFixture::TearDown();
+    Placement::Reset();
+    Progression::Mode = 0;
+    Mui::Fixe = false;
+  }
+
+  // The lobby's room of this format, then a device joining it for each
+  // network seat but the master's ("J"), and `spectateurs` more without one.
+  void Salle(int mode, int joueurs, int spectateurs = 0) {
+    Progression::Mode = mode;
+    const auto salle = game::CreeSalle({.nom = "Marius", .niveau = 3, .niveauMj = 1},
+                                       {.mode = mode, .guid = Progression::Guid}, "partie");
+    ASSERT_TRUE(salle);
+    client->CreateRoom(salle->nom, salle->options);
+    ASSERT_TRUE(Attends([&] { return client->InRoom(); }));
+    for (int i = 0; i < joueurs + spectateurs; ++i) {
+      Appareil& a = appareils_.emplace_back();
+      a.g = &Autre("joueur" + std::to_string(i + 2));
+      SceneMatch(a.g->engine.engine());
+      a.g->client.JoinRoom(salle->nom);
+      const std::int32_t acteur = i + 2;
+      ASSERT_TRUE(Attends([&] { return a.g->client.InRoom() && client->Player(acteur); }));
+    }
+    for (Appareil& a : appareils_) {
+      auto& m = a.g->engine->CreateObject("Messagerie").AddComponent<game::Messagerie>();
+      const int sieges = salle->options.maxPlayers;
+      m.lobby.FixeEquipes = [&a, sieges](const std::vector<EquipeSeri>& s) {
+        a.verifs.push_back(s);
+        a.joueurs = game::JoueursFixes(s, Placement::codeEquipe, sieges, static_cast<std::size_t>(sieges));
+      };
+      a.g->engine.Step();
+    }
+    appareils_.resize(static_cast<std::size_t>(joueurs + spectateurs));
+    ui().InitScrollRoom(mode, true);
+  }
+
+  // Seat k's player: M the master, J the next joined device, O a computer,
+  // V a same-screen player, . empty; sides alternate from white.
+  void Assoit(const std::string& sieges, const std::string& equipes = "") {
+    game::CodesSieges owners{}, codes{};
+    std::int32_t prochain = 2;
+    for (std::size_t k = 0; k < sieges.size(); ++k) {
+      const char c = sieges[k];
+      const std::int32_t owner = c == 'M' ? 1 : c == 'J' ? prochain++ : c == 'O' ? -2 : c == 'V' ? -1 : 0;
+      owners[k] = owner;
+      codes[k] = equipes.empty() ? (owner == 0 ? 0 : 1 + static_cast<int>(k % 2)) : equipes[k] - '0';
+      Mjoueur& j = Placement::Liste[k];
+      if (owner == 0) continue;
+      j = {.nom = std::string(1, c) + std::to_string(k), .niv = 10 + static_cast<int>(k), .bou = static_cast<int>(k % 5),
+           .owner = owner, .actorNb = owner, .nivMj = 3, .j1 = 0.37f, .j2 = 0.5f};
+    }
+    Placement::codeOwners = game::JoindreCodes(owners);
+    Placement::codeEquipe = game::JoindreCodes(codes);
+    ml().Publie({.own = Placement::codeOwners, .eq = Placement::codeEquipe});
+    ASSERT_TRUE(Attends([&] {
+      const auto* own = game::ValeurPropriete<std::string>(client->CurrentRoom()->properties(), "own");
+      if (!own || *own != Placement::codeOwners) return false;
+      for (const Appareil& a : appareils_) {
+        const auto* vu = game::ValeurPropriete<std::string>(a.g->client.CurrentRoom()->properties(), "own");
+        if (!vu || *vu != Placement::codeOwners) return false;
+      }
+      return true;
+    }));
+    Dessine(A::Room);
+    ml().plm->CheckPrets();
+  }
+
+  // The Start button pressed through the pointer.
+  void Commence() {
+    engine::SceneObject* bouton = ui().BoutonPret.get();
+    ASSERT_TRUE(bouton->activeInHierarchy());
+    ASSERT_TRUE(bouton->GetComponent<engine::Button>()->IsInteractable());
+    auto& events = engine::UiSystem::Of(eng()).events();
+    const auto r = engine::RectTransform::Of(*bouton).worldRect();
+    const engine::Vec2 p{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+    events.PointerDown(engine::EventSystem::kMouse, p);
+    events.PointerUp(engine::EventSystem::kMouse, p);
+    te.Step();
+  }
+  TypeSiege Vue(int k) { return ui().SiegeUi(k)->Affichage; }
+  bool DansLeMatch() { return eng().activeScene().number == kSceneMatch; }
+
+  std::vector<Appareil> appareils_;
+};
+
+struct CasDepart {
+  const char* nom;
+  int mode;
+  std::string sieges;
+  friend std::ostream& operator<<(std::ostream& os, const CasDepart& c) { return os << c.sieges; }
+};
+
+class HandshakeTest : public DepartSalleTest, public ::testing::WithParamInterface<CasDepart> {};
+
+TEST_P(HandshakeTest, EveryDeviceFixesTheSameTeamsAndTheMatchLoadsOnlyOnceEverySeatIsReady) {
+  const CasDepart& c = GetParam();
+  const int joueurs = static_cast<int>(std::count(c.sieges.begin(), c.sieges.end(), 'J'));
+  Salle(c.mode, joueurs);
+  Assoit(c.sieges);
+
+  // A report before any start check counts for nothing.
+  log.Clear();
+  for (const Appareil& a : appareils_) a.Pret();
+  ASSERT_TRUE(Attends([&] { return log.Count("ClientReady de ") == joueurs; }));
+  EXPECT_EQ(log.Count("ignore: pas de verification de depart en cours"), joueurs);
+  EXPECT_FALSE(Mui::Fixe);
+
+  log.Clear();
+  Commence();
+  EXPECT_TRUE(log.Contains("seul False"));
+  EXPECT_TRUE(log.Contains("player count ok => verifie..."));
+  EXPECT_TRUE(Mui::Fixe);
+  EXPECT_FALSE(ui().BoutonPret->GetComponent<engine::Button>()->IsInteractable());
+  EXPECT_FALSE(Placement::ModeHorsLigne);
+  // The master's own seat is ready at once, and with its report its computer
+  // and same-screen seats; the other players' seats wait.
+  for (std::size_t k = 0; k < c.sieges.size(); ++k)
+    EXPECT_EQ(Vue(static_cast<int>(k)), c.sieges[k] == 'J' ? TypeSiege::Verif : TypeSiege::Pret) << k;
+  std::vector<std::string> attendu;
+  for (std::size_t k = 0; k < c.sieges.size(); ++k) {
+    Mjoueur j = Placement::Liste[k];
+    j.equ = 1 + static_cast<int>(k % 2);
+    j.Ping = -1;
+    attendu.push_back(Decrit(j));
+  }
+  EXPECT_EQ(Decrit(Placement::ListeJeu), attendu);
+  for (std::size_t k = 0; k < c.sieges.size(); ++k) {
+    if (c.sieges[k] == 'O' || c.sieges[k] == 'V') {
+      EXPECT_EQ(Placement::ListeJeu[k]->actorNb, c.sieges[k] == 'O' ? -2 : -1);
+    }
+  }
+  ASSERT_TRUE(Attends([&] {
+    for (const Appareil& a : appareils_)
+      if (a.verifs.empty()) return false;
+    return true;
+  }));
+  for (const Appareil& a : appareils_) {
+    ASSERT_TRUE(a.joueurs);
+    EXPECT_EQ(Decrit(*a.joueurs), attendu);
+  }
+
+  // Every report but the last leaves the room waiting; a second one changes
+  // nothing; a report naming another player counts for its sender.
+  for (std::size_t i = 0; i + 1 < appareils_.size(); ++i) {
+    const int avant = log.Count("pret  (owner");
+    appareils_[i].Pret(i == 0 ? appareils_.back().Acteur() : 0);
+    ASSERT_TRUE(Attends([&] { return log.Count("pret  (owner") > avant; }));
+    EXPECT_TRUE(log.Contains("pret  (owner" + std::to_string(appareils_[i].Acteur())));
+    appareils_[i].Pret();
+    ASSERT_TRUE(Attends([&] { return log.Count("PAS pret *****") >= static_cast<int>(2 * i + 3); }));
+    EXPECT_EQ(log.Count("pret  (owner"), avant + 1);
+  }
+  Pendant(300);
+  EXPECT_FALSE(DansLeMatch());
+  for (const Appareil& a : appareils_) EXPECT_FALSE(a.DansLeMatch());
+
+  appareils_.back().Pret();
+  ASSERT_TRUE(Attends([&] {
+    if (!DansLeMatch()) return false;
+    for (const Appareil& a : appareils_)
+      if (!a.DansLeMatch()) return false;
+    return true;
+  }));
+  EXPECT_TRUE(log.Contains("StartGame()"));
+  ASSERT_TRUE(Attends([&] {
+    const auto* salle = appareils_.front().g->client.CurrentRoom();
+    return salle && !salle->options.isOpen && !salle->options.isVisible;
+  }));
+  EXPECT_FALSE(Placement::ModeHorsLigne);
+  EXPECT_EQ(Decrit(Placement::ListeJeu), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, HandshakeTest,
+                         ::testing::Values(CasDepart{"Duel", 0, "MJ"}, CasDepart{"Doublette", 2, "MJJJ"},
+                                           CasDepart{"Triplette", 3, "MJJJJJ"},
+                                           CasDepart{"DoubletteWithAComputerAndANeighbour", 2, "OJMV"},
+                                           CasDepart{"TripletteWithComputers", 3, "MJOJVO"}),
+                         [](const auto& p) { return std::string(p.param.nom); });
+
+TEST_F(DepartSalleTest, AMasterAloneWithComputerPlayersGoesOfflineWithTheFade) {
+  // Another device in the room, seated nowhere, does not count.
+  Salle(2, 0, 1);
+  Assoit("MOVO");
+  log.Clear();
+  Commence();
+  EXPECT_TRUE(log.Contains("seul True"));
+  EXPECT_TRUE(log.Contains("player count == 1 => switch hors ligne"));
+  EXPECT_TRUE(Placement::ModeHorsLigne);
+  EXPECT_FALSE(client->IsConnected());
+  EXPECT_TRUE(game::Fader::Fading);
+  EXPECT_TRUE(Placement::Liste.empty());
+  ASSERT_EQ(Placement::ListeJeu.size(), 4u);
+  const char* noms[] = {"M0", "O1", "V2", "O3"};
+  const int owners[] = {1, -2, -1, -2}, equipes[] = {1, 2, 1, 2};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(Placement::ListeJeu[k]->nom, noms[k]);
+    EXPECT_EQ(Placement::ListeJeu[k]->owner, owners[k]);
+    EXPECT_EQ(Placement::ListeJeu[k]->equ, equipes[k]);
+  }
+  Pendant(200);
+  EXPECT_TRUE(appareils_.front().verifs.empty()) << "no seat list goes out";
+  ASSERT_TRUE(Attends([&] { return DansLeMatch(); }, 4000));
+}
+
+TEST_F(DepartSalleTest, AStartIsRefusedForAnEmptySeatAnUnequalSideOrAnIncompleteRecord) {
+  struct Cas {
+    const char* nom;
+    std::string sieges, equipes;
+    bool sansNom;
+  };
+  const Cas cas[] = {
+      {"an empty seat", "MJ.O", "1221", false},
+      {"an unequal side", "MJOV", "1121", false},
+      {"a seat without a side", "MJOV", "1220", false},
+      {"an incomplete record", "MJOV", "1212", true},
+  };
+  Salle(2, 1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ui().InitScrollRoom(2, true);
+    Assoit(c.sieges, c.equipes);
+    if (c.sansNom) {
+      Placement::Liste[1].nom = "";
+      ml().Publie({});
+      ASSERT_TRUE(Attends([&] {
+        const auto* e1 = game::ValeurPropriete<Bytes>(client->CurrentRoom()->properties(), "e1");
+        return e1 && EquipeSeri::Deserialie(*e1)->Nom.empty();
+      }));
+    }
+    log.Clear();
+    ml().plm->OnClick_pret();
+    EXPECT_TRUE(log.Contains("Depart refuse: "));
+    EXPECT_FALSE(Mui::Fixe);
+    EXPECT_TRUE(ml().ClientsPrets.empty());
+    EXPECT_TRUE(ui().BoutonPret->GetComponent<engine::Button>()->IsInteractable()) << "usable again";
+    EXPECT_FALSE(Placement::ModeHorsLigne);
+    EXPECT_TRUE(client->InRoom());
+    Pendant(300);
+    EXPECT_TRUE(appareils_.front().verifs.empty());
+    EXPECT_FALSE(DansLeMatch());
+  }
+}
+
+TEST_F(DepartSalleTest, OnADeviceThatIsNotTheMasterTheStartCheckDoesNothing) {
+  Salle(0, 1);
+  Assoit("MJ");
+  log.Clear();
+  // The lobby's client hands the room over: the joined device becomes master.
+  client->LeaveRoom();
+  ASSERT_TRUE(Attends([&] { return appareils_.front().g->client.IsMasterClient(); }));
+  ml().Verifie();
+  EXPECT_FALSE(Mui::Fixe);
+  EXPECT_FALSE(log.Contains("seul "));
+}
+
+// The lobby as a device of another's room: the seat list it takes and the
+// ones it leaves.
+class FixeEquipesTest : public DepartSalleTest {
+ protected:
+  void SetUp() override {
+    DepartSalleTest::SetUp();
+    Progression::Mode = 2;
+    maitre = &Autre("maitre");
+    SceneMatch(maitre->engine.engine());
+    maitre->client.RegisterCalls(game::PlayerLisingsMenu::kIdentite,
+                                 {{"ClientReady", [this](const CallContext& a) {
+                                     prets.push_back(a.sender ? a.sender->actor : 0);
+                                   }}});
+    maitre->client.CreateRoom("r", {.maxPlayers = 4, .playerTtlMs = 0, .publishUserId = true,
+                                    .broadcastToAll = true, .isOpen = true, .isVisible = true, .lobbyKeys = {},
+                                    .initialProperties = {}});
+    ASSERT_TRUE(Attends([&] { return maitre->client.InRoom(); }));
+    client->JoinRoom("r");
+    ASSERT_TRUE(Attends([&] { return client->InRoom(); }));
+    intrus = &Autre("intrus");
+    intrus->client.JoinRoom("r");
+    ASSERT_TRUE(Attends([&] { return intrus->client.InRoom() && client->Player(3); }));
+    ui().InitScrollRoom(2, true);
+    // As the room's refresh would have left them.
+    Placement::codeOwners = "1|2|3|-2|0|0";
+    Placement::codeEquipe = "1|2|1|2|0|0";
+    Dessine(A::Room);
+  }
+
+  static EquipeSeri Siege(int k, int owner, const std::string& nom) {
+    EquipeSeri s;
+    s.Place = k;
+    s.Boules = k;
+    s.Niveau = 5 + k;
+    s.TireX100 = 37;
+    s.PointeX100 = 50;
+    s.Owner = owner;
+    s.NiveauMJ = 9;
+    s.Nom = nom;
+    return s;
+  }
+  static std::vector<EquipeSeri> Sieges() {
+    return {Siege(0, 1, "Cesar"), Siege(1, 2, "Mario"), Siege(2, 3, "Fanny"), Siege(3, -2, "Ordi")};
+  }
+  static std::vector<Bytes> Octets(const std::vector<EquipeSeri>& sieges) {
+    std::vector<Bytes> out;
+    for (const EquipeSeri& s : sieges) out.push_back(EquipeSeri::Serialize(s));
+    return out;
+  }
+
+  Game* maitre = nullptr;
+  Game* intrus = nullptr;
+  std::vector<std::int32_t> prets;
+};
+
+TEST_F(FixeEquipesTest, AForgedOrWrongSeatListFixesNothing) {
+  std::vector<EquipeSeri> sansNom = Sieges(), boules = Sieges();
+  sansNom[2].Nom = "";
+  boules[2].Boules = 9;
+  std::vector<Bytes> illisible = Octets(Sieges());
+  illisible[1] = Bytes(10, 7);
+  std::vector<Bytes> trois = Octets(Sieges());
+  trois.pop_back();
+  struct Cas {
+    const char* nom;
+    Game* expediteur;
+    std::vector<Bytes> records;
+    std::string equipes;
+  };
+  const Cas cas[] = {
+      {"forged by a client", intrus, Octets(Sieges()), "1|2|1|2|0|0"},
+      {"the wrong count", maitre, trois, "1|2|1|2|0|0"},
+      {"a record that does not decode", maitre, illisible, "1|2|1|2|0|0"},
+      {"a record without a name", maitre, Octets(sansNom), "1|2|1|2|0|0"},
+      {"a ball set 9", maitre, Octets(boules), "1|2|1|2|0|0"},
+      {"unequal sides", maitre, Octets(Sieges()), "1|1|1|2|0|0"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Placement::codeEquipe = c.equipes;
+    log.Clear();
+    c.expediteur->client.RaiseEvent(game::Messagerie::VERIF, c.records);
+    ASSERT_TRUE(Attends([&] { return log.Contains("Recu => VERIF"); }));
+    Pendant(300);
+    EXPECT_FALSE(Mui::Fixe);
+    EXPECT_TRUE(prets.empty());
+    EXPECT_FALSE(ui().CanLancement->activeSelf());
+    EXPECT_TRUE(Placement::ListeJeu.empty());
+    EXPECT_NE(Placement::Liste[1].nom, "Mario");
+    EXPECT_NE(Vue(1), TypeSiege::Fixe);
+  }
+}
+
+TEST_F(FixeEquipesTest, TheMastersListFreezesTheSeatsCoversTheRoomAndReportsReady) {
+  std::vector<EquipeSeri> sieges = Sieges();
+  sieges[1].TireX100 = 150;
+  maitre->client.RaiseEvent(game::Messagerie::VERIF, Octets(sieges));
+  ASSERT_TRUE(Attends([&] { return Mui::Fixe; }));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Vue(k), TypeSiege::Fixe) << k;
+  ASSERT_TRUE(ui().CanLancement->activeSelf());
+  EXPECT_EQ(Texte(&ui().CanLancement->transform().Find("Text")->object()), game::Traductions::Texte(89));
+  EXPECT_FALSE(ui().currentRoom->object().activeSelf());
+  ASSERT_EQ(Placement::ListeJeu.size(), 4u);
+  const int equipes[] = {1, 2, 1, 2};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Mjoueur& j = *Placement::ListeJeu[k];
+    EXPECT_EQ(j.nom, sieges[k].Nom);
+    EXPECT_EQ(j.actorNb, sieges[k].Owner);
+    EXPECT_EQ(j.equ, equipes[k]);
+    EXPECT_EQ(j.nivMj, 9);
+    EXPECT_EQ(Placement::Liste[k].nom, sieges[k].Nom);
+    EXPECT_EQ(Placement::Liste[k].owner, sieges[k].Owner);
+    EXPECT_FLOAT_EQ(Placement::Liste[k].j2, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(Placement::ListeJeu[0]->j1, 0.37f);
+  EXPECT_FLOAT_EQ(Placement::ListeJeu[1]->j1, 1.0f) << "clamped";
+  EXPECT_EQ(Placement::ListeJeu[3]->actorNb, -2);
+  ASSERT_TRUE(Attends([&] { return !prets.empty(); }));
+  EXPECT_EQ(prets, std::vector<std::int32_t>{2});
+
+  maitre->client.LoadScene(kSceneMatch);
+  ASSERT_TRUE(Attends([&] { return eng().activeScene().number == kSceneMatch; }));
+}
+
+}  // namespace
+}  // namespace game_test
