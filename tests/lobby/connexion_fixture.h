@@ -44,7 +44,7 @@ class ConnexionFixture : public LobbyFixture {
     engine::realtime::RealtimeConfig config;
     config.server = adresse.empty() ? serveur->address() : adresse;
     client = &eng().AddSystem<engine::realtime::RealtimeClient>(std::move(config));
-    LobbyFixture::Ouvre(1280, 720);
+    LobbyFixture::Ouvre(static_cast<int>(ecranLobby.x), static_cast<int>(ecranLobby.y));
   }
 
   // Steps the lobby and every other player, in real time.
@@ -86,6 +86,8 @@ class ConnexionFixture : public LobbyFixture {
 
   game::TestConnect& tc() { return *eng().FindComponent<game::TestConnect>(); }
 
+  // The screen the lobby opens on.
+  engine::Vec2 ecranLobby{1280, 720};
   std::unique_ptr<engine::realtime::ServerThread> serveur;
   std::vector<std::unique_ptr<engine::realtime::Game>> autres;
   engine::realtime::RealtimeClient* client = nullptr;

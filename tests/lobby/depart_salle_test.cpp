@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "connexion_fixture.h"
+#include "depart_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -40,8 +40,6 @@ using game::Progression;
 using game::TypeSiege;
 using A = Mui::Affiche;
 
-constexpr int kSceneMatch = 7;
-
 std::string Decrit(const Mjoueur& j) {
   return j.nom + " owner " + std::to_string(j.owner) + " actor " + std::to_string(j.actorNb) + " equ " +
          std::to_string(j.equ) + " niv " + std::to_string(j.niv) + " bou " + std::to_string(j.bou) + " mj " +
@@ -58,117 +56,7 @@ std::vector<std::string> Decrit(const std::vector<Mjoueur>& liste) {
   return out;
 }
 
-void SceneMatch(engine::Engine& e) { e.scenes().Register(kSceneMatch, "onMj", [](engine::Engine&) {}); }
-
-// Another device of the room: what its messenger received, the match's
-// players it made from it, and its ready report when the test sends it.
-struct Appareil {
-  Game* g = nullptr;
-  std::vector<std::vector<EquipeSeri>> verifs;
-  std::optional<std::vector<Mjoueur>> joueurs;
-  std::int32_t Acteur() const { return g->client.LocalActor(); }
-  // The report names this device's player unless told another.
-  void Pret(std::int32_t nomme = 0) const {
-    g->client.Call(game::PlayerLisingsMenu::kIdentite, "ClientReady", CallTarget::MasterClient,
-                   {PlayerRef{nomme ? nomme : Acteur()}});
-  }
-  bool DansLeMatch() const { return g->engine->activeScene().number == kSceneMatch; }
-};
-
-class DepartSalleTest : public ConnexionFixture {
- protected:
-  void SetUp() override {
-    Serveur();
-    Ouvre();
-    SceneMatch(eng());
-    tc().Connecte();
-    ASSERT_TRUE(AttendsEcran(A::Depart));
-  }
-  void TearDown() override {
-    ConnexionFixture::TearDown();
-    Placement::Reset();
-    Progression::Mode = 0;
-    Mui::Fixe = false;
-  }
-
-  // The lobby's room of this format, then a device joining it for each
-  // network seat but the master's ("J"), and `spectateurs` more without one.
-  void Salle(int mode, int joueurs, int spectateurs = 0) {
-    Progression::Mode = mode;
-    const auto salle = game::CreeSalle({.nom = "Marius", .niveau = 3, .niveauMj = 1},
-                                       {.mode = mode, .guid = Progression::Guid}, "partie");
-    ASSERT_TRUE(salle);
-    client->CreateRoom(salle->nom, salle->options);
-    ASSERT_TRUE(Attends([&] { return client->InRoom(); }));
-    for (int i = 0; i < joueurs + spectateurs; ++i) {
-      Appareil& a = appareils_.emplace_back();
-      a.g = &Autre("joueur" + std::to_string(i + 2));
-      SceneMatch(a.g->engine.engine());
-      a.g->client.JoinRoom(salle->nom);
-      const std::int32_t acteur = i + 2;
-      ASSERT_TRUE(Attends([&] { return a.g->client.InRoom() && client->Player(acteur); }));
-    }
-    for (Appareil& a : appareils_) {
-      auto& m = a.g->engine->CreateObject("Messagerie").AddComponent<game::Messagerie>();
-      const int sieges = salle->options.maxPlayers;
-      m.lobby.FixeEquipes = [&a, sieges](const std::vector<EquipeSeri>& s) {
-        a.verifs.push_back(s);
-        a.joueurs = game::JoueursFixes(s, Placement::codeEquipe, sieges, static_cast<std::size_t>(sieges));
-      };
-      a.g->engine.Step();
-    }
-    appareils_.resize(static_cast<std::size_t>(joueurs + spectateurs));
-    ui().InitScrollRoom(mode, true);
-  }
-
-  // Seat k's player: M the master, J the next joined device, O a computer,
-  // V a same-screen player, . empty; sides alternate from white.
-  void Assoit(const std::string& sieges, const std::string& equipes = "") {
-    game::CodesSieges owners{}, codes{};
-    std::int32_t prochain = 2;
-    for (std::size_t k = 0; k < sieges.size(); ++k) {
-      const char c = sieges[k];
-      const std::int32_t owner = c == 'M' ? 1 : c == 'J' ? prochain++ : c == 'O' ? -2 : c == 'V' ? -1 : 0;
-      owners[k] = owner;
-      codes[k] = equipes.empty() ? (owner == 0 ? 0 : 1 + static_cast<int>(k % 2)) : equipes[k] - '0';
-      Mjoueur& j = Placement::Liste[k];
-      if (owner == 0) continue;
-      j = {.nom = std::string(1, c) + std::to_string(k), .niv = 10 + static_cast<int>(k), .bou = static_cast<int>(k % 5),
-           .owner = owner, .actorNb = owner, .nivMj = 3, .j1 = 0.37f, .j2 = 0.5f};
-    }
-    Placement::codeOwners = game::JoindreCodes(owners);
-    Placement::codeEquipe = game::JoindreCodes(codes);
-    ml().Publie({.own = Placement::codeOwners, .eq = Placement::codeEquipe});
-    ASSERT_TRUE(Attends([&] {
-      const auto* own = game::ValeurPropriete<std::string>(client->CurrentRoom()->properties(), "own");
-      if (!own || *own != Placement::codeOwners) return false;
-      for (const Appareil& a : appareils_) {
-        const auto* vu = game::ValeurPropriete<std::string>(a.g->client.CurrentRoom()->properties(), "own");
-        if (!vu || *vu != Placement::codeOwners) return false;
-      }
-      return true;
-    }));
-    Dessine(A::Room);
-    ml().plm->CheckPrets();
-  }
-
-  // The Start button pressed through the pointer.
-  void Commence() {
-    engine::SceneObject* bouton = ui().BoutonPret.get();
-    ASSERT_TRUE(bouton->activeInHierarchy());
-    ASSERT_TRUE(bouton->GetComponent<engine::Button>()->IsInteractable());
-    auto& events = engine::UiSystem::Of(eng()).events();
-    const auto r = engine::RectTransform::Of(*bouton).worldRect();
-    const engine::Vec2 p{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
-    events.PointerDown(engine::EventSystem::kMouse, p);
-    events.PointerUp(engine::EventSystem::kMouse, p);
-    te.Step();
-  }
-  TypeSiege Vue(int k) { return ui().SiegeUi(k)->Affichage; }
-  bool DansLeMatch() { return eng().activeScene().number == kSceneMatch; }
-
-  std::vector<Appareil> appareils_;
-};
+using DepartSalleTest = DepartFixture;
 
 struct CasDepart {
   const char* nom;
@@ -177,7 +65,7 @@ struct CasDepart {
   friend std::ostream& operator<<(std::ostream& os, const CasDepart& c) { return os << c.sieges; }
 };
 
-class HandshakeTest : public DepartSalleTest, public ::testing::WithParamInterface<CasDepart> {};
+class HandshakeTest : public DepartFixture, public ::testing::WithParamInterface<CasDepart> {};
 
 TEST_P(HandshakeTest, EveryDeviceFixesTheSameTeamsAndTheMatchLoadsOnlyOnceEverySeatIsReady) {
   const CasDepart& c = GetParam();
@@ -342,10 +230,10 @@ TEST_F(DepartSalleTest, OnADeviceThatIsNotTheMasterTheStartCheckDoesNothing) {
 
 // The lobby as a device of another's room: the seat list it takes and the
 // ones it leaves.
-class FixeEquipesTest : public DepartSalleTest {
+class FixeEquipesTest : public DepartFixture {
  protected:
   void SetUp() override {
-    DepartSalleTest::SetUp();
+    DepartFixture::SetUp();
     Progression::Mode = 2;
     maitre = &Autre("maitre");
     SceneMatch(maitre->engine.engine());
