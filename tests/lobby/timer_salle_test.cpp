@@ -85,10 +85,9 @@ TEST_F(TimerSalleTest, TheMasterCountsThreeMinutesDownAcrossTheWrapTellsAJoinerA
   Connecte();
   client->CreateRoom("r", Options());
   ASSERT_TRUE(Attends([&] { return client->InRoom(); }));
-  Dessine(A::Room);
-  EXPECT_FALSE(ui().timerRoomFin);
-  ui().StartTimerRoom();
+  // Joining the room starts the master's timer.
   ASSERT_TRUE(Attends([&] { return ui().timerRoomFin.has_value(); }));
+  Dessine(A::Room);
   EXPECT_GT(client->ServerTime(), 0);
   EXPECT_LT(*ui().timerRoomFin, 0) << "the end lies past the wrap";
   EXPECT_GT(Reste(), 179'000);
