@@ -81,8 +81,15 @@ class Constructeur {
     engine::Button& b = PiecesEcran::Bouton(o, fond);
     if (clic) b.onClick().AddListener(std::move(clic));
     SceneObject& libelle = Widget(o, "Text");
-    engine::UiBuilder::Stretch(engine::RectTransform::Of(libelle));
-    PiecesEcran::Texte(libelle, Valeurs::kTexte).SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+    // Inside the plate's rounded ends; a long label shrinks rather than touch them.
+    engine::RectTransform& r = engine::RectTransform::Of(libelle);
+    engine::UiBuilder::Stretch(r);
+    r.SetAnchors({0.06f, 0.04f}, {0.94f, 0.96f});
+    engine::Text& t = PiecesEcran::Texte(libelle, Valeurs::kTexte);
+    t.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+    t.SetBestFit(true);
+    t.SetBestFitMaxSize(t.fontSize());
+    t.SetBestFitMinSize(t.fontSize() / 2);
     return &o;
   }
 

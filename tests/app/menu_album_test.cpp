@@ -2,7 +2,8 @@
 // player sees, in French and in Thai, in landscape and in portrait: left
 // beside the test executable as "album_menu_<width>x<height>_<language>_<state>.png"
 // (and "album_editeur_…", "album_terrain_…") to be looked at. Each state is
-// drawn once, so the checks here are only that every state is reached.
+// drawn once; the checks are that every state is reached and that the
+// editor's button labels keep inside their plates' rounded ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,11 +15,13 @@
 #include "engine/platform/png_file.h"
 #include "engine/services/camera_system.h"
 #include "engine/services/pictures_source.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "field/build_scene.h"
 #include "field/decor_manager.h"
 #include "joueur_menu.h"
 #include "joueur_solo.h"
+#include "lignes_texte.h"
 #include "match/scene_solo.h"
 #include "menu/menu_principal.h"
 #include "menu/page_lecture.h"
@@ -83,6 +86,18 @@ class AlbumTest : public ::testing::TestWithParam<Vue> {
     Photo("menu", etat + "_fin");
   }
 
+  // Every button label shown lies inside its plate, clear of its rounded ends.
+  static void LibellesDansLeursPlaques(game::UIPhoto& ui, const std::string& etat) {
+    for (const auto* b : {&ui.IntroCommencer, &ui.IntroVideo, &ui.But1, &ui.But2, &ui.ButQuit, &ui.ButSave}) {
+      if (!*b || !(*b)->activeInHierarchy()) continue;
+      const engine::Rect plaque = engine::RectTransform::Of(**b).worldRect();
+      const float bout = 0.04f * plaque.width;
+      const engine::Rect dedans{plaque.x + bout, plaque.y, plaque.width - 2 * bout, plaque.height};
+      EXPECT_TRUE(Contient(dedans, LignesTexte((*b)->transform().GetChild(0)->object())))
+          << etat << ": " << (*b)->name();
+    }
+  }
+
   JoueurSolo j;
   JoueurMenu m;
 };
@@ -142,8 +157,10 @@ TEST_P(AlbumTest, EditorStates) {
       },
       150));
   Photo("editeur", "intro");
+  LibellesDansLeursPlaques(*ui, "intro");
   j.Clique(*ui->IntroCommencer);
   Photo("editeur", "source");
+  LibellesDansLeursPlaques(*ui, "source");
   j.Clique(*ui->But2);
   Photo("editeur", "classiques");
   j.Clique(*ui->But1);
@@ -155,6 +172,7 @@ TEST_P(AlbumTest, EditorStates) {
   for (std::size_t i = 1; i < ui->Tabs.size(); ++i) {
     j.Clique(*ui->Tabs[i]);
     Photo("editeur", std::to_string(i) + "_" + kOnglets[i]);
+    LibellesDansLeursPlaques(*ui, kOnglets[i]);
   }
   j.Clique(*ui->ButSave);
   ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kMenu; }, 200));
