@@ -145,7 +145,8 @@ TEST_F(RafraichitSalleTest, ADamagedRecordIsLoggedAndRepairedByTheMasterWhileThe
   log.Clear();
   C(0).SetRoomProperties({{"e1", rt::Bytes{1, 2, 3}}, {"own", std::string("1|2|0|0|0")}});
   ASSERT_TRUE(Attends([&] { return log.Count("e1 n'est pas un record lisible") >= 2; }));
-  EXPECT_TRUE(log.Contains("Incomplet !!  ==> Props OK")) << "the master rebuilds it from the player's properties";
+  // The master rebuilds it from the player's properties at its next refresh.
+  ASSERT_TRUE(Attends([&] { return log.Contains("Incomplet !!  ==> Props OK"); }));
   ASSERT_TRUE(TousVoient(deux));
   for (std::size_t i = 0; i < 2; ++i)
     Sur(i, [] { EXPECT_EQ(game::Placement::codeOwners, "1|2|0|0|0|0") << "five codes are not adopted"; });
