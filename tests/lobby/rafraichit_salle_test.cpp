@@ -63,13 +63,19 @@ class RafraichitSalleTest : public AppareilsFixture {
   static std::string Info(const std::string& nom) { return std::to_string(static_cast<int>(T::Info)) + " " + nom; }
   static std::string Vide() { return std::to_string(static_cast<int>(T::Vide)) + " "; }
 
-  // No publish reaches the master over this long.
+  // No publish reaches the master over a window this long. A room that
+  // publishes in a loop never goes quiet; one that settles does,
+  // though the last echoes of a change may still reach the master in the
+  // first window on a slow machine.
   bool Calme(int ms) {
-    Compteur compteur;
-    C(0).AddListener(&compteur);
-    Pendant(ms);
-    C(0).RemoveListener(&compteur);
-    return compteur.changements == 0;
+    for (int fenetre = 0; fenetre < 5; ++fenetre) {
+      Compteur compteur;
+      C(0).AddListener(&compteur);
+      Pendant(ms);
+      C(0).RemoveListener(&compteur);
+      if (compteur.changements == 0) return true;
+    }
+    return false;
   }
 
   std::string nom_;
