@@ -96,6 +96,9 @@ TEST_P(HandshakeTest, EveryDeviceFixesTheSameTeamsAndTheMatchLoadsOnlyOnceEveryS
     Mjoueur j = Placement::Liste[k];
     j.equ = 1 + static_cast<int>(k % 2);
     j.Ping = -1;
+    // The match's list carries each seat's owner code as its actor number,
+    // whatever the room refresh has left in the lobby's own list.
+    j.actorNb = j.owner;
     attendu.push_back(Decrit(j));
   }
   EXPECT_EQ(Decrit(Placement::ListeJeu), attendu);
