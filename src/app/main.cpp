@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/court_picture_scene.h"
 #include "app/court_viewer_scene.h"
 #include "app/game_setup.h"
+#include "app/input_step_player.h"
 #include "app/options.h"
 #include "app/throwaway_folder.h"
 #include "engine/core/engine.h"
@@ -30,13 +32,15 @@ int FrameRate(const engine::Engine& engine) {
 
 // Runs frames paced to the target frame rate until asked to stop, or until
 // `seconds` of real time when given.
-void RunLoop(engine::Engine& engine, engine::Window& window, std::optional<double> seconds) {
+void RunLoop(engine::Engine& engine, engine::Window& window, std::optional<double> seconds,
+             app::InputStepPlayer* steps) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!gStop && !engine.quitRequested() && (!seconds || engine.time().realTime < *seconds)) {
     auto now = Clock::now();
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
+    if (steps) steps->BeforeFrame();
     engine.RunFrame(delta);
     // A frame that looks like the last one is neither drawn nor shown again.
     const engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
@@ -48,9 +52,11 @@ void RunLoop(engine::Engine& engine, engine::Window& window, std::optional<doubl
 
 // Runs the scene for `seconds` of game time at the target frame rate, as
 // fast as the machine goes, then writes the frame as a PNG.
-bool RunForScreenshot(engine::Engine& engine, double seconds, const std::string& path) {
-  while (!gStop && !engine.quitRequested() && engine.time().time < seconds)
+bool RunForScreenshot(engine::Engine& engine, double seconds, const std::string& path, app::InputStepPlayer* steps) {
+  while (!gStop && !engine.quitRequested() && engine.time().time < seconds) {
+    if (steps) steps->BeforeFrame();
     engine.RunFrame(1.0 / FrameRate(engine));
+  }
   engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
   return renderer && engine::PngFile::Write(path, renderer->RenderAndCapture(true));
 }
@@ -66,6 +72,13 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << app::UsageText();
     return 0;
+  }
+  std::vector<app::InputStep> steps;
+  if (!options.inputScript.empty()) {
+    if (auto error = app::ReadInputSteps(options.inputScript, steps)) {
+      std::cerr << *error << "\n";
+      return 2;
+    }
   }
   // Everything that can refuse the run is checked before a window, a folder
   // or a store is made.
@@ -108,12 +121,16 @@ int main(int argc, char** argv) {
   if (const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec && !photo)
     assembly.courtPainter = self;
   app::AddGameSystems(engine, options, std::move(*appData), assembly);
+  std::optional<app::InputStepPlayer> player;
+  if (!options.inputScript.empty()) player.emplace(engine, std::move(steps));
   engine.LoadSceneNow(options.scene);
   bool ok = true;
+  app::InputStepPlayer* playing = player ? &*player : nullptr;
   if (options.screenshot.empty())
-    RunLoop(engine, *window, options.afterGiven ? std::optional<double>(options.after) : std::nullopt);
+    RunLoop(engine, *window, options.afterGiven ? std::optional<double>(options.after) : std::nullopt, playing);
   else
-    ok = RunForScreenshot(engine, options.after, options.screenshot);
+    ok = RunForScreenshot(engine, options.after, options.screenshot, playing);
+  if (player && player->failure()) ok = false;
   engine.NotifyApplicationQuit();
   return ok ? 0 : 1;
 }

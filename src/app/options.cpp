@@ -71,6 +71,8 @@ std::string UsageText() {
          "                     else the pictures when the folder holds one), webcam, pictures or none\n"
          "  --pictures-dir DIR the folder of pictures to pick from (default: your Pictures folder)\n"
          "  --court-picture D  built-in decor D (0 to 4) alone, as the level board shows it (scene 105)\n"
+         "  --input-script FILE play FILE's steps as the player's input: screen NAME, press NAME,\n"
+         "                     type TEXT, key NAME, wait SECONDS, screenshot FILE, one a line\n"
          "  --help             this text\n";
 }
 
@@ -125,6 +127,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       if (!value(v) || !ParseInt(v, decor) || decor < 0 || decor > 4) return "--court-picture takes a decor, 0 to 4";
       out.courtPicture = decor;
       out.scene = kCourtPictureScene;
+    } else if (a == "--input-script") {
+      if (!value(v) || v.empty()) return "--input-script needs a file";
+      out.inputScript = v;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a folder";
       out.dataDir = v;

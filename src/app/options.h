@@ -31,6 +31,7 @@ struct Options {
   engine::CameraMode camera = engine::CameraMode::Auto;
   std::string picturesDir;  // empty: the user's Pictures folder
   std::optional<int> courtPicture;  // built-in decor 0 to 4 drawn alone for the level board
+  std::string inputScript;  // steps played as the player's input (app/input_steps.h)
   bool help = false;
 };
 

@@ -33,7 +33,8 @@ TEST(Options, ParsesEveryOption) {
   Options o;
   auto err = ParseOptions({"--scene", "3", "--lang", "th", "--windowed", "800x600", "--fullscreen", "--data-dir",
                            "/tmp/x", "--headless", "--screenshot", "shot.png", "--after", "2.5", "--simulate-gyro", "--seed", "18446744073709551615",
-                           "--server", "127.0.0.1:5055", "--camera", "pictures", "--pictures-dir", "/tmp/p"},
+                           "--server", "127.0.0.1:5055", "--camera", "pictures", "--pictures-dir", "/tmp/p",
+                           "--input-script", "master.txt"},
                           o);
   ASSERT_FALSE(err);
   EXPECT_EQ(o.scene, 3);
@@ -50,6 +51,7 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.server, "127.0.0.1:5055");
   EXPECT_EQ(o.camera, engine::CameraMode::Pictures);
   EXPECT_EQ(o.picturesDir, "/tmp/p");
+  EXPECT_EQ(o.inputScript, "master.txt");
 }
 
 TEST(Options, TheServerComesFromTheOptionThenTheEnvironmentElseIsLocal) {

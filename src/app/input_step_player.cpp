@@ -1,0 +1,145 @@
+#include "app/input_step_player.h"
+
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/png_file.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kScreenLine = "Afficheur ==> ";
+
+engine::InputFrame Mouse(engine::Vec2 p, bool down) {
+  engine::InputFrame f;
+  f.mousePosition = p;
+  f.mouseLeft = down;
+  return f;
+}
+
+// An active widget by its name, or by a path from one: "Parent/Child/2", a
+// number standing for the child at that place (rows and seats share names).
+engine::SceneObject* Widget(const engine::Engine& engine, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  engine::SceneObject* o = engine.Find(path.substr(0, slash));
+  while (o && slash != std::string_view::npos) {
+    path.remove_prefix(slash + 1);
+    const std::size_t end = path.find('/');
+    const std::string_view part = path.substr(0, end);
+    int index = -1;
+    const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
+    engine::Transform* child = ec == std::errc() && p == part.data() + part.size()
+                                   ? o->transform().GetChild(index)
+                                   : o->transform().Find(part);
+    o = child ? &child->object() : nullptr;
+    if (end == std::string_view::npos) break;
+  }
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+}  // namespace
+
+InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps)
+    : engine_(engine), steps_(std::move(steps)), script_(std::make_shared<engine::InputScript>()) {
+  listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) {
+    if (line.starts_with(kScreenLine)) lastScreen_ = std::string(line.substr(kScreenLine.size()));
+  });
+  if (auto* input = engine_.GetSystem<engine::Input>()) input->SetScript(script_);
+}
+
+InputStepPlayer::~InputStepPlayer() { engine::Log::RemoveListener(listener_); }
+
+void InputStepPlayer::BeforeFrame() {
+  while (!failure_ && script_->empty() && next_ < steps_.size()) {
+    if (!Play(steps_[next_])) return;
+    waiting_ = false;
+    ++next_;
+  }
+}
+
+void InputStepPlayer::Fail(const InputStep& step, const std::string& why) {
+  failure_ = "input script line " + std::to_string(step.line) + ": " + why;
+  engine::Log::Error(*failure_);
+  next_ = steps_.size();
+  waiting_ = false;
+  engine_.RequestQuit();
+}
+
+bool InputStepPlayer::Play(const InputStep& step) {
+  const double now = engine_.time().realTime;
+  using K = InputStep::Kind;
+  switch (step.kind) {
+    case K::Screen:
+      if (lastScreen_ == step.text) return true;
+      if (!waiting_) {
+        waiting_ = true;
+        waitUntil_ = now + kScreenWait;
+      } else if (now >= waitUntil_) {
+        Fail(step, "the screen " + step.text + " was not drawn; the last one was " +
+                       (lastScreen_.empty() ? "none" : lastScreen_));
+      }
+      script_->Push(Mouse(mouse_, false));
+      return false;
+    case K::Wait:
+      if (!waiting_) {
+        waiting_ = true;
+        waitUntil_ = now + step.seconds;
+      }
+      if (now >= waitUntil_) return true;
+      script_->Push(Mouse(mouse_, false));
+      return false;
+    case K::Press: {
+      // A screen's widgets may come a few frames after its log line.
+      engine::SceneObject* o = Widget(engine_, step.text);
+      if (!o) {
+        if (!waiting_) {
+          waiting_ = true;
+          waitUntil_ = now + kWidgetWait;
+        } else if (now >= waitUntil_) {
+          Fail(step, "no active widget " + step.text + " on the screen " + lastScreen_);
+        }
+        script_->Push(Mouse(mouse_, false));
+        return false;
+      }
+      mouse_ = engine::RectTransform::Of(*o).worldRect().center();
+      script_->Push(Mouse(mouse_, false));
+      script_->Push(Mouse(mouse_, true));
+      script_->Push(Mouse(mouse_, false));
+      return true;
+    }
+    case K::Type: {
+      engine::InputFrame f = Mouse(mouse_, false);
+      f.text = step.text;
+      script_->Push(f);
+      script_->Push(Mouse(mouse_, false));
+      return true;
+    }
+    case K::Key: {
+      engine::InputFrame f = Mouse(mouse_, false);
+      f.keys = {step.key};
+      script_->Push(f);
+      script_->Push(Mouse(mouse_, false));
+      return true;
+    }
+    case K::Screenshot: {
+      auto* renderer = engine_.GetSystem<engine::Renderer>();
+      if (!renderer || !engine::PngFile::Write(step.text, renderer->RenderAndCapture(true))) {
+        Fail(step, "the screenshot " + step.text + " could not be written");
+        return false;
+      }
+      engine::Log::Info("Screenshot ", step.text);
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// Plays an input script's steps through the engine's input, one step once
+// the frames of the one before are played: the game cannot tell it from a
+// player. A screen is waited for by the line the lobby logs as it draws one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/input_steps.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+class Engine;
+class InputScript;
+}  // namespace engine
+
+namespace app {
+
+class InputStepPlayer {
+ public:
+  // How long a screen is waited for before the script gives up.
+  static constexpr double kScreenWait = 60;
+  // How long a widget to press is waited for.
+  static constexpr double kWidgetWait = 10;
+
+  InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps);
+  ~InputStepPlayer();
+  InputStepPlayer(const InputStepPlayer&) = delete;
+  InputStepPlayer& operator=(const InputStepPlayer&) = delete;
+
+  // Before each frame: the next steps' frames, once the last ones are played.
+  void BeforeFrame();
+  bool done() const { return next_ >= steps_.size() && !waiting_; }
+  // Why the script stopped short (a screen never drawn, a widget not there).
+  const std::optional<std::string>& failure() const { return failure_; }
+
+ private:
+  // Queues the step's frames; false while it still waits.
+  bool Play(const InputStep& step);
+  void Fail(const InputStep& step, const std::string& why);
+
+  engine::Engine& engine_;
+  std::vector<InputStep> steps_;
+  std::size_t next_ = 0;
+  std::shared_ptr<engine::InputScript> script_;
+  int listener_ = -1;
+  std::string lastScreen_;  // the lobby screen drawn last
+  bool waiting_ = false;
+  double waitUntil_ = 0;     // real time when a wait or a screen wait ends
+  engine::Vec2 mouse_;
+  std::optional<std::string> failure_;
+};
+
+}  // namespace app
