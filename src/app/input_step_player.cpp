@@ -28,19 +28,17 @@ engine::InputFrame Mouse(engine::Vec2 p, bool down) {
 // An active widget by its name, or by a path from one: "Parent/Child/2", a
 // number standing for the child at that place (rows and seats share names).
 engine::SceneObject* Widget(const engine::Engine& engine, std::string_view path) {
-  const std::size_t slash = path.find('/');
+  std::size_t slash = path.find('/');
   engine::SceneObject* o = engine.Find(path.substr(0, slash));
   while (o && slash != std::string_view::npos) {
     path.remove_prefix(slash + 1);
-    const std::size_t end = path.find('/');
-    const std::string_view part = path.substr(0, end);
+    slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
     int index = -1;
     const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
-    engine::Transform* child = ec == std::errc() && p == part.data() + part.size()
-                                   ? o->transform().GetChild(index)
-                                   : o->transform().Find(part);
+    engine::Transform* child = ec == std::errc() && p == part.data() + part.size() ? o->transform().GetChild(index)
+                                                                                 : o->transform().Find(part);
     o = child ? &child->object() : nullptr;
-    if (end == std::string_view::npos) break;
   }
   return o && o->activeInHierarchy() ? o : nullptr;
 }
