@@ -83,18 +83,34 @@ bool Facades(Point& p, float x, float y, float soleil, float seed, float hauteur
   return true;
 }
 
+// A palm: a leaning trunk and a crown of fronds that arch out and droop,
+// each a midrib with leaflets that thin towards its tip.
 bool Palmier(Point& p, float x, float y, float cx, float haut, Color c, float seed) {
   const float courbe = 0.6f * std::sin(y / haut * 1.6f);
-  if (y >= 0 && y < haut && std::fabs(x - cx - courbe) < 0.18f) {
+  if (y >= 0 && y < haut && std::fabs(x - cx - courbe) < 0.18f - 0.04f * y / haut) {
     p.Met(Ombre(c, 0.8f));
     return true;
   }
-  const float dx = x - cx - courbe, dy = y - haut;
-  const float a = std::atan2(dy, dx), r = std::sqrt(dx * dx + dy * dy);
-  const float palme = std::fabs(std::sin(a * 4.5f + seed));
-  if (r < 2.6f && palme > 0.55f + 0.35f * r / 2.6f && dy > -1.6f * r / 2.6f - 0.2f) {
-    p.Met(Ombre(c, 0.7f + 0.3f * palme));
-    return true;
+  constexpr float kLongueur = 2.8f;
+  const float dx = x - cx - 0.6f * std::sin(1.6f), dy = y - haut;
+  if (dx * dx + dy * dy > (kLongueur + 0.4f) * (kLongueur + 0.4f)) return false;
+  constexpr int kPalmes = 9, kPas = 20;
+  for (int k = 0; k < kPalmes; ++k) {
+    const float angle = -0.35f + 3.84f * (static_cast<float>(k) + 0.3f * Hash(k, seed)) / (kPalmes - 1);
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    const float longueur = kLongueur * (0.75f + 0.25f * Hash(k + 9, seed));
+    for (int i = 1; i <= kPas; ++i) {
+      const float t = static_cast<float>(i) / kPas, d = longueur * t;
+      const float px = ca * d, py = sa * d - 0.32f * d * d;
+      const float ex = dx - px, ey = dy - py;
+      // Leaflets: wide at the frond's middle, cut into a fringe.
+      const float frange = 0.55f + 0.45f * std::fabs(std::sin(t * 38 + seed));
+      const float large = 0.34f * std::sin(3.1416f * std::min(1.0f, t * 1.15f)) * frange + 0.04f;
+      if (ex * ex + ey * ey < large * large) {
+        p.Met(Ombre(c, 0.72f + 0.28f * t));
+        return true;
+      }
+    }
   }
   return false;
 }
