@@ -67,8 +67,8 @@ void EquipesManager::Remplace(int place) {
   }
   (*owners)[static_cast<std::size_t>(place)] = kOwnerOrdinateur;
   MM::codeOwners = JoindreCodes(*owners);
-  Log::Info("Remplace codes ", MM::codeOwners);
   const std::string nom = "IA " + std::to_string(ordinateurs);
+  Log::Info("Remplace codes ", MM::codeOwners, " ", MM::ListeJeu[static_cast<std::size_t>(place)]->nom, " par ", nom);
   // The same record: whoever holds it, the player to throw included, now
   // sees a computer.
   const MM::Joueur joueur = MM::ListeJeu[static_cast<std::size_t>(place)];

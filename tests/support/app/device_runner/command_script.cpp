@@ -39,6 +39,11 @@ bool CommandScript::Play(const std::string& line) {
     quit_ = true;
     return true;
   }
+  // The window minimised and restored.
+  if (verb == "background" || verb == "foreground") {
+    engine_.NotifyApplicationPause(verb == "background");
+    return true;
+  }
   if (verb == "mouse") {
     float x = 0, y = 0;
     int down = 0, frames = 0;

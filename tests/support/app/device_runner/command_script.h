@@ -6,6 +6,7 @@
 //   drag X1 Y1 X2 Y2 FRAMES   the button held from one pixel to the other, then released
 //   click NAME                a click on the middle of the active widget NAME
 //   wait FRAMES               the mouse up, still
+//   background | foreground   the window minimised, then restored
 //   quit                      the run ends
 // A command that cannot be played prints "refused" and the line.
 #pragma once

@@ -222,6 +222,9 @@ void OnlineStart::FixeEquipes(const std::vector<EquipeSeri>& sieges) {
   auto* client = Client();
   const auto* room = client ? client->CurrentRoom() : nullptr;
   if (!room) return;
+  // As the lobby does at the join, the server clock known by now: the
+  // yellow card would count from here.
+  Progression::SetTempCartonTime(client->ServerTime());
   if (!client->IsMasterClient()) {
     const auto* own = game::ValeurPropriete<std::string>(room->properties(), "own");
     const auto* eq = game::ValeurPropriete<std::string>(room->properties(), "eq");
