@@ -153,7 +153,10 @@ void MLobby::UpdateRooms() {
         reserves += EstReserve(idFavoris[static_cast<std::size_t>(k)]);
       }
     const int code = reserves == 0 ? 0 : reserves == vides ? 1 : 2;
-    if (code != CodePlace) {
+    // A "pl" that does not read hides the room from every list: written again.
+    const bool plLu = ValeurPropriete<std::int32_t>(salle->properties(), "pl") != nullptr;
+    if (!plLu) Log::Error("Propriete \"pl\" illisible: code place ", code, " publie de nouveau");
+    if (code != CodePlace || !plLu) {
       CodePlace = code;
       Publie({.pl = code});
       Log::Warning("UpdateRoom => new code place");

@@ -1,9 +1,9 @@
 // Several devices in one process, each with its own lobby scene and realtime
 // client, against the real room server on 127.0.0.1. Each device connects
 // under its own user id and joins the lobby through its connection manager.
-// The seating, the lobby flags and the profile's room settings are class
-// statics: each device keeps its own copy, put in place while that device
-// steps, or while a test acts as that device (`Sur`).
+// The seating, the lobby flags, the profile's room settings and favourites
+// are class statics: each device keeps its own copy, put in place while that
+// device steps, or while a test acts as that device (`Sur`).
 #pragma once
 
 #include <chrono>
@@ -41,6 +41,7 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
     bool horsLigne = false, fixe = false;
     int mode = 0, grav = 0, tempCarton = 0;
     std::string guid, nom, partie, derniere;
+    std::vector<std::string> favoris, favorisNom;
   };
 
   void SetUp() override {
@@ -56,6 +57,8 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
     game::Progression::Mode = 0;
     game::Progression::Grav = 0;
     game::Progression::NomPartie.clear();
+    game::Progression::Favoris.clear();
+    game::Progression::FavorisNom.clear();
   }
 
   // Device i on its lobby scene, connected as "user" + (i + 1), on the home screen.
@@ -154,6 +157,8 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
     Progression::PlayerName = c.nom;
     Progression::NomPartie = c.partie;
     game::MLobby::LastJoinedRoom = c.derniere;
+    Progression::Favoris = c.favoris;
+    Progression::FavorisNom = c.favorisNom;
   }
   void Garde(std::size_t i) {
     using game::Placement;
@@ -162,7 +167,8 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
                      .horsLigne = Placement::ModeHorsLigne, .fixe = game::Mui::Fixe, .mode = Progression::Mode,
                      .grav = Progression::Grav, .tempCarton = Progression::TempCartonTime, .guid = Progression::Guid,
                      .nom = Progression::PlayerName, .partie = Progression::NomPartie,
-                     .derniere = game::MLobby::LastJoinedRoom};
+                     .derniere = game::MLobby::LastJoinedRoom, .favoris = Progression::Favoris,
+                     .favorisNom = Progression::FavorisNom};
   }
 
   std::vector<Contexte> contextes_;

@@ -25,8 +25,9 @@ struct Compteur : rt::RealtimeListener {
 
 class RafraichitSalleTest : public AppareilsFixture {
  protected:
-  // Device 0 creates a room of this format; each other device joins it from its row.
-  void Salle(int mode, std::size_t appareils) {
+  // Device 0 creates a room of this format; the next `joignent` - 1 devices
+  // join it from their rows, the others stay in the lobby.
+  void Salle(int mode, std::size_t appareils, std::size_t joignent = 0) {
     for (std::size_t i = 0; i < appareils; ++i) Appareil();
     Sur(0, [&] {
       Progression::Mode = mode;
@@ -35,33 +36,51 @@ class RafraichitSalleTest : public AppareilsFixture {
     });
     ASSERT_TRUE(Attends([&] { return C(0).InRoom(); }));
     nom_ = C(0).CurrentRoom()->name;
-    for (std::size_t i = 1; i < appareils; ++i) {
-      Dessine(i, A::Join);
-      ASSERT_TRUE(Attends([&] { return Rang(i, nom_) != nullptr; })) << i;
-      Sur(i, [&] { Rang(i, nom_)->OnClick_Button(); });
-      ASSERT_TRUE(Attends([&] { return C(i).InRoom(); })) << i;
+    for (std::size_t i = 1; i < (joignent ? joignent : appareils); ++i) {
+      Rejoint(i);
+      if (HasFatalFailure()) return;
     }
   }
+  // Device i joins the room from its row, seen by every device in the room.
+  void Rejoint(std::size_t i) {
+    Dessine(i, A::Join);
+    ASSERT_TRUE(Attends([&] { return Rang(i, nom_) != nullptr; }, 15000)) << i;
+    Sur(i, [&] { Rang(i, nom_)->OnClick_Button(); });
+    ASSERT_TRUE(Attends([&] { return C(i).InRoom(); }, 15000)) << i;
+  }
 
-  // What device i's seat widgets show: state and name, seat by seat.
+  // What device i's seat widgets show: state and name, seat by seat. An
+  // empty seat keeps the name it showed, unseen.
   std::vector<std::string> Vus(std::size_t i) {
     std::vector<std::string> out;
     for (int k = 0; k < static_cast<int>(Ml(i).BoutonsEquipe.size()); ++k) {
       const game::PlayerUIRoom* w = Ui(i).SiegeUi(k);
-      out.push_back(w ? std::to_string(static_cast<int>(w->Affichage)) + " " + w->_nom : "absent");
+      const bool vide = w && (w->Affichage == T::Vide || w->Affichage == T::Reserve);
+      out.push_back(w ? std::to_string(static_cast<int>(w->Affichage)) + " " + (vide ? "" : w->_nom) : "absent");
     }
     return out;
   }
-  // Until every device shows these seats.
+  // Until every device in the room shows these seats.
   bool TousVoient(const std::vector<std::string>& attendu) {
     return Attends([&] {
       for (std::size_t i = 0; i < games.size(); ++i)
-        if (Vus(i) != attendu) return false;
+        if (C(i).InRoom() && Vus(i) != attendu) return false;
       return true;
     }, 10000);
   }
   static std::string Info(const std::string& nom) { return std::to_string(static_cast<int>(T::Info)) + " " + nom; }
   static std::string Vide() { return std::to_string(static_cast<int>(T::Vide)) + " "; }
+  static std::string Reserve() { return std::to_string(static_cast<int>(T::Reserve)) + " "; }
+  // The type icons device i's seats show.
+  std::vector<int> Icones(std::size_t i) {
+    std::vector<int> out;
+    for (int k = 0; k < static_cast<int>(Ml(i).BoutonsEquipe.size()); ++k) out.push_back(Ui(i).SiegeUi(k)->_type);
+    return out;
+  }
+  bool Ouverte() { return C(0).CurrentRoom()->options.isOpen; }
+  std::string Owners(std::size_t i) { return *Propriete<std::string>(i, "own"); }
+  std::int32_t Pl(std::size_t i) { return *Propriete<std::int32_t>(i, "pl"); }
+  std::int32_t Pret(std::size_t i) { return *Propriete<std::int32_t>(i, "pret"); }
 
   // No publish reaches the master over a window this long. A room that
   // publishes in a loop never goes quiet; one that settles does,
@@ -99,6 +118,61 @@ TEST_F(RafraichitSalleTest, JoinsAndAComputerShowTheSameSeatsEverywhereAndTheRoo
   EXPECT_TRUE(Calme(1500));
 }
 
+TEST_F(RafraichitSalleTest, SixDevicesFillATripletteWithAFavouriteOnItsReservedSeatAndASameScreenPlayer) {
+  Salle(3, 6, 4);
+  ASSERT_FALSE(HasFatalFailure());
+  Sur(0, [] { Progression::Favoris = {"user6"}; });
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Info("nick user3"), Info("nick user4"), Vide(),
+                          Vide()}));
+
+  // The last seat kept for the favourite: two empty seats, one reserved.
+  Sur(0, [&] { Ml(0).AjouteReserve("user6", 5); });
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Info("nick user3"), Info("nick user4"), Vide(),
+                          Reserve()}));
+  ASSERT_TRUE(Attends([&] { return Pl(3) == 2; }));
+  EXPECT_TRUE(Ouverte());
+
+  // The favourite takes his seat, past the free one before it.
+  Rejoint(5);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<std::string> cinq{Info("nick user1"), Info("nick user2"), Info("nick user3"), Info("nick user4"),
+                                      Vide(), Info("nick user6")};
+  ASSERT_TRUE(TousVoient(cinq)) << testing::PrintToString(Vus(0)) << testing::PrintToString(Vus(5));
+  EXPECT_EQ(Owners(1), "1|2|3|4|0|5");
+  ASSERT_TRUE(Attends([&] { return Pl(5) == 0; }));
+  EXPECT_TRUE(Ouverte());
+  EXPECT_EQ(Icones(0)[5], 4) << "a favourite of the master";
+  EXPECT_EQ(Icones(1)[5], 1);
+  EXPECT_TRUE(Calme(1500));
+
+  // A same-screen player of the master fills the room, which closes.
+  Sur(0, [&] { Ml(0).CreateMjoueur(4, false, 1, 0.5f, 0.25f, 20, "Ami"); });
+  std::vector<std::string> plein = cinq;
+  plein[4] = Info("Ami");
+  ASSERT_TRUE(TousVoient(plein)) << testing::PrintToString(Vus(2));
+  ASSERT_TRUE(Attends([&] { return !Ouverte(); }));
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (i != 4) {
+      EXPECT_EQ(Icones(i)[4], 3) << i;
+    }
+  }
+  EXPECT_EQ(Pl(2), 0);
+  EXPECT_TRUE(Calme(1500));
+
+  // Freed, the seat opens the room again, and the sixth device sits there.
+  Sur(0, [&] { Ml(0).RegleVide(4); });
+  ASSERT_TRUE(TousVoient(cinq)) << testing::PrintToString(Vus(0)) << testing::PrintToString(Vus(1));
+  ASSERT_TRUE(Attends([&] { return Ouverte(); }));
+  Rejoint(4);
+  ASSERT_FALSE(HasFatalFailure());
+  plein[4] = Info("nick user5");
+  ASSERT_TRUE(TousVoient(plein)) << testing::PrintToString(Vus(4));
+  EXPECT_EQ(Owners(4), "1|2|3|4|6|5");
+  ASSERT_TRUE(Attends([&] { return !Ouverte(); }));
+  EXPECT_EQ(Pl(0), 0);
+  EXPECT_TRUE(Calme(1500));
+}
+
 TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEndsTheRoom) {
   Salle(2, 3);
   ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Info("nick user3"), Vide()}));
@@ -106,7 +180,10 @@ TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEnd
   Ml(0).plm->AddPlayerListing(*C(0).Player(2));
   EXPECT_EQ(Ml(0).plm->_listings.size(), 3u) << "a player entering twice keeps one listing";
 
-  // The third player leaves: the two devices left chime and show his seat empty.
+  // The third player picks a side, then leaves: the two devices left chime
+  // and show his seat empty, and the master takes his side away.
+  Sur(2, [&] { Ml(2).plm->ClientDeplace(2, 1); });
+  ASSERT_TRUE(Attends([&] { return *Propriete<std::string>(1, "eq") == "0|0|1|0|0|0" && Pret(1) == 1; }));
   log.Clear();
   C(2).LeaveRoom();
   // An emptied seat keeps the name it showed, unseen.
@@ -119,6 +196,7 @@ TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEnd
   ASSERT_TRUE(Attends([&] { return etats(0) == apres && etats(1) == apres; })) << testing::PrintToString(Vus(1));
   EXPECT_EQ(log.Count("Remove at 2"), 2);
   ASSERT_TRUE(Attends([&] { return *Propriete<std::string>(1, "own") == "1|2|0|0|0|0"; }));
+  ASSERT_TRUE(Attends([&] { return *Propriete<std::string>(1, "eq") == "0|0|0|0|0|0" && Pret(1) == 0; }));
   EXPECT_EQ(Ml(0).plm->_listings.size(), 2u);
   EXPECT_TRUE(Calme(1500));
 
@@ -133,30 +211,71 @@ TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEnd
   ASSERT_TRUE(Attends([&] { return C(1).InLobby() && Ui(1).Affichage == A::Depart; }, 15000));
 }
 
-TEST_F(RafraichitSalleTest, AReservedLastSeatPublishesItsCodeAndTheRoomStaysOpen) {
-  Salle(0, 1);
+TEST_F(RafraichitSalleTest, AReservedLastSeatPublishesItsCodeStaysOpenAndTakesItsFavourite) {
+  Salle(0, 2, 1);
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(TousVoient({Info("nick user1"), Vide()}));
-  Sur(0, [&] { Ml(0).AjouteReserve("ami", 1); });
-  ASSERT_TRUE(Attends([&] { return *Propriete<std::int32_t>(0, "pl") == 1; }));
-  EXPECT_TRUE(C(0).CurrentRoom()->options.isOpen);
-  ASSERT_TRUE(TousVoient({Info("nick user1"), std::to_string(static_cast<int>(T::Reserve)) + " "}));
+  Sur(0, [&] { Ml(0).AjouteReserve("user2", 1); });
+  ASSERT_TRUE(Attends([&] { return Pl(0) == 1; }));
+  EXPECT_TRUE(Ouverte());
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Reserve()}));
+  EXPECT_TRUE(Calme(1500));
+
+  // The player it waits for finds it in his list and sits there; the room is full.
+  Rejoint(1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2")}));
+  ASSERT_TRUE(Attends([&] { return Pl(1) == 0 && !Ouverte(); }));
+  EXPECT_EQ(Owners(1), "1|2|0|0|0|0");
+  EXPECT_EQ(*Propriete<std::string>(1, "f1"), "user2") << "the reservation stays with its seat";
   EXPECT_TRUE(Calme(1500));
 }
 
-TEST_F(RafraichitSalleTest, ADamagedRecordIsLoggedAndRepairedByTheMasterWhileTheOtherSeatsAreDrawn) {
+TEST_F(RafraichitSalleTest, DamagedRoomValuesAreRefusedOrRepairedWhileTheSeatsAreDrawn) {
   Salle(2, 2);
   const std::vector<std::string> deux{Info("nick user1"), Info("nick user2"), Vide(), Vide()};
   ASSERT_TRUE(TousVoient(deux));
-  // The master's device writes a short record on seat 1 and five owner codes.
-  log.Clear();
-  C(0).SetRoomProperties({{"e1", rt::Bytes{1, 2, 3}}, {"own", std::string("1|2|0|0|0")}});
-  ASSERT_TRUE(Attends([&] { return log.Count("e1 n'est pas un record lisible") >= 2; }));
-  // The master rebuilds it from the player's properties at its next refresh.
-  ASSERT_TRUE(Attends([&] { return log.Contains("Incomplet !!  ==> Props OK"); }));
-  ASSERT_TRUE(TousVoient(deux));
-  for (std::size_t i = 0; i < 2; ++i)
-    Sur(i, [] { EXPECT_EQ(game::Placement::codeOwners, "1|2|0|0|0|0") << "five codes are not adopted"; });
-  EXPECT_TRUE(Calme(1500));
+  struct Cas {
+    const char* nom;
+    rt::Properties ecrit;
+    const char* ligne;  // logged on every device, or by the master alone
+    bool parTous;
+    const char* repare;  // the master's repair, logged once it publishes it
+  };
+  const Cas cas[] = {
+      {"a short record", {{"e1", rt::Bytes{1, 2, 3}}}, "e1 n'est pas un record lisible", true,
+       "Incomplet !!  ==> Props OK"},
+      {"a record of the wrong type", {{"e1", std::string("nick user2")}}, "e1 n'est pas un record lisible", true,
+       "Incomplet !!  ==> Props OK"},
+      {"five owner codes", {{"own", std::string("1|2|0|0|0")}}, "Propriete \"own\" refusee: 1|2|0|0|0", true,
+       nullptr},
+      {"an owner not in the room", {{"own", std::string("1|2|7|0|0|0")}},
+       "Propriete \"own\" refusee: 1|2|7|0|0|0", true, nullptr},
+      {"owner codes of the wrong type", {{"own", std::int32_t{12}}}, "Propriete \"own\" refusee: (pas un texte)",
+       true, nullptr},
+      {"a team 3", {{"eq", std::string("1|3|0|0|0|0")}}, "Propriete \"eq\" refusee: 1|3|0|0|0|0", true, nullptr},
+      {"\"pl\" as a string", {{"pl", std::string("1")}}, "Propriete \"pl\" illisible", false,
+       "UpdateRoom => new code place"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    log.Clear();
+    // The master's device writes it: the server takes room properties from the master alone.
+    C(0).SetRoomProperties(c.ecrit);
+    ASSERT_TRUE(Attends([&] { return log.Count(c.ligne) >= (c.parTous ? 2 : 1); }));
+    if (c.repare) {
+      ASSERT_TRUE(Attends([&] { return log.Contains(c.repare); }));
+    }
+    ASSERT_TRUE(TousVoient(deux)) << testing::PrintToString(Vus(0)) << testing::PrintToString(Vus(1));
+    for (std::size_t i = 0; i < 2; ++i)
+      Sur(i, [] {
+        EXPECT_EQ(game::Placement::codeOwners, "1|2|0|0|0|0");
+        EXPECT_EQ(game::Placement::codeEquipe, "0|0|0|0|0|0");
+      });
+    ASSERT_TRUE(Calme(1500));
+  }
+  // The list of the room that a device in the lobby reads.
+  EXPECT_EQ(Pl(1), 0);
 }
 
 }  // namespace
