@@ -1,6 +1,9 @@
 #include "app/input_step_player.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <mutex>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -37,7 +40,7 @@ engine::SceneObject* Widget(const engine::Engine& engine, std::string_view path)
     int index = -1;
     const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
     engine::Transform* child = ec == std::errc() && p == part.data() + part.size() ? o->transform().GetChild(index)
-                                                                                 : o->transform().Find(part);
+                                                                                   : o->transform().Find(part);
     o = child ? &child->object() : nullptr;
   }
   return o && o->activeInHierarchy() ? o : nullptr;
@@ -46,9 +49,15 @@ engine::SceneObject* Widget(const engine::Engine& engine, std::string_view path)
 }  // namespace
 
 InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps)
-    : engine_(engine), steps_(std::move(steps)), script_(std::make_shared<engine::InputScript>()) {
+    : engine_(engine),
+      steps_(std::move(steps)),
+      script_(std::make_shared<engine::InputScript>()),
+      waitsForLogs_(std::any_of(steps_.begin(), steps_.end(),
+                                [](const InputStep& s) { return s.kind == InputStep::Kind::Log; })) {
   listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) {
+    const std::lock_guard lock(mutex_);
     if (line.starts_with(kScreenLine)) lastScreen_ = std::string(line.substr(kScreenLine.size()));
+    if (waitsForLogs_) logged_.emplace_back(line);
   });
   if (auto* input = engine_.GetSystem<engine::Input>()) input->SetScript(script_);
 }
@@ -63,6 +72,15 @@ void InputStepPlayer::BeforeFrame() {
   }
 }
 
+void InputStepPlayer::RunEnded() {
+  if (!failure_ && next_ < steps_.size()) Fail(steps_[next_], "the game ended first, on the screen " + Screen());
+}
+
+std::string InputStepPlayer::Screen() {
+  const std::lock_guard lock(mutex_);
+  return lastScreen_.empty() ? "none" : lastScreen_;
+}
+
 void InputStepPlayer::Fail(const InputStep& step, const std::string& why) {
   failure_ = "input script line " + std::to_string(step.line) + ": " + why;
   engine::Log::Error(*failure_);
@@ -71,21 +89,26 @@ void InputStepPlayer::Fail(const InputStep& step, const std::string& why) {
   engine_.RequestQuit();
 }
 
+bool InputStepPlayer::Patiente(const InputStep& step, double bound, const std::function<std::string()>& why) {
+  const double now = engine_.time().realTime;
+  if (!waiting_) {
+    waiting_ = true;
+    waitUntil_ = now + bound;
+  } else if (now >= waitUntil_) {
+    Fail(step, why());
+  }
+  script_->Push(Mouse(mouse_, false));
+  return false;
+}
+
 bool InputStepPlayer::Play(const InputStep& step) {
   const double now = engine_.time().realTime;
   using K = InputStep::Kind;
   switch (step.kind) {
     case K::Screen:
-      if (lastScreen_ == step.text) return true;
-      if (!waiting_) {
-        waiting_ = true;
-        waitUntil_ = now + kScreenWait;
-      } else if (now >= waitUntil_) {
-        Fail(step, "the screen " + step.text + " was not drawn; the last one was " +
-                       (lastScreen_.empty() ? "none" : lastScreen_));
-      }
-      script_->Push(Mouse(mouse_, false));
-      return false;
+      if (Screen() == step.text) return true;
+      return Patiente(step, kScreenWait,
+                      [&] { return "the screen " + step.text + " was not drawn; the last one was " + Screen(); });
     case K::Wait:
       if (!waiting_) {
         waiting_ = true;
@@ -95,19 +118,20 @@ bool InputStepPlayer::Play(const InputStep& step) {
       script_->Push(Mouse(mouse_, false));
       return false;
     case K::Press: {
-      // A screen's widgets may come a few frames after its log line.
+      // A screen's widgets may come a few frames after its log line, and
+      // are laid out in the frame after they are placed.
       engine::SceneObject* o = Widget(engine_, step.text);
-      if (!o) {
-        if (!waiting_) {
-          waiting_ = true;
-          waitUntil_ = now + kWidgetWait;
-        } else if (now >= waitUntil_) {
-          Fail(step, "no active widget " + step.text + " on the screen " + lastScreen_);
-        }
-        script_->Push(Mouse(mouse_, false));
-        return false;
+      const std::optional<engine::Vec2> aim =
+          o ? std::optional(engine::RectTransform::Of(*o).worldRect().center()) : std::nullopt;
+      if (!aim || aim != aimed_) {
+        aimed_ = aim;
+        return Patiente(step, kWidgetWait, [&] {
+          return (o ? "the widget " + step.text + " never stood still" : "no active widget " + step.text) +
+                 " on the screen " + Screen();
+        });
       }
-      mouse_ = engine::RectTransform::Of(*o).worldRect().center();
+      aimed_.reset();
+      mouse_ = *aim;
       script_->Push(Mouse(mouse_, false));
       script_->Push(Mouse(mouse_, true));
       script_->Push(Mouse(mouse_, false));
@@ -126,6 +150,18 @@ bool InputStepPlayer::Play(const InputStep& step) {
       script_->Push(f);
       script_->Push(Mouse(mouse_, false));
       return true;
+    }
+    case K::Log: {
+      std::unique_lock lock(mutex_);
+      const auto seen = std::find_if(logged_.begin(), logged_.end(),
+                                     [&](const std::string& l) { return l.find(step.text) != std::string::npos; });
+      if (seen != logged_.end()) {
+        logged_.erase(logged_.begin(), seen + 1);
+        return true;
+      }
+      lock.unlock();
+      return Patiente(step, kLogWait,
+                      [&] { return "nothing logged with \"" + step.text + "\" on the screen " + Screen(); });
     }
     case K::Screenshot: {
       auto* renderer = engine_.GetSystem<engine::Renderer>();

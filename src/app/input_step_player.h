@@ -3,7 +3,9 @@
 // player. A screen is waited for by the line the lobby logs as it draws one.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ class InputStepPlayer {
  public:
   // How long a screen is waited for before the script gives up.
   static constexpr double kScreenWait = 60;
+  // How long a log line is waited for: other players may take their time.
+  static constexpr double kLogWait = 300;
   // How long a widget to press is waited for.
   static constexpr double kWidgetWait = 10;
 
@@ -35,20 +39,33 @@ class InputStepPlayer {
   bool done() const { return next_ >= steps_.size() && !waiting_; }
   // Why the script stopped short (a screen never drawn, a widget not there).
   const std::optional<std::string>& failure() const { return failure_; }
+  // The game ends with steps still to play: the script failed.
+  void RunEnded();
 
  private:
   // Queues the step's frames; false while it still waits.
   bool Play(const InputStep& step);
   void Fail(const InputStep& step, const std::string& why);
+  // One more frame of waiting for the step; past `bound` seconds it fails, saying why. Always false.
+  bool Patiente(const InputStep& step, double bound, const std::function<std::string()>& why);
+  // The lobby screen drawn last, or "none".
+  std::string Screen();
 
   engine::Engine& engine_;
   std::vector<InputStep> steps_;
   std::size_t next_ = 0;
   std::shared_ptr<engine::InputScript> script_;
   int listener_ = -1;
+  const bool waitsForLogs_;
+  std::mutex mutex_;        // the log may be written from other threads
   std::string lastScreen_;  // the lobby screen drawn last
+  // What the game logged since the line the last log step waited for.
+  std::vector<std::string> logged_;
+  // Where the widget to press stood before the last frame: it is pressed
+  // once it stands still, where the player sees it.
+  std::optional<engine::Vec2> aimed_;
   bool waiting_ = false;
-  double waitUntil_ = 0;     // real time when a wait or a screen wait ends
+  double waitUntil_ = 0;  // real time when a wait or a screen wait ends
   engine::Vec2 mouse_;
   std::optional<std::string> failure_;
 };

@@ -17,7 +17,8 @@ struct Verb {
 
 constexpr Verb kVerbs[] = {{"screen", InputStep::Kind::Screen}, {"press", InputStep::Kind::Press},
                            {"type", InputStep::Kind::Type},     {"key", InputStep::Kind::Key},
-                           {"wait", InputStep::Kind::Wait},     {"screenshot", InputStep::Kind::Screenshot}};
+                           {"wait", InputStep::Kind::Wait},     {"screenshot", InputStep::Kind::Screenshot},
+                           {"log", InputStep::Kind::Log}};
 
 // A wait longer than an hour is a typing mistake, as for --after.
 bool ParseSeconds(std::string_view s, double& out) {
@@ -47,6 +48,9 @@ std::optional<std::string> ParseLine(std::string_view line, InputStep& step) {
   switch (step.kind) {
     case InputStep::Kind::Type:
       step.text = std::string(rest);
+      return std::nullopt;
+    case InputStep::Kind::Log:
+      step.text = std::string(argument);
       return std::nullopt;
     case InputStep::Kind::Wait:
       if (!ParseSeconds(argument, step.seconds)) return "wait takes seconds, 0 to 3600";

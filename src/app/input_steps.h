@@ -7,6 +7,8 @@
 //   key NAME          the key NAME pressed and released (Return, Escape, Backspace, A ...)
 //   wait SECONDS      nothing done for that long
 //   screenshot FILE   the frame written to FILE as a PNG
+//   log TEXT          wait until the game logs a line holding TEXT, after the
+//                     line the last log step waited for (what another game did)
 // Empty lines and lines starting with # are skipped.
 #pragma once
 
@@ -18,10 +20,10 @@
 namespace app {
 
 struct InputStep {
-  enum class Kind { Screen, Press, Type, Key, Wait, Screenshot };
+  enum class Kind { Screen, Press, Type, Key, Wait, Screenshot, Log };
   Kind kind = Kind::Wait;
   int line = 0;        // in the file, from 1
-  std::string text;    // the screen, widget, text, key name or file
+  std::string text;    // the screen, widget, text, key name, file or logged text
   int key = 0;         // the key's code
   double seconds = 0;  // how long a wait lasts
 };

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     RunLoop(engine, *window, options.afterGiven ? std::optional<double>(options.after) : std::nullopt, playing);
   else
     ok = RunForScreenshot(engine, options.after, options.screenshot, playing);
+  if (player) player->RunEnded();
   if (player && player->failure()) ok = false;
   engine.NotifyApplicationQuit();
   return ok ? 0 : 1;

@@ -72,7 +72,8 @@ std::string UsageText() {
          "  --pictures-dir DIR the folder of pictures to pick from (default: your Pictures folder)\n"
          "  --court-picture D  built-in decor D (0 to 4) alone, as the level board shows it (scene 105)\n"
          "  --input-script FILE play FILE's steps as the player's input: screen NAME, press NAME,\n"
-         "                     type TEXT, key NAME, wait SECONDS, screenshot FILE, one a line\n"
+         "                     type TEXT, key NAME, wait SECONDS, screenshot FILE, log TEXT (a line\n"
+         "                     the game logs), one a line\n"
          "  --help             this text\n";
 }
 

@@ -1,5 +1,6 @@
 #include "multiplayer/multi_manager.h"
 
+#include <sstream>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -77,6 +78,7 @@ void MultiManager::Start() {
     sons->PlayCommentaires();
   }
   CorrigeEquipes();
+  LogPartie();
   ScoreBlanc = ScoreNoir = CodeRelance = TentativesBouchon = 0;
   scoreMeneBlanc = 0;
   if (mj) mj->SetScoreMene(0);
@@ -90,6 +92,15 @@ void MultiManager::Start() {
     Progression::SetNiveauMj(Progression::NiveauMj - 1);
     AfficheMessage::CoupePlusHuit = false;
   }
+}
+
+void MultiManager::LogPartie() {
+  std::ostringstream liste;
+  for (std::size_t i = 0; i < ListeJeu.size(); ++i) {
+    const Mjoueur& j = *ListeJeu[i];
+    liste << (i ? ";" : "") << j.nom << ',' << j.owner << ',' << j.equ << ',' << j.bou;
+  }
+  Log::Info("Partie ListeJeu ", liste.str(), " codeOwners ", codeOwners, " codeEquipe ", codeEquipe);
 }
 
 void MultiManager::RegleJoueurs() {

@@ -114,6 +114,8 @@ class MultiManager : public engine::Component {
   // Each player's ball-set parameters, from his set or his gauges. Once per
   // scene start: it overwrites the gauges it reads.
   static void RegleJoueurs();
+  // The match's players, owners and teams, one line that every device of the match logs alike.
+  static void LogPartie();
   // This device's player and the master's, from the seating: offline the
   // seat with a positive owner code, online the seats of these actors. The
   // last match wins; none leaves the one given.

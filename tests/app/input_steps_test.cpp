@@ -21,10 +21,11 @@ TEST(InputSteps, ReadsEveryStepAndSkipsBlankAndCommentLines) {
       "type Jean  Pierre \n"
       "key Return\n"
       "wait 1.5\n"
-      "screenshot /tmp/room.png\n",
+      "screenshot /tmp/room.png\n"
+      "log  UpdateRooms owners 1|2 \n",
       steps);
   ASSERT_FALSE(error) << *error;
-  ASSERT_EQ(steps.size(), 6u);
+  ASSERT_EQ(steps.size(), 7u);
   using K = InputStep::Kind;
   EXPECT_EQ(steps[0].kind, K::Screen);
   EXPECT_EQ(steps[0].text, "Region");
@@ -42,6 +43,9 @@ TEST(InputSteps, ReadsEveryStepAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(steps[5].kind, K::Screenshot);
   EXPECT_EQ(steps[5].text, "/tmp/room.png");
   EXPECT_EQ(steps[5].line, 8);
+  // A logged line is looked for by its text between the outer spaces.
+  EXPECT_EQ(steps[6].kind, K::Log);
+  EXPECT_EQ(steps[6].text, "UpdateRooms owners 1|2");
 }
 
 TEST(InputSteps, ABadLineIsRefusedByItsNumberAndNothingIsKept) {
@@ -54,6 +58,7 @@ TEST(InputSteps, ABadLineIsRefusedByItsNumberAndNothingIsKept) {
       {"press\n", "line 1: press needs a value"},
       {"\n\nscreen   \n", "line 3: screen needs a value"},
       {"type\n", "line 1: type needs a value"},
+      {"log \n", "line 1: log needs a value"},
       {"wait soon\n", "line 1: wait takes seconds, 0 to 3600"},
       {"wait -1\n", "line 1: wait takes seconds, 0 to 3600"},
       {"wait 4000\n", "line 1: wait takes seconds, 0 to 3600"},
