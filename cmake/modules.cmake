@@ -33,12 +33,16 @@ function(petanque_module name)
   endif()
 endfunction()
 
-# petanque_tests(NAME DIR dir DEPS targets...)
+# petanque_tests(NAME DIR dir DEPS targets... [DEVICES filter])
+# DEVICES: a gtest filter of the tests that start device processes. They
+# carry the label "devices" and count as four processors to ctest -j: each
+# runs up to seven game processes at their own pace, and a parallel run that
+# crowds the machine starves them past their time-outs.
 function(petanque_tests name)
   if(NOT PETANQUE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;DEVICES" "DEPS" ${ARGN})
   petanque_sources(sources ${PROJECT_SOURCE_DIR}/tests ${T_DIR} *.cpp)
   if(NOT sources)
     return()
@@ -46,8 +50,15 @@ function(petanque_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE petanque_warnings)
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+  if(T_DEVICES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${T_DEVICES}"
+                         PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${T_DEVICES}"
+                         PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null" LABELS devices PROCESSORS 4)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+  endif()
   # ./test also exports SDL_AUDIODRIVER=dummy: a second variable here would be
   # split into a bogus property by the discovery script.
 endfunction()
