@@ -28,9 +28,9 @@ engine::InputFrame Mouse(engine::Vec2 p, bool down) {
   return f;
 }
 
-// An active widget by its name, or by a path from one: "Parent/Child/2", a
-// number standing for the child at that place (rows and seats share names).
-engine::SceneObject* Widget(const engine::Engine& engine, std::string_view path) {
+}  // namespace
+
+engine::SceneObject* ActiveWidget(const engine::Engine& engine, std::string_view path) {
   std::size_t slash = path.find('/');
   engine::SceneObject* o = engine.Find(path.substr(0, slash));
   while (o && slash != std::string_view::npos) {
@@ -45,8 +45,6 @@ engine::SceneObject* Widget(const engine::Engine& engine, std::string_view path)
   }
   return o && o->activeInHierarchy() ? o : nullptr;
 }
-
-}  // namespace
 
 InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps)
     : engine_(engine),
@@ -120,7 +118,7 @@ bool InputStepPlayer::Play(const InputStep& step) {
     case K::Press: {
       // A screen's widgets may come a few frames after its log line, and
       // are laid out in the frame after they are placed.
-      engine::SceneObject* o = Widget(engine_, step.text);
+      engine::SceneObject* o = ActiveWidget(engine_, step.text);
       const std::optional<engine::Vec2> aim =
           o ? std::optional(engine::RectTransform::Of(*o).worldRect().center()) : std::nullopt;
       if (!aim || aim != aimed_) {

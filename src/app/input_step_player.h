@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/input_steps.h"
@@ -16,9 +17,14 @@
 namespace engine {
 class Engine;
 class InputScript;
+class SceneObject;
 }  // namespace engine
 
 namespace app {
+
+// An active widget by its name, or by a path from one: "Parent/Child/2", a
+// number standing for the child at that place (rows and seats share names).
+engine::SceneObject* ActiveWidget(const engine::Engine& engine, std::string_view path);
 
 class InputStepPlayer {
  public:

@@ -11,47 +11,27 @@
 
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/app/appareil_en_ligne.h"
-#include "support/device_harness.h"
-#include "support/realtime/server_process.h"
-#include "support/temp_dir.h"
+#include "support/app/salle_en_ligne.h"
 
 namespace {
 
-using testing_support::DeviceHarness;
 using testing_support::DeviceProcess;
 
 // The message panel's states.
-constexpr int kRemplace = 1, kChoixTos = 2, kMaitreParti = 4, kChoixTosClient = 7, kBouchonHorsLimite = 9,
+constexpr int kRemplace = 1, kMaitreParti = 4, kChoixTosClient = 7, kBouchonHorsLimite = 9,
               kTosAuto = 13, kTropLongtemps = 18, kBouchonHorsLimiteClient = 19, kRemplacementClient = 21;
-constexpr int kMinute = 60 * 1000;
 
-class DepartEnLigne : public ::testing::Test {
+class DepartEnLigne : public testing_support::SalleEnLigne {
  protected:
-  void SetUp() override {
-    server_.emplace(dir_.path() / "server");
-    ASSERT_NE(server_->Port(), 0) << "the server did not start";
-    address_ = "127.0.0.1:" + std::to_string(server_->Port());
-    harness_.emplace(PETANQUE_DEVICE_RUNNER, dir_.path());
-  }
-  void TearDown() override {
-    if (harness_) harness_->StopAll(5000);
-  }
-
-  DeviceProcess& Appareil(const std::string& id, const std::string& places = {}) {
-    return harness_->Start(id, testing_support::ArgumentsEnLigne(id, places, "depart", address_,
-                                                                 21 + static_cast<int>(harness_->devices().size())));
-  }
-  DeviceProcess& D(int i) { return *harness_->devices()[static_cast<std::size_t>(i)]; }
+  DepartEnLigne() { graine_ = 21; }
 
   // A person of this device has the object in hand, nothing moving.
-  static bool Pret(const DeviceProcess& d) { return testing_support::TourDUnePersonne(d); }
+  static bool EnMain(const DeviceProcess& d) { return testing_support::TourDUnePersonne(d); }
   // The jack into the middle of the court, a ball at it.
-  static void Lance(DeviceProcess& d) {
+  static void LanceAuCochonnet(DeviceProcess& d) {
     if (d.Int("bec") == 0) {
       testing_support::LanceBouchonAuMilieu(d);
       return;
@@ -62,7 +42,7 @@ class DepartEnLigne : public ::testing::Test {
                   std::stoi(jack.substr(jack.find(',') + 1)) / 100.0f - 0.3f);
     d.Send(aim);
   }
-  void Tos() {
+  void AttendTos() {
     ASSERT_TRUE(harness_->RunUntil([&] { return D(0).Int("panel") == kChoixTos && D(1).Int("scene") == 7; },
                                    kMinute, "the toss choice"));
   }
@@ -73,14 +53,14 @@ class DepartEnLigne : public ::testing::Test {
       ASSERT_TRUE(harness_->RunUntil(
           [&] {
             if (fait()) return true;
-            if (Pret(d)) pret = &d;
+            if (EnMain(d)) pret = &d;
             return pret != nullptr;
           },
           ms, quoi));
       if (!pret) return;
       const std::string avant = d.state().at("bec") + "/" + d.state().at("jec");
-      Lance(d);
-      harness_->RunUntil([&] { return fait() || !Pret(d) || d.state().at("bec") + "/" + d.state().at("jec") != avant; },
+      LanceAuCochonnet(d);
+      harness_->RunUntil([&] { return fait() || !EnMain(d) || d.state().at("bec") + "/" + d.state().at("jec") != avant; },
                          10000, "the throw");
     }
     FAIL() << "too many throws";
@@ -88,11 +68,6 @@ class DepartEnLigne : public ::testing::Test {
   bool AuSalon(DeviceProcess& d, int ms = kMinute) {
     return harness_->RunUntil([&] { return d.Int("scene") == 6; }, ms, d.name() + " in the lobby");
   }
-
-  testing_support::TempDir dir_;
-  std::optional<testing_support::ServerProcess> server_;
-  std::string address_;
-  std::optional<DeviceHarness> harness_;
 };
 
 // The client's player is white and throws first after a won toss, or at his
@@ -102,10 +77,10 @@ TEST_F(DepartEnLigne, AClientQuittingAtHisTurnIsPlayedByAComputerAndTheMasterGoe
   Appareil("client");
   DeviceProcess& maitre = D(0);
   DeviceProcess& client = D(1);
-  Tos();
+  AttendTos();
   maitre.Send("click Bouton1");
   // The master throws until the client has something in hand.
-  JoueJusqua(maitre, [&] { return Pret(client); }, 2 * kMinute, "the client's turn");
+  JoueJusqua(maitre, [&] { return EnMain(client); }, 2 * kMinute, "the client's turn");
   ASSERT_FALSE(HasFatalFailure());
   const int bec = client.Int("bec");
   client.Send("quit");
@@ -144,7 +119,7 @@ TEST_F(DepartEnLigne, TwoClientsLeavingOneAfterTheOtherAreReplacedAndTheOthersSe
 TEST_F(DepartEnLigne, TheMasterQuittingEndsTheOtherDevicesMatchWithItsPoint) {
   Appareil("maitre", "maitre,client");
   Appareil("client");
-  Tos();
+  AttendTos();
   D(0).Send("quit");
   ASSERT_TRUE(harness_->RunUntil([&] { return D(1).Int("panel") == kMaitreParti; }, 20000, "the master-left message"));
   EXPECT_EQ(D(1).Int("fin"), 1);
@@ -157,7 +132,7 @@ TEST_F(DepartEnLigne, MinimisedPastTenSecondsADeviceLeavesWithTheCardAndSoonerIt
   Appareil("maitre", "maitre,client");
   Appareil("client");
   DeviceProcess& client = D(1);
-  Tos();
+  AttendTos();
   // The match's components started on the client: its panel is drawn empty.
   ASSERT_TRUE(harness_->RunUntil([&] { return client.Int("panel") == 3; }, 10000, "the client's match"));
   client.Send("wait 15");
@@ -182,7 +157,7 @@ TEST_F(DepartEnLigne, MinimisedPastTenSecondsADeviceLeavesWithTheCardAndSoonerIt
 TEST_F(DepartEnLigne, ATossAndAJackLeftToTheirTimeOutArePlayedByTheMaster) {
   Appareil("maitre", "maitre,client");
   Appareil("client");
-  Tos();
+  AttendTos();
   // 20 s of server time for the toss choice: tails for the master's player.
   ASSERT_TRUE(harness_->RunUntil([&] { return D(0).Int("panel") == kTosAuto; }, 40000, "the automatic toss"));
   EXPECT_TRUE(harness_->RunUntil([&] { return D(1).Int("panel") == kChoixTosClient; }, 10000, "the call, shown"));

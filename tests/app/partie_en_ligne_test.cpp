@@ -8,73 +8,27 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/device_harness.h"
-#include "support/realtime/server_process.h"
-#include "support/temp_dir.h"
+#include "support/app/salle_en_ligne.h"
 
 namespace {
 
-using testing_support::DeviceHarness;
 using testing_support::DeviceProcess;
 
-// The message panel's states.
-constexpr int kChoixTos = 2;
-constexpr int kVide = 3;
-constexpr int kMinute = 60 * 1000;
-
-class PartieEnLigne : public ::testing::Test {
+class PartieEnLigne : public testing_support::SalleEnLigne {
  protected:
-  void SetUp() override {
-    server_.emplace(dir_.path() / "server");
-    const std::uint16_t port = server_->Port();
-    ASSERT_NE(port, 0) << "the server did not start";
-    address_ = "127.0.0.1:" + std::to_string(port);
-    harness_.emplace(PETANQUE_DEVICE_RUNNER, dir_.path());
-  }
-  void TearDown() override {
-    if (harness_) harness_->StopAll(5000);
-    // The devices' logs outlive a failed run.
-    if (HasFailure()) {
-      const std::filesystem::path kept = dir_.path().string() + "-kept";
-      std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
-      std::printf("the devices' folders are kept in %s\n", kept.c_str());
-    }
-  }
+  PartieEnLigne() { graine_ = 11; }
 
-  // Device `id` of the room: the master seats the players of `places`.
-  DeviceProcess& Appareil(const std::string& id, const std::string& places = {}) {
-    std::vector<std::string> args = {"--online", places.empty() ? "client" : "master", "--room", "salle",
-                                     "--id", id, "--name", "Nom" + id, "--server", address_,
-                                     "--seed", std::to_string(11 + harness_->devices().size()), "--limit", "900"};
-    if (!places.empty()) {
-      args.push_back("--places");
-      args.push_back(places);
-    }
-    return harness_->Start(id, args);
-  }
-
-  // A person of this device has the object in hand, nothing moving, no
-  // message up and the scene faded in: on a client that loaded late, its
-  // first turn may come while its toss result still shows.
-  static bool Pret(const DeviceProcess& d) {
-    return d.Int("scene") == 7 && d.Int("montour") == 1 && d.Int("lancer") == 0 && d.Int("mouvement") == 0 &&
-           d.Int("panel") == kVide && d.Int("fading") == 0 &&
-           d.Int("tos") == 0 && d.Int("animfin") == 0 && d.Int("pause") == 0 && d.Int("bec") >= 0 &&
-           d.Int("fin") == 0;
-  }
   static bool Blanc(const DeviceProcess& d) { return d.Int("jec") % 2 == 0; }
 
   // The throw of the object in hand: the jack into the middle of the
   // court (beyond its zone when `horsJeu`), white's ball short of the jack
   // with a spin swipe, black's far beyond it; every ball far beyond it
   // while `loin`.
-  static void Lance(DeviceProcess& d, bool loin, bool horsJeu) {
+  static void LanceSelonCamp(DeviceProcess& d, bool loin, bool horsJeu) {
     if (d.Int("bec") == 0 && horsJeu) {
       d.Send("aim 0 8.5 12");
       return;
@@ -122,7 +76,7 @@ class PartieEnLigne : public ::testing::Test {
       if (!pret) break;
       const std::string avant = pret->state().at("bec") + "/" + pret->state().at("jec");
       const bool jack = pret->Int("bec") == 0;
-      Lance(*pret, vide && maitre.Count("log SendMonteBoules") == 0, jack && horsJeu > 0);
+      LanceSelonCamp(*pret, vide && maitre.Count("log SendMonteBoules") == 0, jack && horsJeu > 0);
       if (jack && horsJeu > 0) --horsJeu;
       ++lancers;
       // Thrown once the object has left the hand; a release lost in a fade is played again.
@@ -178,11 +132,6 @@ class PartieEnLigne : public ::testing::Test {
   }
   // The last totals each device showed in the match.
   static std::pair<int, int> Totaux(const DeviceProcess& d) { return {d.Int("blanc"), d.Int("noir")}; }
-
-  testing_support::TempDir dir_;
-  std::optional<testing_support::ServerProcess> server_;
-  std::string address_;
-  std::optional<DeviceHarness> harness_;
 };
 
 TEST_F(PartieEnLigne, TwoDevicesPlayAnOffSideJackAVoidMeneThenToThirteen) {

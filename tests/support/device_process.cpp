@@ -108,6 +108,12 @@ int DeviceProcess::Count(const std::string& start) const {
   return n;
 }
 
+std::string DeviceProcess::Last(const std::string& start) const {
+  for (auto l = lines_.rbegin(); l != lines_.rend(); ++l)
+    if (l->starts_with(start)) return *l;
+  return {};
+}
+
 int DeviceProcess::Stop(int ms) {
   if (pid_ <= 0) return exitStatus_;
   Send("quit");

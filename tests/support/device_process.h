@@ -32,10 +32,14 @@ class DeviceProcess {
   int Int(const std::string& key, int absent = -999) const;
   const std::map<std::string, std::string>& state() const { return state_; }
   const std::string& lastState() const { return lastState_; }
+  // Every line it has said so far.
+  const std::vector<std::string>& lines() const { return lines_; }
   // Its "log" lines so far, without the word "log".
   const std::vector<std::string>& logs() const { return logs_; }
   // Whether it said a line that starts with this, and how many times.
   int Count(const std::string& start) const;
+  // The last line it said that starts with this; empty when none.
+  std::string Last(const std::string& start) const;
   bool ended() const { return ended_; }
 
   // Waits up to ms for it to exit by itself; then it is killed. Its exit status.

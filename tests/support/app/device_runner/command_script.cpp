@@ -1,12 +1,17 @@
 #include "support/app/device_runner/command_script.h"
 
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 
+#include "app/input_step_player.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "multiplayer/boules_manager.h"
+#include "multiplayer/multi_manager.h"
+#include "profile/device_services.h"
 
 namespace runner {
 
@@ -17,6 +22,28 @@ engine::InputFrame Mouse(engine::Vec2 p, bool down) {
   f.mousePosition = p;
   f.mouseLeft = down;
   return f;
+}
+
+// The pool's objects and the coin where this device shows them, one
+// "poses" line: index:x,y,z,qx,qy,qz,qw each (the coin is 13).
+void PrintPoses(const engine::Engine& engine) {
+  const auto* mm = engine.FindComponent<game::MultiManager>();
+  const game::BoulesManager* bm = mm ? mm->bm.get() : nullptr;
+  std::string line = "poses";
+  if (bm) {
+    std::vector<const engine::SceneObject*> objects;
+    for (const auto& o : bm->Collection) objects.push_back(o.get());
+    objects.push_back(bm->Euro.get());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (!objects[i]) continue;
+      const engine::Vec3 p = objects[i]->transform().position();
+      const engine::Quat q = objects[i]->transform().rotation();
+      char pose[160];
+      std::snprintf(pose, sizeof pose, " %zu:%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f", i, p.x, p.y, p.z, q.x, q.y, q.z, q.w);
+      line += pose;
+    }
+  }
+  std::cout << line << std::endl;
 }
 
 }  // namespace
@@ -42,6 +69,19 @@ bool CommandScript::Play(const std::string& line) {
   // The window minimised and restored.
   if (verb == "background" || verb == "foreground") {
     engine_.NotifyApplicationPause(verb == "background");
+    return true;
+  }
+  if (verb == "poses") {
+    PrintPoses(engine_);
+    return true;
+  }
+  // What the device's internet reachability answers from now on.
+  if (verb == "reach") {
+    std::string answer;
+    in >> answer;
+    auto* device = game::DeviceServices::Of(engine_);
+    if (!device || (answer != "none" && answer != "network")) return false;
+    device->reachability().Set(answer == "none" ? engine::NetworkReach::None : engine::NetworkReach::LocalNetwork);
     return true;
   }
   if (verb == "mouse") {
@@ -83,7 +123,16 @@ bool CommandScript::Play(const std::string& line) {
   if (verb == "click") {
     std::string name;
     if (!(in >> name)) return false;
-    engine::SceneObject* o = engine_.Find(name);
+    // Aimed a frame later: a widget made during the last frame is laid
+    // out only at the start of the next one.
+    if (!aimed_) {
+      aimed_ = true;
+      script_.Push(Mouse(where_, false));
+      pending_.push_front(line);
+      return true;
+    }
+    aimed_ = false;
+    engine::SceneObject* o = app::ActiveWidget(engine_, name);
     if (!o) return false;
     const engine::Vec2 c = engine::RectTransform::Of(*o).worldRect().center();
     script_.Push(Mouse(c, false));

@@ -4,7 +4,11 @@
 //   aim X Z FRAMES            pressed where the main camera shows the court
 //                             point (X, 0, Z), held, then released
 //   drag X1 Y1 X2 Y2 FRAMES   the button held from one pixel to the other, then released
-//   click NAME                a click on the middle of the active widget NAME
+//   click NAME                a click on the middle of the active widget NAME,
+//                             or of one found by a path from it: NAME/CHILD/2
+//   poses                     a "poses" line: the pool's objects and the coin
+//                             where this device shows them
+//   reach none|network        what the internet reachability answers from now on
 //   wait FRAMES               the mouse up, still
 //   background | foreground   the window minimised, then restored
 //   quit                      the run ends
@@ -40,6 +44,7 @@ class CommandScript {
   engine::InputScript& script_;
   std::deque<std::string> pending_;
   engine::Vec2 where_;  // the mouse after the last command
+  bool aimed_ = false;  // a click's frame of waiting is played
   bool quit_ = false;
 };
 

@@ -74,6 +74,8 @@ void OnlineStart::Prepare(engine::Engine& engine, const Settings& s) {
   store.SetString("PlayerName", s.nickname);
   if (s.master) store.SetInt("Mode", Mode(s));
   Progression::Load();
+  // As the lobby's connection does: the favourites' slots made.
+  Progression::LoadFriendsList();
 }
 
 void OnlineStart::RegisterScene(engine::Engine& engine, const Settings& s) {

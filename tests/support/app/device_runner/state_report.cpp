@@ -8,9 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
 #include "engine/services/realtime/realtime_client.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer_play/affiche_message.h"
+#include "multiplayer_play/mui_jeu.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
 
@@ -18,16 +21,35 @@ namespace runner {
 
 namespace {
 
-// The log lines of the room's messages: the messenger's sends and receipts,
-// the client branches that only say so in the log, and the message panel's
-// states, which a message may open and close within one frame.
-constexpr std::array<std::string_view, 5> kMessageLines = {"Send", "Recu", "=====> Annule client", "Shot",
-                                                           "Affiche => "};
+// The log lines of the room's messages: the messenger's sends, receipts and
+// refusals, the client branches that only say so in the log, the message
+// panel's states, which a message may open and close within one frame, the
+// jack leaving play, the turn's time-out and the favourites' presses.
+constexpr std::array<std::string_view, 10> kMessageLines = {
+    "Send",       "Recu", "=====> Annule client", "Shot", "Affiche => ", "SHOOT ", "--------------- Sortie du bouchon",
+    "TimeOut =>", "RetourBoutonFrienList", "-----------Make FriendList"};
 
 bool MessageLine(std::string_view text) {
   for (std::string_view start : kMessageLines)
     if (text.starts_with(start)) return true;
   return false;
+}
+
+// The favourites panel while it is open: "vide" when it says the room holds
+// nobody else, else each button's name and "+" (adds him) or "-" (removes him).
+std::string Amis(const engine::Engine& engine, const game::AfficheMessage& am) {
+  if (!engine.Find("UiFavoris")) return {};
+  if (am.TitrePasDamis && am.TitrePasDamis->activeInHierarchy()) return "vide";
+  std::string amis;
+  for (const engine::SceneObject* b : engine.FindAllWithTag(game::AfficheMessage::kTagFavori)) {
+    const engine::Transform* label = b->transform().GetChild(0);
+    const engine::Transform* icone = b->transform().GetChild(1);
+    const auto* texte = label ? label->object().GetComponent<engine::Text>() : nullptr;
+    const auto* image = icone ? icone->object().GetComponent<engine::UiImage>() : nullptr;
+    if (!amis.empty()) amis += ",";
+    amis += (texte ? texte->text() : "?") + (image && image->sprite() == am.AddFriend ? "+" : "-");
+  }
+  return amis;
 }
 
 }  // namespace
@@ -66,7 +88,8 @@ std::string StateReport::State() const {
     << " jec=" << MultiManager::IndexDe(MultiManager::Jec) << " local=" << MultiManager::IndexDe(MultiManager::Local)
     << " bec=" << (bm ? bm->IndexDans(MultiManager::Bec.get()) : -1) << " blanc=" << mm->ScoreBlanc
     << " noir=" << mm->ScoreNoir << " panel=" << (mm->am ? static_cast<int>(mm->am->Etat()) : -1)
-    << " pause=" << game::AfficheMessage::Pause;
+    << " pause=" << game::AfficheMessage::Pause << " tire=" << game::MuiJeu::Tire;
+  if (const std::string amis = mm->am ? Amis(engine_, *mm->am) : ""; !amis.empty()) s << " amis=" << amis;
   if (bm && bm->Coch) {
     const engine::Vec3 p = bm->Coch->transform().position();
     // Centimetres: the line changes only when the jack has moved.

@@ -1,8 +1,9 @@
 // What the runner tells on its standard output: a "state" line whenever the
 // device's state changes, as key=value fields (the scene and its fade, the
-// room, the match's state and totals, the points and card as stored), and a "log"
-// line for each log line of the room's messages sent and received and of
-// the message panel's states.
+// room, the match's state and totals, the points and card as stored, the
+// favourites panel's list while it is open), and a "log" line for each log
+// line of the room's messages sent and received and of the message panel's
+// states.
 #pragma once
 
 #include <ostream>
