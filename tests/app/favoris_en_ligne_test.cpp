@@ -1,0 +1,93 @@
+// The pause menu's favourites across processes: three devices in one room,
+// each listing the room's other players; a press on a player adds him to
+// the device's stored favourites and a second press removes him, the list
+// rebuilt within the frame of the press. Once the master plays on alone,
+// offline, the list says there is nobody.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/app/salle_en_ligne.h"
+
+namespace {
+
+using testing_support::DeviceProcess;
+
+class FavorisEnLigne : public testing_support::SalleEnLigne {
+ protected:
+  // The pause menu opened, then its favourites panel.
+  void OuvreFavoris(DeviceProcess& d) {
+    ASSERT_TRUE(Attend([&] { return d.Int("scene") == 7 && d.Int("panel") == kVide && d.Int("fading") == 0; },
+                       kMinute, d.name() + "'s match screen"));
+    d.Send("click BoutonPause");
+    ASSERT_TRUE(Attend([&] { return d.Int("panel") == 0; }, 10000, d.name() + "'s pause menu"));
+    d.Send("click Favoris");
+    ASSERT_TRUE(Attend([&] { return d.state().contains("amis"); }, 10000, d.name() + "'s favourites"));
+  }
+  // The favourites the device has stored: name|id by slot.
+  std::map<int, std::string> Stockes(const std::string& id) {
+    engine::SettingsStore store(Dossier(id) / engine::SettingsStore::kFileName);
+    std::map<int, std::string> favoris;
+    for (int i = 0; i < 100; ++i)
+      if (const std::string v = store.GetString("fav" + std::to_string(i)); v.find('|') != std::string::npos)
+        favoris[i] = v;
+    return favoris;
+  }
+  // A press on the list's first button; the first state line after its log
+  // line shows the list as it is rebuilt at the end of that frame.
+  std::string Presse(DeviceProcess& d) {
+    const int avant = d.Count("log RetourBoutonFrienList");
+    d.Send("click ContentFriend/0");
+    EXPECT_TRUE(Attend([&] { return d.Count("log RetourBoutonFrienList") > avant; }, 10000, "the press"));
+    EXPECT_TRUE(Attend([&] { return d.Last("state ").find("amis=") != std::string::npos && ApresPresse(d) != ""; },
+                       10000, "the list after the press"));
+    return ApresPresse(d);
+  }
+  // The list in the first state line after the last press.
+  static std::string ApresPresse(const DeviceProcess& d) {
+    const std::vector<std::string>& lignes = d.lines();
+    std::size_t i = lignes.size();
+    while (i > 0 && !lignes[i - 1].starts_with("log RetourBoutonFrienList")) --i;
+    for (; i < lignes.size(); ++i)
+      if (lignes[i].starts_with("state ")) {
+        const std::size_t at = lignes[i].find(" amis=");
+        return at == std::string::npos ? "closed" : lignes[i].substr(at + 6, lignes[i].find(' ', at + 1) - at - 6);
+      }
+    return "";
+  }
+};
+
+TEST_F(FavorisEnLigne, EachDeviceListsTheOthersAPressAddsThenRemovesAndAloneTheListIsEmpty) {
+  Appareil("maitre", "maitre,c1,-2,c2");
+  Appareil("c1");
+  Appareil("c2");
+  Tos();
+  // The room's players in the server's order, the local one left out.
+  OuvreFavoris(D(0));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(D(0).state().at("amis"), "Nomc1+,Nomc2+");
+  OuvreFavoris(D(1));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(D(1).state().at("amis"), "Nommaitre+,Nomc2+");
+  EXPECT_TRUE(Stockes("c1").empty());
+
+  EXPECT_EQ(Presse(D(1)), "Nommaitre-,Nomc2+") << "rebuilt in the frame of the press";
+  EXPECT_EQ(Stockes("c1"), (std::map<int, std::string>{{0, "Nommaitre|maitre"}}));
+  EXPECT_EQ(Presse(D(1)), "Nommaitre+,Nomc2+");
+  EXPECT_TRUE(Stockes("c1").empty());
+  EXPECT_TRUE(Stockes("c2").empty()) << "another device's store is its own";
+
+  // The clients gone, the master plays on offline: nobody to list.
+  D(1).Send("quit");
+  D(2).Send("quit");
+  ASSERT_TRUE(Attend([&] { return D(0).Int("room") == 0; }, 30000, "the master offline"));
+  D(0).Send("click Retour");
+  ASSERT_TRUE(Attend([&] { return !D(0).state().contains("amis"); }, 10000, "the favourites closed"));
+  D(0).Send("click Favoris");
+  ASSERT_TRUE(Attend([&] { return D(0).state().contains("amis"); }, 10000, "the favourites again"));
+  EXPECT_EQ(D(0).state().at("amis"), "vide");
+}
+
+}  // namespace
