@@ -1,8 +1,8 @@
 // The pause menu's favourites across processes: three devices in one room,
 // each listing the room's other players; a press on a player adds him to
 // the device's stored favourites and a second press removes him, the list
-// rebuilt within the frame of the press. Once the master plays on alone,
-// offline, the list says there is nobody.
+// rebuilt each time. Once the master plays on alone, offline, the list says
+// there is nobody.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,8 +35,8 @@ class FavorisEnLigne : public testing_support::SalleEnLigne {
         favoris[i] = v;
     return favoris;
   }
-  // A press on the list's first button; the first state line after its log
-  // line shows the list as it is rebuilt at the end of that frame.
+  // A press on the list's first button, and the list as the first state
+  // line after the press shows it, rebuilt.
   std::string Presse(DeviceProcess& d) {
     const int avant = d.Count("log RetourBoutonFrienList");
     d.Send("click ContentFriend/0");
@@ -73,7 +73,7 @@ TEST_F(FavorisEnLigne, EachDeviceListsTheOthersAPressAddsThenRemovesAndAloneTheL
   EXPECT_EQ(D(1).state().at("amis"), "Nommaitre+,Nomc2+");
   EXPECT_TRUE(Stockes("c1").empty());
 
-  EXPECT_EQ(Presse(D(1)), "Nommaitre-,Nomc2+") << "rebuilt in the frame of the press";
+  EXPECT_EQ(Presse(D(1)), "Nommaitre-,Nomc2+");
   EXPECT_EQ(Stockes("c1"), (std::map<int, std::string>{{0, "Nommaitre|maitre"}}));
   EXPECT_EQ(Presse(D(1)), "Nommaitre+,Nomc2+");
   EXPECT_TRUE(Stockes("c1").empty());
