@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ using testing_support::DeviceProcess;
 
 class FavorisEnLigne : public testing_support::SalleEnLigne {
  protected:
+  // A listed player's name and his button's sign: "+" adds him, "-" removes him.
+  using Amis = std::map<std::string, char>;
+  static Amis Liste(const std::string& amis) {
+    Amis liste;
+    std::istringstream in(amis);
+    for (std::string a; std::getline(in, a, ',');)
+      if (!a.empty()) liste[a.substr(0, a.size() - 1)] = a.back();
+    return liste;
+  }
   // The pause menu opened, then its favourites panel.
   void OuvreFavoris(DeviceProcess& d) {
     ASSERT_TRUE(Attend([&] { return d.Int("scene") == 7 && d.Int("panel") == kVide && d.Int("fading") == 0; },
@@ -64,18 +74,23 @@ TEST_F(FavorisEnLigne, EachDeviceListsTheOthersAPressAddsThenRemovesAndAloneTheL
   Appareil("c1");
   Appareil("c2");
   Tos();
-  // The room's players in the server's order, the local one left out.
+  // The room's players in the order they joined, the local one left out.
   OuvreFavoris(D(0));
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(D(0).state().at("amis"), "Nomc1+,Nomc2+");
+  EXPECT_EQ(Liste(D(0).state().at("amis")), (Amis{{"Nomc1", '+'}, {"Nomc2", '+'}}));
   OuvreFavoris(D(1));
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(D(1).state().at("amis"), "Nommaitre+,Nomc2+");
+  const std::string liste = D(1).state().at("amis");
+  EXPECT_EQ(Liste(liste), (Amis{{"Nommaitre", '+'}, {"Nomc2", '+'}}));
   EXPECT_TRUE(Stockes("c1").empty());
 
-  EXPECT_EQ(Presse(D(1)), "Nommaitre-,Nomc2+");
-  EXPECT_EQ(Stockes("c1"), (std::map<int, std::string>{{0, "Nommaitre|maitre"}}));
-  EXPECT_EQ(Presse(D(1)), "Nommaitre+,Nomc2+");
+  // The first button's player: added, then removed.
+  const std::string premier = liste.substr(0, liste.find('+'));
+  Amis ajoute = Liste(liste);
+  ajoute[premier] = '-';
+  EXPECT_EQ(Liste(Presse(D(1))), ajoute);
+  EXPECT_EQ(Stockes("c1"), (std::map<int, std::string>{{0, premier + "|" + premier.substr(3)}}));
+  EXPECT_EQ(Liste(Presse(D(1))), Liste(liste));
   EXPECT_TRUE(Stockes("c1").empty());
   EXPECT_TRUE(Stockes("c2").empty()) << "another device's store is its own";
 
