@@ -68,7 +68,7 @@ void AfficheMessage::PetitMessage(bool petit) {
   const float H = engine().screen().size().y;
   const float bas = petit ? 0.03f * H : 0;
   Position(TitreMessage, {0, 0.01f * H - bas});
-  Position(TextMessage, {0, -0.065f * H - bas});
+  Dimensionne(TextMessage, {0.26f * H, 0.1f * H}, {0, -0.065f * H - bas});
 }
 
 void AfficheMessage::Afficheur() {
@@ -140,6 +140,11 @@ void AfficheMessage::BonusCoupe() {
   Active(W(FondCoupe), true);
   Position(FondCoupe, {0, kHautBulle * H});
   if (engine::Text* corps = Texte(TextMessage)) corps->SetText(corps->text() + Traductions::Texte(52));
+  // The cup's line doubles the body: it takes the panel down to its lower
+  // edge (and up to its top without a title), so that its text keeps the
+  // size of the other messages'.
+  const float haut = Etat() == T::MasterDeconnecte ? -0.045f : 0.045f, bas = -0.21f;
+  Dimensionne(TextMessage, {0.26f * H, (haut - bas) * H}, {0, (haut + bas) / 2 * H});
 }
 
 // The bubble makes room for the yellow card, for the rest of the scene.

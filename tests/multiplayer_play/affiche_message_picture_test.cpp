@@ -148,6 +148,40 @@ TEST_P(ImagesPanneau, EveryStateAnOfflineDeviceReachesAndOneOfEachOther) {
   Photo("confirmation_carton");
 }
 
+// The cup's line under a replacement or the master's going: the body stays
+// inside the panel and below its title, and its text stays large.
+TEST_P(ImagesPanneau, TheCupsLineKeepsTheBodyLargeInsideThePanel) {
+  Assoit({1, -2}, 0);
+  Charge();
+  for (const bool maitre : {false, true}) {
+    SCOPED_TRACE(maitre ? "the master gone" : "a replacement");
+    float tailles[2] = {};
+    for (const bool coupe : {false, true}) {
+      a().Affichage = static_cast<int>(T::Vide);
+      a().Afficheur();
+      if (maitre)
+        a().AfficheMasterDeconnecte(coupe);
+      else
+        a().AfficheRemplace("Mireille", "IA 3", coupe);
+      te.Step(2);
+      Verifie(coupe ? "with the cup" : "without the cup");
+      SceneObject& corps = *a().UIMessage[static_cast<std::size_t>(A::TextMessage)];
+      const Rect r = Zone(corps), fond = Zone(*a().UIMessage[static_cast<std::size_t>(A::FondMessage)]);
+      EXPECT_TRUE(r.x >= fond.x && r.y >= fond.y && r.x + r.width <= fond.x + fond.width &&
+                  r.y + r.height <= fond.y + fond.height)
+          << "the body inside the panel";
+      if (maitre) {
+        const Rect titre = Zone(*a().UIMessage[static_cast<std::size_t>(A::TitreMessage)]);
+        EXPECT_LE(r.y + r.height, titre.y + 0.5f) << "the body below the title";
+      }
+      tailles[coupe] = static_cast<float>(corps.GetComponent<engine::Text>()->fontSizeUsed());
+    }
+    // A fortieth of the screen's height: the four lines once came down to half that.
+    EXPECT_GE(tailles[1], GetParam().taille.y / 40) << tailles[1] << " px with the cup, " << tailles[0] << " without";
+  }
+  Photo("maitre_parti_coupe");
+}
+
 // The pause menu's settings on a phone: the control choice, the test
 // waiting and each outcome, the favourites empty and, in a room of the real
 // room server with two other players, filled.
