@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -148,6 +149,9 @@ class FabriqueLobby {
     if (!barre) {
       s.SetVerticalScrollbar(nullptr);
       e_.DestroyImmediate(s.object().transform().GetChild(1)->object());
+      // The seat lists hold their seats whole and clip nothing: a seat
+      // shifted to its side has its team arrow past the list's edge.
+      if (auto* masque = s.viewport()->object().GetComponent<engine::RectMask>()) e_.DestroyImmediate(*masque);
     }
     engine::RectTransform* c = s.content();
     c->SetAnchors({0, 1}, {1, 1});

@@ -197,6 +197,9 @@ void Mui::MontreEtat(Affiche a) {
   auto entete = [this] {
     for (const Widget* w : {&FondTitre, &TitreJoueur, &TitreNiveauJoueur, &TitreCoupe}) Active(*w);
   };
+  // Only the move screen shows a title in the header's line.
+  engine::Text* titre = a == Affiche::Classe && !Placement::ModeHorsLigne ? TexteDe(Titre.get()) : nullptr;
+  if (!titre) PlaceEntete(0);
   auto barre = [this](int texte) {
     Active(FondTitre);
     Active(Titre);
@@ -260,6 +263,7 @@ void Mui::MontreEtat(Affiche a) {
       } else {
         for (const Widget* w : {&ScrollRoom, &FondEq1}) Active(*w);
         entete();
+        if (titre) PlaceEntete(titre->blockRect().width / 2 + 0.01f * H);
         salle();
       }
       break;

@@ -128,6 +128,9 @@ class Mui : public engine::Component {
   void Afficheur();
   // Sizes, positions, labels and font caps of every widget, from the screen.
   void Place();
+  // The player header's nickname and points, each on its half of the top
+  // line less `milieu` from the centre: room kept for a title on that line.
+  void PlaceEntete(float milieu);
   // Watches for the device leaving its room (started when one is joined).
   void StartWaitLeave();
   // The room start timer, on the master only, once the server clock reads.

@@ -1,5 +1,6 @@
 // The lobby's layout: every size and position a fraction of the screen's
 // height H (and width W), so the lobby fills any screen shape.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -47,6 +48,14 @@ void Poignee(SceneObject* o, float largeur) {
 }
 
 }  // namespace
+
+void Mui::PlaceEntete(float milieu) {
+  const Vec2 ecran = engine().screen().size();
+  const float W = ecran.x, H = ecran.y;
+  const float haut = 0.425f * H, hLigne = 0.04f * H, bord = (W - 0.12f * H) / 2;
+  game::Place(TitreJoueur, {std::max(bord - milieu, 0.f), hLigne}, {-milieu, haut});
+  game::Place(TitreNiveauJoueur, {std::max(bord - 0.06f * H - milieu, 0.f), hLigne}, {milieu, haut});
+}
 
 void Mui::Place() {
   const Vec2 ecran = engine().screen().size();
@@ -114,10 +123,9 @@ void Mui::Place() {
   P(Obj(TitreTimerRoom), {0.07f * H, hLigne}, {-bord, haut});
   T(Obj(TitreTimerRoom));
   Pivot(Obj(TitreJoueur), {1, 0.5f});
-  P(Obj(TitreJoueur), {bord, hLigne}, {0, haut});
-  T(Obj(TitreJoueur));
   Pivot(Obj(TitreNiveauJoueur), {0, 0.5f});
-  P(Obj(TitreNiveauJoueur), {bord - 0.06f * H, hLigne}, {0, haut});
+  PlaceEntete(0);
+  T(Obj(TitreJoueur));
   T(Obj(TitreNiveauJoueur));
   P(Obj(TitreCoupe), {0.04f * H, 0.04f * H}, {bord - 0.02f * H, haut});
 

@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/vec.h"
 #include "engine/services/realtime/client_fixture.h"
 #include "engine/ui/ui_system.h"
 #include "lobby/create_room_menu.h"
 #include "lobby/m_lobby.h"
 #include "lobby/mui.h"
+#include "lobby/player_ui_room.h"
 #include "lobby/room_listing.h"
 #include "lobby/room_listings_menu.h"
 #include "lobby/rooms_canvases.h"
@@ -63,6 +65,13 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
 
   // Device i on its lobby scene, connected as "user" + (i + 1), on the home screen.
   engine::realtime::Game& Appareil() {
+    engine::realtime::Game& g = Charge();
+    Connecte(games.size() - 1);
+    return g;
+  }
+  // The next device on its lobby scene, not connected yet: a scene that
+  // takes long to load keeps no connected device waiting unstepped.
+  engine::realtime::Game& Charge() {
     using game::Progression;
     const std::size_t i = games.size();
     engine::realtime::Game& g = NewGame();
@@ -71,7 +80,8 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
     g.engine->AddSystem<game::DeviceServices>(engine::AppData(dir.path() / ("data" + std::to_string(i)),
                                                               dir.path() / ("state" + std::to_string(i))));
     g.engine->AddSystem<engine::UiSystem>();
-    g.engine->screen().SetSize({1280, 720});
+    g.engine->screen().SetSize(ecran);
+    AvantLobby(i, g.engine.engine());
     game::SonsTemplate::Register(g.engine.engine());
     game::ProfileScenes::Register(g.engine.engine());
     game::SceneLobby::Register(g.engine.engine());
@@ -81,9 +91,11 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
     Progression::Guid = "user" + std::to_string(i + 1);
     Progression::PlayerName = "nick " + Progression::Guid;
     Garde(i);
-    g.client.Connect(Settings("user" + std::to_string(i + 1)));
-    EXPECT_TRUE(Attends([&] { return g.client.InLobby() && Ui(i).Affichage == game::Mui::Affiche::Depart; }));
     return g;
+  }
+  void Connecte(std::size_t i) {
+    C(i).Connect(Settings("user" + std::to_string(i + 1)));
+    EXPECT_TRUE(Attends([&] { return C(i).InLobby() && Ui(i).Affichage == game::Mui::Affiche::Depart; })) << i;
   }
 
   // Steps every device in turn, each with its own statics, in real time.
@@ -138,7 +150,62 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
     return salle ? game::ValeurPropriete<T>(salle->properties(), cle) : nullptr;
   }
 
+  // Device 0 creates a room of this format; the next `joignent` - 1 devices
+  // join it from their rows, the others stay in the lobby.
+  void Salle(int mode, std::size_t appareils, std::size_t joignent = 0) {
+    for (std::size_t i = 0; i < appareils; ++i) Charge();
+    for (std::size_t i = 0; i < appareils; ++i) Connecte(i);
+    Sur(0, [&] {
+      game::Progression::Mode = mode;
+      game::Progression::NomPartie = "Salle";
+      Crm(0).OnClick_CreateRoom();
+    });
+    ASSERT_TRUE(Attends([&] { return C(0).InRoom(); }));
+    nom_ = C(0).CurrentRoom()->name;
+    for (std::size_t i = 1; i < (joignent ? joignent : appareils); ++i) {
+      Rejoint(i);
+      if (HasFatalFailure()) return;
+    }
+  }
+  // Device i joins the room from its row, seen by every device in the room.
+  void Rejoint(std::size_t i) {
+    Dessine(i, game::Mui::Affiche::Join);
+    ASSERT_TRUE(Attends([&] { return Rang(i, nom_) != nullptr; }, 15000)) << i;
+    Sur(i, [&] { Rang(i, nom_)->OnClick_Button(); });
+    ASSERT_TRUE(Attends([&] { return C(i).InRoom(); }, 15000)) << i;
+  }
+
+  // What device i's seat widgets show: state and name, seat by seat. An
+  // empty seat keeps the name it showed, unseen.
+  std::vector<std::string> Vus(std::size_t i) {
+    std::vector<std::string> out;
+    for (int k = 0; k < static_cast<int>(Ml(i).BoutonsEquipe.size()); ++k) {
+      const game::PlayerUIRoom* w = Ui(i).SiegeUi(k);
+      const bool vide = w && (w->Affichage == game::TypeSiege::Vide || w->Affichage == game::TypeSiege::Reserve);
+      out.push_back(w ? std::to_string(static_cast<int>(w->Affichage)) + " " + (vide ? "" : w->_nom) : "absent");
+    }
+    return out;
+  }
+  // Until every device in the room shows these seats.
+  bool TousVoient(const std::vector<std::string>& attendu) {
+    return Attends([&] {
+      for (std::size_t i = 0; i < games.size(); ++i)
+        if (C(i).InRoom() && Vus(i) != attendu) return false;
+      return true;
+    }, 10000);
+  }
+  // Seat texts as `Vus` gives them.
+  static std::string Info(const std::string& nom) { return std::to_string(static_cast<int>(game::TypeSiege::Info)) + " " + nom; }
+  static std::string Vide() { return std::to_string(static_cast<int>(game::TypeSiege::Vide)) + " "; }
+  static std::string Reserve() { return std::to_string(static_cast<int>(game::TypeSiege::Reserve)) + " "; }
+
+  // What a test adds to device i's engine before its lobby scene loads.
+  virtual void AvantLobby(std::size_t, engine::Engine&) {}
+
+  // Every device's screen.
+  engine::Vec2 ecran{1280, 720};
   testing_support::LogCapture log;
+  std::string nom_;  // the room's
 
  private:
   void Met(std::size_t i) {

@@ -25,52 +25,6 @@ struct Compteur : rt::RealtimeListener {
 
 class RafraichitSalleTest : public AppareilsFixture {
  protected:
-  // Device 0 creates a room of this format; the next `joignent` - 1 devices
-  // join it from their rows, the others stay in the lobby.
-  void Salle(int mode, std::size_t appareils, std::size_t joignent = 0) {
-    for (std::size_t i = 0; i < appareils; ++i) Appareil();
-    Sur(0, [&] {
-      Progression::Mode = mode;
-      Progression::NomPartie = "Salle";
-      Crm(0).OnClick_CreateRoom();
-    });
-    ASSERT_TRUE(Attends([&] { return C(0).InRoom(); }));
-    nom_ = C(0).CurrentRoom()->name;
-    for (std::size_t i = 1; i < (joignent ? joignent : appareils); ++i) {
-      Rejoint(i);
-      if (HasFatalFailure()) return;
-    }
-  }
-  // Device i joins the room from its row, seen by every device in the room.
-  void Rejoint(std::size_t i) {
-    Dessine(i, A::Join);
-    ASSERT_TRUE(Attends([&] { return Rang(i, nom_) != nullptr; }, 15000)) << i;
-    Sur(i, [&] { Rang(i, nom_)->OnClick_Button(); });
-    ASSERT_TRUE(Attends([&] { return C(i).InRoom(); }, 15000)) << i;
-  }
-
-  // What device i's seat widgets show: state and name, seat by seat. An
-  // empty seat keeps the name it showed, unseen.
-  std::vector<std::string> Vus(std::size_t i) {
-    std::vector<std::string> out;
-    for (int k = 0; k < static_cast<int>(Ml(i).BoutonsEquipe.size()); ++k) {
-      const game::PlayerUIRoom* w = Ui(i).SiegeUi(k);
-      const bool vide = w && (w->Affichage == T::Vide || w->Affichage == T::Reserve);
-      out.push_back(w ? std::to_string(static_cast<int>(w->Affichage)) + " " + (vide ? "" : w->_nom) : "absent");
-    }
-    return out;
-  }
-  // Until every device in the room shows these seats.
-  bool TousVoient(const std::vector<std::string>& attendu) {
-    return Attends([&] {
-      for (std::size_t i = 0; i < games.size(); ++i)
-        if (C(i).InRoom() && Vus(i) != attendu) return false;
-      return true;
-    }, 10000);
-  }
-  static std::string Info(const std::string& nom) { return std::to_string(static_cast<int>(T::Info)) + " " + nom; }
-  static std::string Vide() { return std::to_string(static_cast<int>(T::Vide)) + " "; }
-  static std::string Reserve() { return std::to_string(static_cast<int>(T::Reserve)) + " "; }
   // The type icons device i's seats show.
   std::vector<int> Icones(std::size_t i) {
     std::vector<int> out;
@@ -96,8 +50,6 @@ class RafraichitSalleTest : public AppareilsFixture {
     }
     return false;
   }
-
-  std::string nom_;
 };
 
 TEST_F(RafraichitSalleTest, JoinsAndAComputerShowTheSameSeatsEverywhereAndTheRoomSettles) {
