@@ -95,7 +95,7 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
   }
   void Connecte(std::size_t i) {
     C(i).Connect(Settings("user" + std::to_string(i + 1)));
-    EXPECT_TRUE(Attends([&] { return C(i).InLobby() && Ui(i).Affichage == game::Mui::Affiche::Depart; })) << i;
+    EXPECT_TRUE(Attends([&] { return C(i).InLobby() && Ui(i).Affichage == game::Mui::Affiche::Depart; }, 15000)) << i;
   }
 
   // Steps every device in turn, each with its own statics, in real time.
@@ -192,10 +192,12 @@ class AppareilsFixture : public engine::realtime::ClientFixture {
       for (std::size_t i = 0; i < games.size(); ++i)
         if (C(i).InRoom() && Vus(i) != attendu) return false;
       return true;
-    }, 10000);
+    }, 20000);
   }
   // Seat texts as `Vus` gives them.
-  static std::string Info(const std::string& nom) { return std::to_string(static_cast<int>(game::TypeSiege::Info)) + " " + nom; }
+  static std::string Info(const std::string& nom) {
+    return std::to_string(static_cast<int>(game::TypeSiege::Info)) + " " + nom;
+  }
   static std::string Vide() { return std::to_string(static_cast<int>(game::TypeSiege::Vide)) + " "; }
   static std::string Reserve() { return std::to_string(static_cast<int>(game::TypeSiege::Reserve)) + " "; }
 

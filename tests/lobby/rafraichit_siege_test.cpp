@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace game_test {
 namespace {
 
@@ -77,7 +80,15 @@ const Cas kCas[] = {
     {"the master's seat on a client", Sur(false, 1, T::Info), {.etat = T::Info, .icone = 0, .ping = P::Lu}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sieges, RafraichitSiegeTest, ::testing::ValuesIn(kCas));
+// Each case named by its description, in letters and underscores.
+std::string NomCas(const ::testing::TestParamInfo<Cas>& info) {
+  std::string nom = info.param.nom;
+  for (char& c : nom)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sieges, RafraichitSiegeTest, ::testing::ValuesIn(kCas), NomCas);
 
 }  // namespace
 }  // namespace game_test
