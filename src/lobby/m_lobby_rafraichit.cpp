@@ -92,7 +92,10 @@ void MLobby::OnRoomPropertiesUpdate(const rt::Properties& changees) {
   }
   std::set<std::int32_t> acteurs;
   for (const auto& [acteur, joueur] : salle->players) acteurs.insert(acteur);
-  if (auto it = changees.find("own"); it != changees.end()) {
+  // The master wrote every code the room holds, each first into its own: an
+  // echo is never newer, and taking one back would lose what came since.
+  const bool maitre = client->IsMasterClient();
+  if (auto it = changees.find("own"); !maitre && it != changees.end()) {
     if (auto codes = OwnersAdoptables(it->second, acteurs)) {
       if (const std::string texte = JoindreCodes(*codes); texte != codeOwners) {
         Log::Warning("==> CHANGE Owners: PROP: ", texte);
@@ -100,7 +103,7 @@ void MLobby::OnRoomPropertiesUpdate(const rt::Properties& changees) {
       }
     }
   }
-  if (auto it = changees.find("eq"); it != changees.end()) {
+  if (auto it = changees.find("eq"); !maitre && it != changees.end()) {
     if (auto codes = EquipesAdoptables(it->second)) {
       if (const std::string texte = JoindreCodes(*codes); texte != codeEquipe) {
         Log::Warning("==> CHANGE EQUIPE: PROP: ", texte);

@@ -125,6 +125,27 @@ TEST_F(RafraichitSalleTest, SixDevicesFillATripletteWithAFavouriteOnItsReservedS
   EXPECT_TRUE(Calme(1500));
 }
 
+TEST_F(RafraichitSalleTest, TheMasterKeepsItsCodesOverAnEchoOfAnEarlierPublish) {
+  Salle(2, 2);
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Vide(), Vide()}));
+  Sur(0, [&] {
+    Ml(0).CreateMjoueur(2, true, 3, 0.7f, 0.3f, 12, "Robot");
+    Ml(0).CreateMjoueur(3, false, 1, 0.5f, 0.25f, 20, "Ami");
+    // The first one's echo comes back before the second's, and the master
+    // publishes a side meanwhile.
+    Ml(0).OnRoomPropertiesUpdate({{"own", std::string("1|2|-2|0|0|0")}, {"eq", std::string("0|0|0|0|0|0")}});
+    Ml(0).plm->ClientDeplace(0, 1);
+  });
+  ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Info("Robot"), Info("Ami")}))
+      << testing::PrintToString(Vus(0)) << testing::PrintToString(Vus(1));
+  ASSERT_TRUE(Attends([&] {
+    return Owners(1) == "1|2|-2|-1|0|0" && *Propriete<std::string>(1, "eq") == "1|0|0|0|0|0";
+  }));
+  EXPECT_TRUE(Calme(1500));
+  EXPECT_EQ(Owners(1), "1|2|-2|-1|0|0");
+  for (std::size_t i = 0; i < 2; ++i) Sur(i, [] { EXPECT_EQ(game::Placement::codeOwners, "1|2|-2|-1|0|0"); });
+}
+
 TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEndsTheRoom) {
   Salle(2, 3);
   ASSERT_TRUE(TousVoient({Info("nick user1"), Info("nick user2"), Info("nick user3"), Vide()}));
@@ -190,23 +211,23 @@ TEST_F(RafraichitSalleTest, DamagedRoomValuesAreRefusedOrRepairedWhileTheSeatsAr
   struct Cas {
     const char* nom;
     rt::Properties ecrit;
-    const char* ligne;  // logged on every device, or by the master alone
-    bool parTous;
+    const char* ligne;
+    int fois;  // the devices that log it: both, or one
     const char* repare;  // the master's repair, logged once it publishes it
   };
   const Cas cas[] = {
-      {"a short record", {{"e1", rt::Bytes{1, 2, 3}}}, "e1 n'est pas un record lisible", true,
+      {"a short record", {{"e1", rt::Bytes{1, 2, 3}}}, "e1 n'est pas un record lisible", 2,
        "Incomplet !!  ==> Props OK"},
-      {"a record of the wrong type", {{"e1", std::string("nick user2")}}, "e1 n'est pas un record lisible", true,
+      {"a record of the wrong type", {{"e1", std::string("nick user2")}}, "e1 n'est pas un record lisible", 2,
        "Incomplet !!  ==> Props OK"},
-      {"five owner codes", {{"own", std::string("1|2|0|0|0")}}, "Propriete \"own\" refusee: 1|2|0|0|0", true,
+      {"five owner codes", {{"own", std::string("1|2|0|0|0")}}, "Propriete \"own\" refusee: 1|2|0|0|0", 1,
        nullptr},
       {"an owner not in the room", {{"own", std::string("1|2|7|0|0|0")}},
-       "Propriete \"own\" refusee: 1|2|7|0|0|0", true, nullptr},
+       "Propriete \"own\" refusee: 1|2|7|0|0|0", 1, nullptr},
       {"owner codes of the wrong type", {{"own", std::int32_t{12}}}, "Propriete \"own\" refusee: (pas un texte)",
-       true, nullptr},
-      {"a team 3", {{"eq", std::string("1|3|0|0|0|0")}}, "Propriete \"eq\" refusee: 1|3|0|0|0|0", true, nullptr},
-      {"\"pl\" as a string", {{"pl", std::string("1")}}, "Propriete \"pl\" illisible", false,
+       1, nullptr},
+      {"a team 3", {{"eq", std::string("1|3|0|0|0|0")}}, "Propriete \"eq\" refusee: 1|3|0|0|0|0", 1, nullptr},
+      {"\"pl\" as a string", {{"pl", std::string("1")}}, "Propriete \"pl\" illisible", 1,
        "UpdateRoom => new code place"},
   };
   for (const Cas& c : cas) {
@@ -214,7 +235,7 @@ TEST_F(RafraichitSalleTest, DamagedRoomValuesAreRefusedOrRepairedWhileTheSeatsAr
     log.Clear();
     // The master's device writes it: the server takes room properties from the master alone.
     C(0).SetRoomProperties(c.ecrit);
-    ASSERT_TRUE(Attends([&] { return log.Count(c.ligne) >= (c.parTous ? 2 : 1); }));
+    ASSERT_TRUE(Attends([&] { return log.Count(c.ligne) >= c.fois; }));
     if (c.repare) {
       ASSERT_TRUE(Attends([&] { return log.Contains(c.repare); }));
     }
