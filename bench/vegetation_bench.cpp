@@ -4,10 +4,12 @@
 // so the GPU's share counts, and the whole process's CPU: with the software
 // driver held to one thread (LP_NUM_THREADS=1) that is the frame's cost
 // however loaded the machine is. Target: the vegetation adds under 30 %.
+// The Passes variant gives each pass's time (waiting for the GPU after each).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include "bench_folder.h"
+#include "pass_counters.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -53,16 +55,28 @@ struct CourFixture {
   }
 };
 
-void BM_CustomCourtFrame(benchmark::State& state) {
+void CustomCourtFrame(benchmark::State& state, bool passes) {
   CourFixture f(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 100);
+  engine::PassTimes& times = f.engine.GetSystem<engine::Renderer>()->passTimes();
+  times.SetOn(passes);
+  times.Reset();
   for (auto _ : state) {
     f.engine.RunFrame(1.0 / 30);
     glFinish();
   }
+  PassCounters(state, times, static_cast<double>(state.iterations()));
 }
+void BM_CustomCourtFrame(benchmark::State& state) { CustomCourtFrame(state, false); }
+void BM_CustomCourtFramePasses(benchmark::State& state) { CustomCourtFrame(state, true); }
 // Border type, then density in hundredths.
 BENCHMARK(BM_CustomCourtFrame)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 100}})
+    ->ArgNames({"tb", "densite"})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_CustomCourtFramePasses)
+    ->ArgsProduct({{0}, {0, 100}})
     ->ArgNames({"tb", "densite"})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

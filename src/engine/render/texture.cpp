@@ -68,16 +68,8 @@ unsigned Texture::Handle() {
   if (!allocated_ || dirtyX0_ < dirtyX1_) Upload();
   if (wrap != appliedWrap_ || mipmaps != appliedMipmaps_ || filter != appliedFilter_ ||
       anisotropy != appliedAnisotropy_) {
-    GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
     bool mip = mipmaps && !renderTarget_;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    filter ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
-    if (mip && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                      std::clamp(anisotropy, 1.0f, Window::SoftwareRaster() ? 1.0f : 16.0f));
+    ApplySampling(GL_TEXTURE_2D, wrap, mip, filter, anisotropy);
     if (mip && !appliedMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     appliedWrap_ = wrap;
     appliedMipmaps_ = mipmaps;
@@ -85,6 +77,19 @@ unsigned Texture::Handle() {
     appliedAnisotropy_ = anisotropy;
   }
   return handle_;
+}
+
+void Texture::ApplySampling(unsigned target, TextureWrap wrap, bool mipmaps, bool filter, float anisotropy) {
+  GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, w);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, w);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
+                  filter ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                         : (mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
+  if (mipmaps && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+    glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    std::clamp(anisotropy, 1.0f, Window::SoftwareRaster() ? 1.0f : 16.0f));
 }
 
 void Texture::Upload() {

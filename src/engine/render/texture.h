@@ -25,6 +25,7 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  bool color() const { return color_; }
 
   TextureWrap wrap = TextureWrap::Repeat;
   bool mipmaps = true;
@@ -45,6 +46,9 @@ class Texture {
 
   // GL texture name, uploading what changed. Needs a current context.
   unsigned Handle();
+  // Gives the bound texture of `target` (GL_TEXTURE_2D or an array) these
+  // sampling fields.
+  static void ApplySampling(unsigned target, TextureWrap wrap, bool mipmaps, bool filter, float anisotropy);
 
  private:
   Texture(int width, int height);

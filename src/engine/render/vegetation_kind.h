@@ -12,7 +12,9 @@
 namespace engine {
 
 struct VegetationKind {
-  std::shared_ptr<Texture> texture;  // the plant seen from the side, its alpha cut out
+  // The plant seen from the side, its alpha cut out; a picture made from
+  // pixels (a render target is not drawn).
+  std::shared_ptr<Texture> texture;
   Color healthyColor{1, 1, 1, 1};
   Color dryColor{0.8f, 0.7f, 0.45f, 1};
   float minHeight = 0.2f, maxHeight = 0.4f;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -15,20 +16,23 @@ constexpr int kTextureUnit = 0;
 
 const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aCorner;  // x across -0.5..0.5, y up 0..1, z which quad
-layout(location = 1) in vec4 aPlant;   // foot position, rank
+layout(location = 1) in vec4 aPlant;   // foot position, the kind's slot in the draw
 layout(location = 2) in vec3 aSize;    // width, height, dryness
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform float uTime;
 uniform vec3 uWave;  // strength, speed, amount
+uniform vec4 uHealthy[16];  // kMostKindsPerDraw
+uniform vec4 uDryColor[16];
 out vec2 vUv;
 out float vShade;
 // A plant's tint is the same all over it: made linear once per corner, not per pixel.
 flat out vec3 vTint;
-uniform vec4 uHealthy;
-uniform vec4 uDryColor;
+flat out float vLayer;
 void main() {
-  vTint = pow(mix(uHealthy.rgb, uDryColor.rgb, aSize.z), vec3(2.2));
+  int slot = int(aPlant.w);
+  vLayer = aPlant.w;
+  vTint = pow(mix(uHealthy[slot].rgb, uDryColor[slot].rgb, aSize.z), vec3(2.2));
   float turn = fract(sin(dot(aPlant.xz, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853 + aCorner.z * 1.5707963;
   vec2 across = vec2(cos(turn), sin(turn)) * aCorner.x * aSize.x;
   vec3 local = aPlant.xyz + vec3(across.x, aCorner.y * aSize.y, across.y);
@@ -47,15 +51,17 @@ void main() {
 
 const char* const kFragment = R"(#version 300 es
 precision highp float;
+precision highp sampler2DArray;
 in vec2 vUv;
 in float vShade;
 flat in vec3 vTint;
-uniform sampler2D uTex;
+flat in float vLayer;
+uniform sampler2DArray uTex;
 uniform vec3 uLight;    // linear sun colour times the light the blades catch
 uniform vec3 uAmbient;  // linear
 out vec4 fragColor;
 void main() {
-  vec4 tex = texture(uTex, vUv);
+  vec4 tex = texture(uTex, vec3(vUv, vLayer));
   if (tex.a < 0.5) discard;
   vec3 base = tex.rgb * vTint;
   vec3 color = base * (uLight + uAmbient) * vShade;
@@ -63,6 +69,11 @@ void main() {
   fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
 }
 )";
+
+// How far the vertex shader's wind can move a tip, per unit of the plant's
+// height and of the wave strength: |sway| <= 1.35, bend <= 0.3, along
+// (1, 0, 0.4) whose length is under 1.0771.
+constexpr float kSwayReach = 1.35f * 0.3f * 1.0771f;
 
 Vec3 ToLinear(Color c) { return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)}; }
 
@@ -91,61 +102,83 @@ VegetationPass::VegetationPass() : shader_("vegetation", kVertex, kFragment) {
 
 VegetationPass::~VegetationPass() {
   if (contextId_ != Window::ContextId()) return;
-  for (auto& [layers, b] : buffers_) Release(b);
+  for (Stream& st : streams_) {
+    glDeleteVertexArrays(1, &st.vao);
+    glDeleteBuffers(1, &st.instances);
+  }
   glDeleteBuffers(1, &quad_);
   glDeleteBuffers(1, &quadIndices_);
-}
-
-void VegetationPass::Release(Buffers& b) {
-  if (!b.vaos.empty()) glDeleteVertexArrays(static_cast<int>(b.vaos.size()), b.vaos.data());
-  if (!b.instances.empty()) glDeleteBuffers(static_cast<int>(b.instances.size()), b.instances.data());
-  b.vaos.clear();
-  b.instances.clear();
 }
 
 void VegetationPass::SetLayers(std::vector<VegetationLayers*> layers, float time) {
   layers_ = std::move(layers);
   time_ = time;
-  for (auto it = buffers_.begin(); it != buffers_.end();) {
-    bool shown = false;
-    for (const VegetationLayers* l : layers_) shown = shown || l == it->first;
-    if (shown) {
-      ++it;
-    } else {
-      Release(it->second);
-      it = buffers_.erase(it);
-    }
+  streamsUsed_ = 0;
+  for (auto it = plants_.begin(); it != plants_.end();) {
+    if (std::find(layers_.begin(), layers_.end(), it->first) != layers_.end()) ++it;
+    else it = plants_.erase(it);
   }
 }
 
-void VegetationPass::Upload(VegetationLayers& layers, Buffers& b) {
-  Release(b);
-  const int kinds = layers.kindCount();
-  b.vaos.resize(static_cast<std::size_t>(kinds));
-  b.instances.resize(static_cast<std::size_t>(kinds));
-  glGenVertexArrays(kinds, b.vaos.data());
-  glGenBuffers(kinds, b.instances.data());
-  std::vector<float> data;
-  for (int k = 0; k < kinds; ++k) {
-    data.clear();
-    for (const VegetationLayers::Plant& p : layers.Plants(k))
-      data.insert(data.end(), {p.position.x, p.position.y, p.position.z, p.rank, p.width, p.height, p.dryness});
-    glBindVertexArray(b.vaos[static_cast<std::size_t>(k)]);
+VegetationPass::Stream& VegetationPass::NextStream() {
+  if (streamsUsed_ == streams_.size()) {
+    Stream st;
+    glGenVertexArrays(1, &st.vao);
+    glGenBuffers(1, &st.instances);
+    glBindVertexArray(st.vao);
     glBindBuffer(GL_ARRAY_BUFFER, quad_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, b.instances[static_cast<std::size_t>(k)]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, st.instances);
+    constexpr int stride = VegetationCells::kFloatsPerPlant * sizeof(float);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glVertexAttribDivisor(2, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
     glBindVertexArray(0);
+    streams_.push_back(st);
   }
-  b.generation = layers.generation();
+  return streams_[streamsUsed_++];
+}
+
+void VegetationPass::Prepare(VegetationLayers& layers, Plants& p) {
+  std::vector<std::vector<int>> kinds;
+  for (int k = 0; k < layers.kindCount(); ++k) {
+    const std::shared_ptr<Texture>& t = layers.kind(k).texture;
+    if (!t || t->pixels().Empty()) continue;
+    auto group = std::find_if(kinds.begin(), kinds.end(), [&](const std::vector<int>& g) {
+      return static_cast<int>(g.size()) < kMostKindsPerDraw &&
+             TextureArray::Alike(*layers.kind(g.front()).texture, *t);
+    });
+    if (group == kinds.end()) kinds.push_back({k});
+    else group->push_back(k);
+  }
+  std::vector<int> drawn;
+  for (int k = 0; k < layers.kindCount(); ++k) drawn.push_back(layers.DrawnCount(k));
+  bool regrouped = kinds.size() != p.groups.size();
+  for (std::size_t g = 0; g < kinds.size() && !regrouped; ++g) regrouped = kinds[g] != p.groups[g].kinds;
+  if (regrouped) {
+    p.groups.clear();
+    p.groups.resize(kinds.size());
+  }
+  const bool regrown = regrouped || p.generation != layers.generation() || p.drawn != drawn;
+  for (std::size_t g = 0; g < kinds.size(); ++g) {
+    Group& group = p.groups[g];
+    group.kinds = kinds[g];
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::vector<int> slotOfKind(static_cast<std::size_t>(layers.kindCount()), -1);
+    for (std::size_t slot = 0; slot < group.kinds.size(); ++slot) {
+      pictures.push_back(layers.kind(group.kinds[slot]).texture);
+      slotOfKind[static_cast<std::size_t>(group.kinds[slot])] = static_cast<int>(slot);
+    }
+    group.pictures->SetLayers(std::move(pictures));
+    if (regrown) group.cells = std::make_unique<VegetationCells>(layers, slotOfKind);
+  }
+  p.generation = layers.generation();
+  p.drawn = std::move(drawn);
 }
 
 void VegetationPass::Draw(const SceneLighting& lighting, const ViewSetup& setup) {
@@ -172,24 +205,34 @@ void VegetationPass::Draw(const SceneLighting& lighting, const ViewSetup& setup)
   for (VegetationLayers* layers : layers_) {
     const int layer = layers->object().layer();
     if (!(setup.cullingMask & (1u << layer))) continue;
-    Buffers& b = buffers_[layers];
-    if (layers->kindCount() > 0) layers->Plants(0);  // grows them if needed
-    if (b.generation != layers->generation() || static_cast<int>(b.vaos.size()) != layers->kindCount())
-      Upload(*layers, b);
-    shader_.Set("uModel", layers->transform().localToWorldMatrix());
+    Plants& p = plants_[layers];
+    Prepare(*layers, p);
+    const Mat4 model = layers->transform().localToWorldMatrix();
+    shader_.Set("uModel", model);
     shader_.Set("uWave", Vec3{layers->waveStrength, layers->waveSpeed, layers->waveAmount});
-    for (int k = 0; k < layers->kindCount(); ++k) {
-      const VegetationKind& kind = layers->kind(k);
-      const int count = layers->DrawnCount(k);
-      if (count == 0 || !kind.texture) continue;
-      glBindTexture(GL_TEXTURE_2D, kind.texture->Handle());
-      shader_.Set("uHealthy", kind.healthyColor);
-      shader_.Set("uDryColor", kind.dryColor);
-      glBindVertexArray(b.vaos[static_cast<std::size_t>(k)]);
-      glDrawElementsInstanced(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, nullptr, count);
+    for (Group& group : p.groups) {
+      order_.clear();
+      group.cells->Order(model, viewProjection, kSwayReach * layers->waveStrength, order_);
+      if (order_.empty()) continue;
+      std::vector<Color> healthy, dry;
+      for (int k : group.kinds) {
+        healthy.push_back(layers->kind(k).healthyColor);
+        dry.push_back(layers->kind(k).dryColor);
+      }
+      glUniform4fv(shader_.Location("uHealthy"), static_cast<int>(healthy.size()), &healthy[0].r);
+      glUniform4fv(shader_.Location("uDryColor"), static_cast<int>(dry.size()), &dry[0].r);
+      glBindTexture(GL_TEXTURE_2D_ARRAY, group.pictures->Handle());
+      const Stream& st = NextStream();
+      glBindBuffer(GL_ARRAY_BUFFER, st.instances);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(order_.size() * sizeof(float)), order_.data(),
+                   GL_STREAM_DRAW);
+      glBindVertexArray(st.vao);
+      glDrawElementsInstanced(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, nullptr,
+                              static_cast<int>(order_.size()) / VegetationCells::kFloatsPerPlant);
     }
   }
   glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/vegetation_layers.h"
 #include "headless_gl.h"
@@ -145,6 +146,125 @@ TEST_F(VegetationDrawing, GrassIsDrawnTintedWavesAndThinsOut) {
   v.detailDensity = 0;
   test.Step();
   EXPECT_EQ(vert(renderer.RenderAndCapture(false)), 0);
+}
+
+// A picture of `size` pixels, white where `opaque` says so, clear elsewhere.
+template <typename Opaque>
+std::shared_ptr<Texture> Picture(int size, Opaque opaque) {
+  Image im(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) im.SetPixel(x, y, {1, 1, 1, opaque(x, y) ? 1.0f : 0.0f});
+  return std::make_shared<Texture>(im);
+}
+
+std::vector<VegetationKind> ThreeKinds() {
+  VegetationKind a = Kind(40), b = Kind(30), c = Kind(20);
+  a.texture = Picture(8, [](int x, int) { return x == 3 || x == 4; });
+  b.texture = Picture(8, [](int x, int y) { return x > 0 && x < 7 && y < 6; });
+  c.texture = Picture(16, [](int x, int y) { return y > 3 && x != y; });  // another size: its own draw
+  a.healthyColor = {1, 0, 0, 1};
+  a.dryColor = {0.6f, 0.1f, 0, 1};
+  b.healthyColor = {0, 0, 1, 1};
+  b.dryColor = {0.1f, 0.2f, 0.7f, 1};
+  c.healthyColor = {0, 1, 0, 1};
+  c.dryColor = {0.4f, 0.8f, 0, 1};
+  return {a, b, c};
+}
+
+Camera& MeadowCamera(Engine& e, Vec3 from, Vec3 to) {
+  Camera& camera = e.CreateObject("camera").AddComponent<Camera>();
+  camera.clearFlags = ClearMode::Color;
+  camera.backgroundColor = {0, 0, 0, 1};
+  camera.transform().SetPosition(from);
+  camera.transform().LookAt(to);
+  return camera;
+}
+
+VegetationLayers& Meadow(Engine& e, std::vector<VegetationKind> kinds) {
+  VegetationLayers& v = e.CreateObject("plants").AddComponent<VegetationLayers>();
+  v.size = {4, 4};
+  v.waveStrength = 0.6f;
+  v.waveSpeed = 0.5f;
+  v.SetKinds(std::move(kinds));
+  return v;
+}
+
+// Pixels whose colour differs by more than 2 in a channel.
+int Differing(const Image& a, const Image& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+    for (std::size_t c = 0; c < 3; ++c)
+      if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 2) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+// The kinds whose pictures share a size go in one draw, nearest plants
+// first, and the others in their own: the meadow looks as each kind drawn
+// alone, one after the other. Each kind keeps its picture and colours.
+TEST_F(VegetationDrawing, KindsDrawnTogetherLookAsKindsDrawnOneAfterAnother) {
+  auto draw = [&](bool together) {
+    testing_support::TestEngine test;
+    Renderer& renderer = test->AddSystem<Renderer>(window_.get());
+    MeadowCamera(test.engine(), {0.2f, 0.45f, -2.6f}, {-0.3f, 0.1f, 1});
+    if (together) {
+      Meadow(test.engine(), ThreeKinds());
+    } else {
+      // Growing one kind does not depend on the others: each layer grows
+      // the plants of all three where the single layer does, and draws one
+      // kind (a kind without a picture is not drawn).
+      for (std::size_t only = 0; only < 3; ++only) {
+        std::vector<VegetationKind> kinds = ThreeKinds();
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+          if (k != only) kinds[k].texture = nullptr;
+        Meadow(test.engine(), kinds);
+      }
+    }
+    test.Step(5);
+    return renderer.RenderAndCapture(false);
+  };
+  const Image together = draw(true), apart = draw(false);
+  auto count = [&](int channel) {
+    int n = 0;
+    for (std::size_t i = 0; i < together.rgba.size(); i += 4)
+      n += together.rgba[i + static_cast<std::size_t>(channel)] > 60 &&
+           together.rgba[i + static_cast<std::size_t>((channel + 1) % 3)] < 60 &&
+           together.rgba[i + static_cast<std::size_t>((channel + 2) % 3)] < 60;
+    return n;
+  };
+  const int pixels = together.width * together.height;
+  for (int channel = 0; channel < 3; ++channel) EXPECT_GT(count(channel), pixels / 50) << channel;
+  EXPECT_LE(Differing(together, apart), pixels / 500);
+}
+
+// A view's plants are chosen and ordered for it alone: a camera draws the
+// same meadow whatever another camera drew in the frame, and after it moved.
+TEST_F(VegetationDrawing, AViewLooksTheSameWhateverTheOtherViewsDrew) {
+  const Vec3 from{0.2f, 0.45f, -2.6f}, to{-0.3f, 0.1f, 1};
+  auto alone = [&] {
+    testing_support::TestEngine test;
+    Renderer& renderer = test->AddSystem<Renderer>(window_.get());
+    MeadowCamera(test.engine(), from, to);
+    Meadow(test.engine(), ThreeKinds());
+    test.Step(5);
+    return renderer.RenderAndCapture(false);
+  }();
+  testing_support::TestEngine test;
+  Renderer& renderer = test->AddSystem<Renderer>(window_.get());
+  Camera& other = MeadowCamera(test.engine(), {1.6f, 0.3f, 1.6f}, {2.5f, 0, 2.5f});  // a corner of the meadow
+  other.targetTexture = std::make_shared<RenderTexture>(64, 48);
+  Camera& camera = MeadowCamera(test.engine(), {-1, 2, 0}, {0, 0, 1});
+  Meadow(test.engine(), ThreeKinds());
+  test.Step(4);
+  const Image before = renderer.RenderAndCapture(false);
+  camera.transform().SetPosition(from);
+  camera.transform().LookAt(to);
+  test.Step();
+  const Image after = renderer.RenderAndCapture(false);
+  EXPECT_GT(Differing(before, after), 0);
+  EXPECT_EQ(Differing(after, alone), 0);
 }
 
 }  // namespace
