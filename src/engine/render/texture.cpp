@@ -102,14 +102,19 @@ void Texture::Upload() {
     if (renderTarget_) return;
     Touch(0, 0, width_, height_);
   }
-  // GL rows run bottom up: flip the dirty block on its way.
-  int w = dirtyX1_ - dirtyX0_, h = dirtyY1_ - dirtyY0_;
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * h * 4);
-  for (int row = 0; row < h; ++row)
-    std::memcpy(&block[static_cast<std::size_t>(h - 1 - row) * w * 4], pixels_.Pixel(dirtyX0_, dirtyY0_ + row),
-                static_cast<std::size_t>(w) * 4);
+  // GL rows run bottom up: the dirty block goes up flipped, a band of rows
+  // at a time, so a large picture never has a second whole copy.
+  constexpr int kBandRows = 32;
+  const int w = dirtyX1_ - dirtyX0_;
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(w) * std::min(kBandRows, dirtyY1_ - dirtyY0_) * 4);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, dirtyX0_, height_ - dirtyY1_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+  for (int top = dirtyY0_; top < dirtyY1_; top += kBandRows) {
+    const int rows = std::min(kBandRows, dirtyY1_ - top);
+    for (int row = 0; row < rows; ++row)
+      std::memcpy(&band[static_cast<std::size_t>(rows - 1 - row) * w * 4], pixels_.Pixel(dirtyX0_, top + row),
+                  static_cast<std::size_t>(w) * 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dirtyX0_, height_ - top - rows, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  }
   dirtyX0_ = dirtyX1_ = 0;
   if (mipmaps && appliedMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -75,8 +75,7 @@ VegetationCells::VegetationCells(VegetationLayers& layers, const std::vector<int
   }
 }
 
-void VegetationCells::Order(const Mat4& model, const Mat4& viewProjection, float sway,
-                            std::vector<float>& out) const {
+void VegetationCells::Order(const Mat4& model, const Mat4& viewProjection, float sway, std::vector<float>& out) const {
   const std::array<Vec4, 6> planes = Planes(viewProjection);
   std::vector<std::pair<float, const Cell*>> shown;
   for (const Cell& cell : cells_) {

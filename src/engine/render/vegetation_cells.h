@@ -32,7 +32,7 @@ class VegetationCells {
 
  private:
   struct Cell {
-    Vec3 low, high;    // local bounds of the plants' quads before the wind
+    Vec3 low, high;  // local bounds of the plants' quads before the wind
     float tallest = 0;
     int first = 0, count = 0;  // plants in data_
   };

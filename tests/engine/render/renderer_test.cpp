@@ -221,5 +221,40 @@ TEST_F(RendererTest, TexturePixelsWrittenFromTheCpuReachTheScreen) {
   EXPECT_TRUE(Near(after.GetPixel(150, 110), kGreen));
 }
 
+// A picture taller than the bands it goes up in keeps its rows in order, and
+// so does a block written across bands.
+TEST_F(RendererTest, TallPicturesReachTheScreenRowForRow) {
+  Camera& camera = AddCamera(kBlue);
+  camera.orthographic = true;
+  camera.orthographicSize = 0.5f;
+  const int rows = 120;
+  auto shade = [&](int y) {
+    const float t = static_cast<float>(y) / (rows - 1);
+    return Color{t, 0, 1 - t, 1};
+  };
+  Image pixels(2, rows);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < 2; ++x) pixels.SetPixel(x, y, shade(y));
+  auto texture = std::make_shared<Texture>(pixels);
+  texture->filter = false;
+  texture->mipmaps = false;
+  auto material = std::make_shared<Material>();
+  material->mainTexture = texture;
+  material->lit = false;
+  SceneObject& quad = test_->CreateObject("quad");
+  quad.transform().SetPosition({0, 0, 1});
+  quad.transform().SetLocalScale({4.0f / 3, 1, 1});
+  quad.AddComponent<MeshRenderer>(MeshShapes::Quad(), material);
+  const Image before = Frame();
+  for (int y : {1, 31, 33, 64, 95, 97, 118}) EXPECT_TRUE(Near(before.GetPixel(40, y), shade(y), 0.03f)) << y;
+  Image green(1, 70);
+  for (int y = 0; y < green.height; ++y) green.SetPixel(0, y, kGreen);
+  texture->SetPixels(1, 20, green);
+  const Image after = Frame();
+  for (int y : {1, 19, 90, 118}) EXPECT_TRUE(Near(after.GetPixel(120, y), shade(y), 0.03f)) << y;
+  for (int y : {21, 31, 33, 64, 88}) EXPECT_TRUE(Near(after.GetPixel(120, y), kGreen)) << y;
+  for (int y : {21, 64, 88}) EXPECT_TRUE(Near(after.GetPixel(40, y), shade(y), 0.03f)) << y;
+}
+
 }  // namespace
 }  // namespace engine
