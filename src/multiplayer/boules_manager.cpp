@@ -17,6 +17,7 @@
 #include "multiplayer/transform_boules.h"
 #include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/m_boules.h"
+#include "play/physique_boules.h"
 #include "play/regles_mene.h"
 #include "profile/progression.h"
 
@@ -34,10 +35,11 @@ bool AuRepos(const SceneObject& o) {
 
 bool Contient(const SceneObject& o, const char* part) { return o.name().find(part) != std::string::npos; }
 
-// A pool object's body: mass, drags, and what it keeps while waiting.
-void Prepare(SceneObject& o, float angularDrag) {
+// A pool object's body at the drop: the mass it is thrown with, drags, and
+// what it keeps while waiting.
+void Prepare(SceneObject& o, float masse, float angularDrag) {
   if (auto* rb = o.GetComponent<engine::Rigidbody>()) {
-    rb->SetMass(1);
+    rb->SetMass(masse);
     rb->SetDrag(0);
     rb->SetAngularDrag(angularDrag);
   }
@@ -158,7 +160,7 @@ void BoulesManager::Dropper(int indexJoueur, bool bouchon) {
       MultiManager::Bec = Coch;
       if (Coch) {
         Coch->transform().SetPosition(DropPoint);
-        Prepare(*Coch, kAngularDragBouchon);
+        Prepare(*Coch, PhysiqueBoules::kMasseLancerBouchon, kAngularDragBouchon);
       }
       if (mm && mm->mCoch) mm->mCoch->DebutMene = true;
       if (mm && mm->mj) mm->mj->SetScoreMene(0);
@@ -171,7 +173,7 @@ void BoulesManager::Dropper(int indexJoueur, bool bouchon) {
         b.transform().SetPosition(DropPoint);
         if (auto* sc = b.GetComponent<engine::SphereCollider>(); sc && !(sc->material() == Debut))
           sc->SetMaterial(Debut);
-        Prepare(b, kAngularDragBoule);
+        Prepare(b, PhysiqueBoules::kMasseBoule, kAngularDragBoule);
       } else {
         MultiManager::Bec = nullptr;
         Log::Info("----- Boule ???" "?-----");

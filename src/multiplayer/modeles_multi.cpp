@@ -24,12 +24,12 @@ using M = ModelesMulti;
 
 namespace {
 
-SceneObject& Corps(engine::Engine& e, const char* nom, float rayon, std::shared_ptr<engine::Material> look,
+SceneObject& Corps(engine::Engine& e, const char* nom, float rayon, float masse, std::shared_ptr<engine::Material> look,
                    const engine::PhysicsMaterial& surface) {
   SceneObject& o = e.CreateObject(nom);
   o.AddComponent<engine::MeshRenderer>(engine::MeshShapes::Sphere(rayon, 32, 16), std::move(look));
   auto& rb = o.AddComponent<engine::Rigidbody>();
-  rb.SetMass(1);
+  rb.SetMass(masse);
   rb.SetUseGravity(false);
   auto& sc = o.AddComponent<engine::SphereCollider>();
   sc.SetRadius(rayon);
@@ -38,7 +38,8 @@ SceneObject& Corps(engine::Engine& e, const char* nom, float rayon, std::shared_
 }
 
 SceneObject& Boule(engine::Engine& e, const char* nom, std::shared_ptr<engine::Material> acier) {
-  SceneObject& o = Corps(e, nom, M::kRayonBoule, std::move(acier), M::kDebut);
+  SceneObject& o = Corps(e, nom, M::kRayonBoule, PhysiqueBoules::kMasseBoule, std::move(acier), M::kDebut);
+  o.GetComponent<engine::Rigidbody>()->SetInertiaScale(PhysiqueBoules::kInertieBoule);
   o.SetLayer(M::kCoucheBoules);
   o.AddComponent<MBoules>();
   return o;
@@ -105,8 +106,9 @@ void ModelesMulti::Register(engine::Engine& engine) {
   t.Register(kBlanche, [](engine::Engine& e) -> SceneObject& { return Boule(e, kBlanche, FinitionsBoules::AcierClair()); });
   t.Register(kNoire, [](engine::Engine& e) -> SceneObject& { return Boule(e, kNoire, FinitionsBoules::AcierSombre()); });
   t.Register(kCoch, [](engine::Engine& e) -> SceneObject& {
-    SceneObject& o = Corps(e, kCoch, kRayonBouchon, FinitionsBoules::Buis(e), kMatCoch);
-    o.AddComponent<MCoch>().matNormal = kMatCoch;
+    SceneObject& o = Corps(e, kCoch, kRayonBouchon, PhysiqueBoules::kMasseLancerBouchon, FinitionsBoules::Buis(e),
+                           PhysiqueBoules::kMatBouchon);
+    o.AddComponent<MCoch>();
     return o;
   });
   t.Register(kEuro, Euro);

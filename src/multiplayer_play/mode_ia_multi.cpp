@@ -112,7 +112,7 @@ float ModeIAMulti::Fleche() { return MM::Jec ? MM::Jec->fleche : 0; }
 // goes one arrow-roll short, whatever the style (leads by style, 0.25 to
 // 0.6, made the strongest levels point worst). Mean resting distance to the
 // jack, ball set 1, 60 seeded points per level on an empty court
-// (MIAPrecisionTest): 0.169, 0.089 and 0.064 m at levels 1, 50 and 100.
+// (MIAPrecisionTest): 0.169, 0.074 and 0.056 m at levels 1, 50 and 100.
 float ModeIAMulti::Avance(int type) { return type >= 0 && type <= 4 ? PhysiqueBoules::kMetresParFleche : 0.0f; }
 
 bool ModeIAMulti::TireEnDernier(int type) { return type == 2 || type == 4; }

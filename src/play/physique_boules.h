@@ -1,5 +1,5 @@
-// The physical values of the balls and jack the solo match and the tutorial
-// throw, in one place.
+// The physical values of the balls and jack the solo match, the tutorial
+// and the multiplayer match throw, in one place.
 // The throw impulses are the game's fixed formulas, so these are what was
 // tuned (see the calibration tests in tests/match): the ball's mass sets how
 // far a pointed ball flies for its aim distance and how flat a shot comes
@@ -14,7 +14,8 @@ namespace game {
 
 struct PhysiqueBoules {
   static constexpr float kRayonBoule = 0.0375f;
-  // Measured with the reticle's error removed (tests/match/boule_test.cpp):
+  // Measured with the reticle's error removed (tests/match/boule_test.cpp,
+  // and for the multiplayer sets 0-4 tests/multiplayer_play/lancers_test.cpp):
   // every set of the player, aimed from 2.5 m to the far end (its circle
   // 0.25 m from the court's end), straight or 0.6 m to a side, rests within
   // 5 cm of its circle's centre. The throw formulas land short at long aims
@@ -38,7 +39,9 @@ struct PhysiqueBoules {
                                                          engine::PhysicsCombine::Average};
 
   static constexpr float kRayonBouchon = 0.015f;
-  static constexpr float kMasseLancerBouchon = 0.84f;  // until its first rest
+  // Until its first rest. Aimed from 2.5 to 6.5 m it rests from 16 cm long
+  // to 18 cm short (tests/multiplayer_play/m_coch_test.cpp).
+  static constexpr float kMasseLancerBouchon = 0.84f;
   static constexpr float kMasseBouchon = 0.5f;        // normal mode
   static constexpr float kMasseLourd = 1.2f;          // while a shot is under way
   static constexpr engine::PhysicsMaterial kMatBouchon{0.9f, 0.9f, 0.05f, engine::PhysicsCombine::Maximum,

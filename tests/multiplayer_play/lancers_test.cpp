@@ -1,5 +1,5 @@
 // Real throws on the multiplayer court with the reticle's error removed: a
-// point rests on the arrow's circle, a shot at a ball stops as a carreau, a
+// point rests inside the arrow's circle, a shot at a ball stops as a carreau, a
 // swipe bends a point until it lands, a shot lightens the heavy jack once
 // another ball moves, and the out-of-play volumes take what enters them.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "jeu_multi_fixture.h"
 #include "engine/render/texture.h"
+#include "play/jeux_de_boules.h"
 #include "play/marque_sol.h"
 #include "play/physique_boules.h"
 
@@ -21,8 +22,10 @@ using PB = game::PhysiqueBoules;
 class Lancers : public JeuMultiFixture {
  protected:
   static constexpr float kSol = game::BuildScene::kHautSol;
-  // Within this of the circle's centre the ball covers the circle.
-  static constexpr float kSurLeCercle = 0.0975f;
+  // The pointing circle's radius at its scene size.
+  static constexpr float kRayonCercle = 0.06f;
+  static constexpr float kAuFond = -1;  // an aim putting the circle 0.25 m from the court's end
+  static constexpr float kCercleAuFond = game::BuildScene::kZFond - 0.25f;
 
   // A point at the circle `cible` on the ground: `vis` stands where the
   // arrow of the thrower's set starts.
@@ -37,45 +40,50 @@ class Lancers : public JeuMultiFixture {
 };
 
 TEST_F(Lancers, AZeroErrorPointRestsOnTheArrowsCircleForEverySet) {
-  // At mid-court every set rests on its circle; nearer and farther the sets
-  // spread apart (their arrows and drags are fixed), within 15 cm.
-  struct Cas {
-    Vec3 cible;
-    float tolerance;
-  };
-  const Cas cases[] = {{{0.3f, kSol, 4.5f}, kSurLeCercle}, {{-0.5f, kSol, 4.5f}, kSurLeCercle},
-                       {{0.3f, kSol, 2.5f}, 0.15f},        {{0, kSol, 6.5f}, 0.15f}};
+  const Vec3 cibles[] = {{0.3f, kSol, 4.5f}, {-0.5f, kSol, 4.5f}, {0.3f, kSol, 2.5f}, {0, kSol, 6.5f}};
   for (int jeu = 0; jeu <= 4; ++jeu)
-    for (const Cas& c : cases) {
+    for (const Vec3& cible : cibles) {
       // The jack out of the way, at the zone's far left.
       Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
       Cercle(0.3f, true);
       SceneObject& boule = *MultiManager::Bec;
-      Pointe(c.cible);
+      Pointe(cible);
       ASSERT_TRUE(Repos(&boule)) << jeu;
       const Vec3 p = boule.transform().position();
-      EXPECT_LT(AuSol(p, c.cible), c.tolerance)
-          << "set " << jeu << " at " << c.cible.x << ", " << c.cible.z << " rests at " << p.x << ", " << p.z;
+      EXPECT_LT(AuSol(p, cible), kRayonCercle)
+          << "set " << jeu << " at " << cible.x << ", " << cible.z << " rests at " << p.x << ", " << p.z;
     }
 }
 
-TEST_F(Lancers, APointThroughTheReticleRestsOnItsCircle) {
-  // The reticle shown and moved as a player's or the computer's aim does:
-  // the throw is measured to its mark, and the ball rolls on to the circle.
-  for (int jeu = 0; jeu <= 4; ++jeu) {
-    Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
-    SceneObject& boule = *MultiManager::Bec;
-    viseur().ScaleFixe = true;
-    viseur().Montre(false);
-    viseur().UpdateCible({0.3f, kSol, 4.2f}, false);
-    const Vec3 cercle = viseur().CercleViseur->transform().position();
-    EnMain().Shoot(false);
-    ASSERT_TRUE(Repos(&boule)) << jeu;
-    const Vec3 p = boule.transform().position();
-    EXPECT_LT(AuSol(p, cercle), kSurLeCercle)
-        << "set " << jeu << ": circle at " << cercle.x << ", " << cercle.z << ", rests at " << p.x << ", " << p.z;
-  }
+// The reticle set where a player's or the computer's aim stops, for each
+// set: from the nearest aim to the far end, straight and to either side,
+// the throw is measured to its mark and the ball rolls on into the circle.
+class CerclePointeMulti : public Lancers, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CerclePointeMulti, APointThroughTheReticleRestsInsideItsCircle) {
+  const int jeu = GetParam();
+  for (const float visee : {2.5f, 4.0f, 5.5f, kAuFond})
+    for (const float x : {-0.6f, 0.0f, 0.6f}) {
+      Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
+      SceneObject& boule = *MultiManager::Bec;
+      const float z = visee == kAuFond ? kCercleAuFond - PB::kMetresParFleche * MultiManager::Jec->fleche : visee;
+      viseur().ScaleFixe = true;
+      viseur().Montre(false);
+      viseur().transform().SetPosition({x, kSol, z});
+      viseur().UpdateCible({x, kSol, z}, false);
+      const SceneObject& cercle = *viseur().CercleViseur;
+      const Vec3 centre = cercle.transform().position();
+      EXPECT_FLOAT_EQ(cercle.transform().lossyScale().x / 2, kRayonCercle);
+      EnMain().Shoot(false);
+      ASSERT_TRUE(Repos(&boule)) << jeu;
+      const Vec3 p = boule.transform().position();
+      EXPECT_LT(AuSol(p, centre), kRayonCercle)
+          << "set " << jeu << " aimed at (" << x << ", " << z << "): rests " << p.z - centre.z << " long, "
+          << p.x - centre.x << " across";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, CerclePointeMulti, ::testing::Range(0, game::JeuxDeBoules::kJeux));
 
 TEST_F(Lancers, AShotStraightAtABallStopsAsACarreauWithASmallRebound) {
   // The hardest set, 0.98: its rebound's push is at most 0.02 of the bare one.

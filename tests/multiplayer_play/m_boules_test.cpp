@@ -157,7 +157,7 @@ TEST_F(MBoulesTest, AClientsThrowIsAppliedInTheBallsOwnAxesWithNothingAdded) {
     log.Clear();
     EnMain().ShootClient({0.5f, 2, 6}, c.tire);
     // Turned a quarter to the right, its own forward is the court's +x.
-    ExpectNear(Corps(bec).velocity(), {6, 2, -0.5f}, 1e-3f);
+    ExpectNear(Corps(bec).velocity() * Corps(bec).mass(), {6, 2, -0.5f}, 1e-3f);
     EXPECT_TRUE(log.Contains("Shoot client, Force: (0.5, 2, 6) tire: ")) << c.tire;
     EXPECT_FALSE(MultiManager::Effet || MultiManager::Lancer) << "left as they are";
     EXPECT_TRUE(MultiManager::Mouvement);

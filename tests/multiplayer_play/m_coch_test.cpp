@@ -57,7 +57,7 @@ TEST_F(MCochTest, ASecondReleaseBeforeTheJackIsParkedIsIgnored) {
   log.Clear();
   EXPECT_EQ(LacheCoch(depart + Vec3{0, 0, 6}), premier);
   coch().ShootClient({0, 9, 9});
-  EXPECT_EQ(Corps(*bm().Coch).velocity(), premier);
+  EXPECT_EQ(Corps(*bm().Coch).velocity() * Corps(*bm().Coch).mass(), premier);
   EXPECT_EQ(log.Count("Shoot ONE SHOT TRUE => return;"), 2);
   // Parked, it may be thrown again.
   bm().Range(*bm().Coch);
@@ -131,6 +131,8 @@ TEST_F(MCochTest, HeavyAndNormalModes) {
 }
 
 TEST_F(MCochTest, AThrownJackRestsNearItsAim) {
+  // The solo's jack: 16 cm long at 2.5 m, on the mark at 3.5 m, 18 cm short at 6.5 m.
+  constexpr float kPresDuBut = 0.2f;
   for (float z : {2.5f, 3.5f, 4.5f, 5.5f, 6.5f}) {
     JackEnMain();
     const Vec3 aim{0.3f, game::BuildScene::kHautSol, z};
@@ -138,7 +140,7 @@ TEST_F(MCochTest, AThrownJackRestsNearItsAim) {
     ASSERT_TRUE(AttendsDrop(bm().Coch.get())) << z;
     EXPECT_EQ(controleur().TentativesBouchon, 0) << z << ": accepted in its zone";
     const Vec3 p = bm().Coch->transform().position();
-    EXPECT_NEAR(p.z, z, 0.6f) << z;
+    EXPECT_NEAR(p.z, z, kPresDuBut) << z;
     EXPECT_NEAR(p.x, aim.x, 0.15f) << z;
   }
 }
