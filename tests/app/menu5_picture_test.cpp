@@ -1,9 +1,10 @@
 // The settings page drawn on a headless window in the four languages,
 // landscape and portrait, as it opens and with the performance panel open,
-// then its mode panel, the running gyroscope test and each of its results:
-// written beside the test executable as "menu5_<width>x<height>_<language>_
-// <view>.png" to be looked at, and checked for the ball previews, or the
-// test's target, drawn where the page put them.
+// then its mode panel, the running gyroscope test and each of its results in
+// French and Thai: written beside the test executable as
+// "menu5_<width>x<height>_<language>_<view>.png" to be looked at, and
+// checked for the ball previews, or the test's target, drawn where the page
+// put them.
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -76,17 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Portrait, Menu5PictureTest,
                                             ::testing::Bool()),
                          NomDeVue);
 
-// The mode panel, the test while it waits, and the four results.
+// The mode panel, the test while it waits, and the four results, in French and Thai.
 enum Etat { kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk };
 constexpr const char* kEtats[] = {"mode", "attente", "indisponible", "eteint", "fixe", "ok"};
-using VueTest = std::tuple<int, int, Etat>;
+using VueTest = std::tuple<int, int, Etat, int>;  // width, height, state, language
 
 class Menu5TestPictureTest : public ::testing::TestWithParam<VueTest> {};
 
 TEST_P(Menu5TestPictureTest, TheModePanelAndTheTestAreDrawn) {
-  const auto [w, h, etat] = GetParam();
+  const auto [w, h, etat, langue] = GetParam();
   JoueurSolo j(w, h, true);
   ASSERT_TRUE(j.drawing());
+  j.store().SetInt("lang", langue);
   engine::Gyroscope& gyro = j.eng().GetSystem<engine::Input>()->gyro();
   if (etat == kEteint) {
     gyro.SetScripted(engine::Gyroscope::Upright());
@@ -108,7 +110,7 @@ TEST_P(Menu5TestPictureTest, TheModePanelAndTheTestAreDrawn) {
   j.te.Step(3);
   const engine::Image img = j.Capture();
   const std::string nom =
-      "menu5_" + std::to_string(w) + "x" + std::to_string(h) + "_fr_" + kEtats[etat] + ".png";
+      "menu5_" + std::to_string(w) + "x" + std::to_string(h) + "_" + kLangues[langue] + "_" + kEtats[etat] + ".png";
   EXPECT_TRUE(engine::PngFile::Write(nom, img));
   if (etat != kAttente) return;
   const auto& test = *page->object().GetComponent<game::TestGyroMenu>();
@@ -120,16 +122,18 @@ TEST_P(Menu5TestPictureTest, TheModePanelAndTheTestAreDrawn) {
 
 std::string NomDeVueTest(const ::testing::TestParamInfo<VueTest>& v) {
   return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) +
-         kEtats[std::get<2>(v.param)];
+         kLangues[std::get<3>(v.param)] + kEtats[std::get<2>(v.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, Menu5TestPictureTest,
                          ::testing::Combine(::testing::Values(1280), ::testing::Values(720),
-                                            ::testing::Values(kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk)),
+                                            ::testing::Values(kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk),
+                                            ::testing::Values(0, 2)),
                          NomDeVueTest);
 INSTANTIATE_TEST_SUITE_P(Portrait, Menu5TestPictureTest,
                          ::testing::Combine(::testing::Values(720), ::testing::Values(1280),
-                                            ::testing::Values(kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk)),
+                                            ::testing::Values(kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk),
+                                            ::testing::Values(0, 2)),
                          NomDeVueTest);
 
 }  // namespace

@@ -2,19 +2,24 @@
 // player sees, in French and in Thai, in landscape and in portrait: left
 // beside the test executable as "album_menu_<width>x<height>_<language>_<state>.png"
 // (and "album_editeur_…", "album_terrain_…") to be looked at. Each state is
-// drawn once; the checks are that every state is reached and that the
-// editor's button labels keep inside their plates' rounded ends.
+// drawn once, each editor tool opened alone, the editor from the Pictures
+// folder and from a webcam; the checks are that every state is reached, that
+// a tool put away leaves its tab as it was, and that the editor's button
+// labels keep inside their plates' rounded ends.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "editor/pipette.h"
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
 #include "engine/platform/png_file.h"
 #include "engine/services/camera_system.h"
 #include "engine/services/pictures_source.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "field/build_scene.h"
@@ -29,6 +34,7 @@
 #include "menu/ui_menu7.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
+#include "support/fausse_webcam.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
 
@@ -98,6 +104,77 @@ class AlbumTest : public ::testing::TestWithParam<Vue> {
     }
   }
 
+  // The editor opened, its intro up with `bouton` once the fade is over.
+  game::UIPhoto* Editeur(game::UIPhoto::Objet game::UIPhoto::*bouton) {
+    j.eng().LoadSceneNow(MenuPrincipal::kEditeur);
+    game::UIPhoto* ui = nullptr;
+    const bool pret = j.te.RunUntil(
+        [&] {
+          ui = j.eng().FindComponent<game::UIPhoto>();
+          return ui && !game::Fader::Fading && ui->*bouton && (ui->*bouton)->activeInHierarchy();
+        },
+        150);
+    return pret ? ui : nullptr;
+  }
+  // Each tool of the tab shown, opened alone by its button and pictured,
+  // then put away.
+  void Outils(game::UIPhoto& ui, const std::string& onglet) {
+    const Etat etat = ui.afficheMessage;
+    const auto couleur = [&](game::UIPhoto::Objet& bouton) {
+      j.Clique(*bouton);
+      Photo("editeur", onglet + "_couleur");
+      LibellesDansLeursPlaques(ui, onglet + " colour");
+    };
+    const auto liste = [&](game::UIPhoto::Objet& drop) {
+      j.Clique(*drop);
+      j.te.Step(5);
+      Photo("editeur", onglet + "_liste");
+      drop->GetComponent<engine::Dropdown>()->Hide();
+      j.te.Step(3);
+    };
+    switch (ui.afficheMessage) {
+      case Etat::Ajuste:
+        couleur(ui.ButCouleurFond);
+        j.Clique(*ui.ButPipette);
+        j.te.RunSeconds(0.5);
+        Photo("editeur", onglet + "_pipette");
+        j.Clique(ui.pipette->ImageApercu->object());  // its OK
+        j.te.RunSeconds(0.5);
+        EXPECT_FALSE(ui.PrefabPipette->activeInHierarchy());
+        j.Clique(*ui.ButRetourPicker);
+        break;
+      case Etat::Terrain:
+        couleur(ui.ButCouleurSol);
+        j.Clique(*ui.ButRetourPicker);
+        break;
+      case Etat::Bordures:
+        liste(ui.DropBordures);
+        couleur(ui.ButCouleurVeget);
+        j.Clique(*ui.ButRetourPicker);
+        break;
+      case Etat::Lumiere:
+        liste(ui.DropOmbres);
+        couleur(ui.ButCouleurLumiere);
+        j.Clique(*ui.ButRetourPicker);
+        break;
+      case Etat::Test:
+        for (const auto& [bouton, vue] : {std::pair{&ui.ButVuePlan, "_plan"}, std::pair{&ui.ButVueZoom, "_zoom"}}) {
+          j.Clique(**bouton);
+          j.te.RunSeconds(1);
+          Photo("editeur", onglet + vue);
+          j.Clique(*ui.BoutonFinTest);
+        }
+        couleur(ui.ButCouleurGraviers);
+        j.Clique(*ui.ButRetourPicker);
+        break;
+      default:
+        return;
+    }
+    j.te.Step(3);
+    EXPECT_EQ(ui.afficheMessage, etat) << onglet << ": back on its tab";
+    EXPECT_FALSE(ui.Picker->activeInHierarchy()) << onglet;
+  }
+
   JoueurSolo j;
   JoueurMenu m;
 };
@@ -148,14 +225,8 @@ TEST_P(AlbumTest, EditorStates) {
   const testing_support::TempDir images;
   ASSERT_TRUE(testing_support::WritePng(images.path() / "jardin.png", testing_support::Quarters(320, 240)));
   j.te->AddSystem<engine::CameraSystem>(std::make_unique<engine::PicturesSource>(images.path()));
-  j.eng().LoadSceneNow(MenuPrincipal::kEditeur);
-  game::UIPhoto* ui = nullptr;
-  ASSERT_TRUE(j.te.RunUntil(
-      [&] {
-        ui = j.eng().FindComponent<game::UIPhoto>();
-        return ui && !game::Fader::Fading && ui->IntroCommencer && ui->IntroCommencer->activeInHierarchy();
-      },
-      150));
+  game::UIPhoto* ui = Editeur(&game::UIPhoto::IntroCommencer);
+  ASSERT_NE(ui, nullptr);
   Photo("editeur", "intro");
   LibellesDansLeursPlaques(*ui, "intro");
   j.Clique(*ui->IntroCommencer);
@@ -171,19 +242,32 @@ TEST_P(AlbumTest, EditorStates) {
   const char* const kOnglets[] = {"fond", "ajuste", "terrain", "bordures", "lumiere", "test", "sauve"};
   for (std::size_t i = 1; i < ui->Tabs.size(); ++i) {
     j.Clique(*ui->Tabs[i]);
-    Photo("editeur", std::to_string(i) + "_" + kOnglets[i]);
+    const std::string onglet = std::to_string(i) + "_" + kOnglets[i];
+    Photo("editeur", onglet);
     LibellesDansLeursPlaques(*ui, kOnglets[i]);
+    ASSERT_NO_FATAL_FAILURE(Outils(*ui, onglet));
   }
   j.Clique(*ui->ButSave);
   ASSERT_TRUE(j.te.RunUntil([&] { return j.eng().activeScene().number == MenuPrincipal::kMenu; }, 200));
-  j.eng().LoadSceneNow(MenuPrincipal::kEditeur);
-  ASSERT_TRUE(j.te.RunUntil(
-      [&] {
-        ui = j.eng().FindComponent<game::UIPhoto>();
-        return ui && !game::Fader::Fading && ui->BoutonModifier && ui->BoutonModifier->activeInHierarchy();
-      },
-      150));
+  ui = Editeur(&game::UIPhoto::BoutonModifier);
+  ASSERT_NE(ui, nullptr);
   Photo("editeur", "intro_modifier");
+}
+
+TEST_P(AlbumTest, EditorWebcam) {
+  j.te->AddSystem<engine::CameraSystem>(
+      std::make_unique<testing_support::FausseWebcam>(testing_support::Quarters(640, 480)));
+  game::UIPhoto* ui = Editeur(&game::UIPhoto::IntroCommencer);
+  ASSERT_NE(ui, nullptr);
+  j.Clique(*ui->IntroCommencer);
+  ASSERT_EQ(ui->afficheMessage, Etat::Capture);
+  Photo("editeur", "webcam");
+  LibellesDansLeursPlaques(*ui, "webcam");
+  j.Clique(*ui->But1);
+  j.te.Step(5);
+  ASSERT_EQ(ui->afficheMessage, Etat::Capture2);
+  Photo("editeur", "webcam_confirme");
+  LibellesDansLeursPlaques(*ui, "webcam confirm");
 }
 
 TEST_P(AlbumTest, Courts) {

@@ -1,7 +1,7 @@
 // The games-service page in each of its states, with its information panel,
 // and the two two-player pages, drawn on a headless window in landscape and
 // portrait: written beside the test executable as
-// "menu10_<width>x<height>_<state>.png", "menu11_..." and "menu2_..." to be
+// "menu10_<width>x<height>_<language>_<state>.png", "menu11_..." and "menu2_..." to be
 // looked at, and checked for the cup of the achievements button where it is
 // shown.
 #include <gtest/gtest.h>
@@ -26,15 +26,16 @@ namespace {
 
 using game::UiMenu10;
 using Request = engine::LocalGamesService::Request;
-using Vue = std::tuple<int, int>;  // width, height
+using Vue = std::tuple<int, int, int>;  // width, height, language
 
 class MenuSocialPictureTest : public ::testing::TestWithParam<Vue> {};
 
 TEST_P(MenuSocialPictureTest, EachStateDrawsItsBlock) {
-  const auto [w, h] = GetParam();
+  const auto [w, h, langue] = GetParam();
   JoueurSolo j(w, h, true);
   ASSERT_TRUE(j.drawing());
   j.store().SetString("PlayerName", "Marius");
+  j.store().SetInt("lang", langue);
   j.store().SetInt("niveau", 5);
   j.store().SetInt("RestConnet", 0);
   UiMenu10::etat = UiMenu10::Disconnected;
@@ -49,7 +50,7 @@ TEST_P(MenuSocialPictureTest, EachStateDrawsItsBlock) {
   j.te.Step(3);
   UiMenu10& page = *menu->Menus[10]->GetComponent<UiMenu10>();
 
-  const std::string taille = std::to_string(w) + "x" + std::to_string(h);
+  const std::string taille = std::to_string(w) + "x" + std::to_string(h) + (langue ? "_th" : "_fr");
   auto photo = [&](const std::string& prefixe, const std::string& etat) {
     j.te.Step(3);
     const engine::Image img = j.Capture();
@@ -105,10 +106,13 @@ TEST_P(MenuSocialPictureTest, EachStateDrawsItsBlock) {
 }
 
 std::string NomDeVue(const ::testing::TestParamInfo<Vue>& v) {
-  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param));
+  return std::to_string(std::get<0>(v.param)) + "x" + std::to_string(std::get<1>(v.param)) +
+         (std::get<2>(v.param) ? "Th" : "Fr");
 }
 
-INSTANTIATE_TEST_SUITE_P(Vues, MenuSocialPictureTest, ::testing::Values(Vue{1280, 720}, Vue{720, 1280}), NomDeVue);
+INSTANTIATE_TEST_SUITE_P(Vues, MenuSocialPictureTest,
+                         ::testing::Values(Vue{1280, 720, 0}, Vue{1280, 720, 2}, Vue{720, 1280, 0}, Vue{720, 1280, 2}),
+                         NomDeVue);
 
 }  // namespace
 }  // namespace app
