@@ -46,10 +46,11 @@ engine::SceneObject* ActiveWidget(const engine::Engine& engine, std::string_view
   return o && o->activeInHierarchy() ? o : nullptr;
 }
 
-InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps)
+InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps,
+                                 std::shared_ptr<engine::InputScript> script)
     : engine_(engine),
       steps_(std::move(steps)),
-      script_(std::make_shared<engine::InputScript>()),
+      script_(script ? std::move(script) : std::make_shared<engine::InputScript>()),
       waitsForLogs_(std::any_of(steps_.begin(), steps_.end(),
                                 [](const InputStep& s) { return s.kind == InputStep::Kind::Log; })) {
   listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) {
@@ -58,6 +59,14 @@ InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> 
     if (waitsForLogs_) logged_.emplace_back(line);
   });
   if (auto* input = engine_.GetSystem<engine::Input>()) input->SetScript(script_);
+}
+
+void InputStepPlayer::Add(InputStep step) {
+  if (step.kind == InputStep::Kind::Log) {
+    const std::lock_guard lock(mutex_);
+    waitsForLogs_ = true;
+  }
+  steps_.push_back(std::move(step));
 }
 
 InputStepPlayer::~InputStepPlayer() { engine::Log::RemoveListener(listener_); }

@@ -35,13 +35,18 @@ class InputStepPlayer {
   // How long a widget to press is waited for.
   static constexpr double kWidgetWait = 10;
 
-  InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps);
+  // Its frames go to `script` when given (a script the caller also feeds,
+  // one step or command at a time), else to a script of its own.
+  InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps,
+                  std::shared_ptr<engine::InputScript> script = nullptr);
   ~InputStepPlayer();
   InputStepPlayer(const InputStepPlayer&) = delete;
   InputStepPlayer& operator=(const InputStepPlayer&) = delete;
 
   // Before each frame: the next steps' frames, once the last ones are played.
   void BeforeFrame();
+  // One more step, played after those before it.
+  void Add(InputStep step);
   bool done() const { return next_ >= steps_.size() && !waiting_; }
   // Why the script stopped short (a screen never drawn, a widget not there).
   const std::optional<std::string>& failure() const { return failure_; }
@@ -62,7 +67,7 @@ class InputStepPlayer {
   std::size_t next_ = 0;
   std::shared_ptr<engine::InputScript> script_;
   int listener_ = -1;
-  const bool waitsForLogs_;
+  bool waitsForLogs_;
   std::mutex mutex_;        // the log may be written from other threads
   std::string lastScreen_;  // the lobby screen drawn last
   // What the game logged since the line the last log step waited for.

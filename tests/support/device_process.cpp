@@ -17,6 +17,23 @@ namespace testing_support {
 
 namespace {
 constexpr std::size_t kLogTailLines = 12;
+
+int IntOf(const std::map<std::string, std::string>& fields, const std::string& key, int absent) {
+  const auto it = fields.find(key);
+  if (it == fields.end()) return absent;
+  try {
+    return std::stoi(it->second);
+  } catch (const std::exception&) {
+    return absent;
+  }
+}
+
+// The key=value fields of a line.
+void ReadFields(const std::string& text, std::map<std::string, std::string>& out) {
+  std::istringstream in(text);
+  for (std::string field; in >> field;)
+    if (const std::size_t eq = field.find('='); eq != std::string::npos) out[field.substr(0, eq)] = field.substr(eq + 1);
+}
 }  // namespace
 
 DeviceProcess::DeviceProcess(std::string name, const std::string& runner, const std::filesystem::path& folder,
@@ -58,7 +75,11 @@ DeviceProcess::~DeviceProcess() {
 
 void DeviceProcess::Send(const std::string& command) {
   const std::string line = command + "\n";
-  if (in_ >= 0 && write(in_, line.data(), line.size()) < 0) ended_ = true;
+  // A runner that has exited refuses it; what it wrote before is still read.
+  if (in_ >= 0 && write(in_, line.data(), line.size()) < 0) {
+    close(in_);
+    in_ = -1;
+  }
 }
 
 bool DeviceProcess::Read() {
@@ -83,24 +104,21 @@ void DeviceProcess::Parse(const std::string& line) {
     logs_.push_back(line.substr(4));
     return;
   }
+  // The last line's fields, its peak memory, are kept as said.
+  if (line.starts_with("end ")) {
+    ReadFields(line.substr(4), said_);
+    return;
+  }
   if (!line.starts_with("state ")) return;
   lastState_ = line.substr(6);
   state_.clear();
-  std::istringstream in(lastState_);
-  for (std::string field; in >> field;)
-    if (const std::size_t eq = field.find('='); eq != std::string::npos)
-      state_[field.substr(0, eq)] = field.substr(eq + 1);
+  ReadFields(lastState_, state_);
+  for (const auto& [key, value] : state_) said_[key] = value;
 }
 
-int DeviceProcess::Int(const std::string& key, int absent) const {
-  const auto it = state_.find(key);
-  if (it == state_.end()) return absent;
-  try {
-    return std::stoi(it->second);
-  } catch (const std::exception&) {
-    return absent;
-  }
-}
+int DeviceProcess::Int(const std::string& key, int absent) const { return IntOf(state_, key, absent); }
+
+int DeviceProcess::LastSaid(const std::string& key, int absent) const { return IntOf(said_, key, absent); }
 
 int DeviceProcess::Count(const std::string& start) const {
   int n = 0;

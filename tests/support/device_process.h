@@ -31,6 +31,9 @@ class DeviceProcess {
   // A field of its last state line; `absent` when it has not said it.
   int Int(const std::string& key, int absent = -999) const;
   const std::map<std::string, std::string>& state() const { return state_; }
+  // A field of the last state line that said it (the match's totals once
+  // the device is back in the lobby); `absent` when none did.
+  int LastSaid(const std::string& key, int absent = -999) const;
   const std::string& lastState() const { return lastState_; }
   // Every line it has said so far.
   const std::vector<std::string>& lines() const { return lines_; }
@@ -60,6 +63,7 @@ class DeviceProcess {
   std::vector<std::string> lines_;
   std::vector<std::string> logs_;
   std::map<std::string, std::string> state_;
+  std::map<std::string, std::string> said_;
   std::string lastState_;
 };
 

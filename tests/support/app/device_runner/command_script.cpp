@@ -49,19 +49,29 @@ void PrintPoses(const engine::Engine& engine) {
 }  // namespace
 
 void CommandScript::Feed() {
-  while (script_.empty() && !pending_.empty() && !quit_) {
+  steps_.BeforeFrame();
+  while (script_.empty() && steps_.done() && !pending_.empty() && !quit_) {
     const std::string line = pending_.front();
     pending_.pop_front();
+    ++played_;
     if (!Play(line)) std::cout << "refused " << line << std::endl;
   }
 }
 
-bool CommandScript::idle() const { return pending_.empty() && script_.empty(); }
+bool CommandScript::idle() const { return pending_.empty() && script_.empty() && steps_.done(); }
 
 bool CommandScript::Play(const std::string& line) {
   std::istringstream in(line);
   std::string verb;
   in >> verb;
+  if (verb == "screen" || verb == "press" || verb == "type" || verb == "key") {
+    std::vector<app::InputStep> step;
+    if (app::ParseInputSteps(line, step) || step.size() != 1) return false;
+    step.front().line = played_;  // a step that gives up names the command
+    steps_.Add(std::move(step.front()));
+    steps_.BeforeFrame();
+    return true;
+  }
   if (verb == "quit") {
     quit_ = true;
     return true;

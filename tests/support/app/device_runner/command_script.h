@@ -12,12 +12,17 @@
 //   wait FRAMES               the mouse up, still
 //   background | foreground   the window minimised, then restored
 //   quit                      the run ends
-// A command that cannot be played prints "refused" and the line.
+// and the game's input-script steps screen, press, type and key, played by
+// the game's own step player (a screen waited for, a widget pressed by name).
+// A command that cannot be played prints "refused" and the line; a step
+// that gives up ends the run.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 
+#include "app/input_step_player.h"
 #include "engine/core/vec.h"
 
 namespace engine {
@@ -29,7 +34,8 @@ namespace runner {
 
 class CommandScript {
  public:
-  CommandScript(engine::Engine& engine, engine::InputScript& script) : engine_(engine), script_(script) {}
+  CommandScript(engine::Engine& engine, const std::shared_ptr<engine::InputScript>& script)
+      : engine_(engine), script_(*script), steps_(engine, {}, script) {}
 
   void Add(const std::string& line) { pending_.push_back(line); }
   // Before a frame: the next command's frames, once the last ones are played.
@@ -42,7 +48,9 @@ class CommandScript {
 
   engine::Engine& engine_;
   engine::InputScript& script_;
+  app::InputStepPlayer steps_;
   std::deque<std::string> pending_;
+  int played_ = 0;  // commands taken so far
   engine::Vec2 where_;  // the mouse after the last command
   bool aimed_ = false;  // a click's frame of waiting is played
   bool quit_ = false;

@@ -3,7 +3,7 @@
 // its state and the room messages it sent and received go to its standard
 // output, one line each; the engine's log goes to stderr. Frames keep the
 // game's pace. It ends on "quit", at the end of its input, or after
-// --limit seconds.
+// --limit seconds, with an "end" line: its run time and peak memory.
 //
 //   device-runner [--online master|client --room NAME --id ID --name NAME
 //                  [--places P0,P1,...] [--mode N]] [--limit S] [game options]
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -104,6 +105,14 @@ class StdinLines {
   std::string partial_;
 };
 
+// The process's peak resident memory ("VmHWM"), in kB.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
   app::AddGameSystems(engine, options, std::move(*appData), app::Assembly{});
   auto script = std::make_shared<engine::InputScript>();
   engine.GetSystem<engine::Input>()->SetScript(script);
-  runner::CommandScript commands(engine, *script);
+  runner::CommandScript commands(engine, script);
   runner::StateReport report(engine, std::cout);
   if (runnerOptions.online) {
     runner::OnlineStart::RegisterScene(engine, *runnerOptions.online);
@@ -159,6 +168,6 @@ int main(int argc, char** argv) {
   }
   engine.NotifyApplicationQuit();
   report.AfterFrame();
-  std::cout << "end " << engine.time().realTime << std::endl;
+  std::cout << "end " << engine.time().realTime << " vmhwm_kb=" << PeakResidentKb() << std::endl;
   return 0;
 }

@@ -10,12 +10,15 @@
 #include "engine/services/realtime/realtime_client.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "lobby/m_lobby.h"
+#include "lobby/mui.h"
 #include "multiplayer/boules_manager.h"
 #include "multiplayer/multi_manager.h"
 #include "multiplayer_play/affiche_message.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "profile/device_services.h"
 #include "profile/fader.h"
+#include "room/placement.h"
 
 namespace runner {
 
@@ -24,10 +27,11 @@ namespace {
 // The log lines of the room's messages: the messenger's sends, receipts and
 // refusals, the client branches that only say so in the log, the message
 // panel's states, which a message may open and close within one frame, the
-// jack leaving play, the turn's time-out and the favourites' presses.
-constexpr std::array<std::string_view, 10> kMessageLines = {
+// jack leaving play, the turn's time-out, the favourites' presses and the
+// match's seating as it starts.
+constexpr std::array<std::string_view, 11> kMessageLines = {
     "Send",       "Recu", "=====> Annule client", "Shot", "Affiche => ", "SHOOT ", "--------------- Sortie du bouchon",
-    "TimeOut =>", "RetourBoutonFrienList", "-----------Make FriendList"};
+    "TimeOut =>", "RetourBoutonFrienList", "-----------Make FriendList", "Partie ListeJeu "};
 
 bool MessageLine(std::string_view text) {
   for (std::string_view start : kMessageLines)
@@ -75,9 +79,18 @@ std::string StateReport::State() const {
   s << "scene=" << engine_.activeScene().number << " fading=" << game::Fader::Fading;
   const auto* client = engine_.GetSystem<engine::realtime::RealtimeClient>();
   s << " room=" << (client && client->InRoom() ? 1 : 0) << " master=" << (client && client->IsMasterClient() ? 1 : 0);
+  if (client && client->InRoom()) s << " actor=" << client->LocalActor();
   if (auto* device = game::DeviceServices::Of(engine_)) {
     engine::SettingsStore& store = device->store();
     s << " nivmj=" << store.GetInt("nivMj") << " carton=" << store.GetInt("carton");
+  }
+  if (const game::Mui* ui = engine_.FindComponent<game::Mui>()) {
+    int sieges = 0;
+    if (ui->ml)
+      for (const auto& siege : ui->ml->BoutonsEquipe) sieges += siege ? 1 : 0;
+    s << " ecran=" << static_cast<int>(ui->Affichage) << " sieges=" << sieges << " own=" << game::Placement::codeOwners
+      << " eq=" << game::Placement::codeEquipe << " prets=" << (ui->ml ? ui->ml->_joueursPrets : -1);
+    return s.str();
   }
   const MultiManager* mm = engine_.FindComponent<MultiManager>();
   if (!mm) return s.str();
