@@ -63,6 +63,13 @@ std::string Rejoint(bool rafraichit) {
          (rafraichit ? "press BoutonRefresh\n" : "") + "press ScrollJoin/0/0/0\nscreen Room\n";
 }
 
+// A player added by the master on an empty seat: a computer or another
+// person on the master's device, under the name the dialog offers.
+std::string Ajoute(int k, bool ordinateur, const std::string& liste = "ScrollRoom", const std::string& salle = "Room") {
+  return "press " + liste + "/0/0/" + std::to_string(k) + "/Pivot\nscreen NouvelleIa\npress " +
+         (ordinateur ? "BoutonNewIa" : "BoutonMemeEcran") + "\npress ButRetour\nscreen " + salle + "\n";
+}
+
 // A side for the seat: its left arrow is white, its right one black.
 std::string Cote(int k, int equipe) {
   return "press " + Siege(k, equipe == 1 ? "FlecheGauche" : "FlecheDroite") + "\n";
@@ -83,6 +90,12 @@ class LobbyEnLigne : public ::testing::Test {
   void TearDown() override {
     if (harness_) harness_->StopAll(0);
     if (server_) server_.reset();
+    // The local server a game started outlives it; this one is the test's.
+    if (runtime_) {
+      const std::string pid = testing_support::ReadAll(*runtime_ / "petanque" / "server.pid");
+      if (!pid.empty()) kill(std::stoi(pid), SIGKILL);
+      unsetenv("XDG_RUNTIME_DIR");
+    }
     if (HasFailure()) {
       const std::filesystem::path kept = dir_.path().string() + "-kept";
       std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
@@ -159,9 +172,90 @@ class LobbyEnLigne : public ::testing::Test {
 
   testing_support::TempDir dir_;
   std::optional<testing_support::ServerProcess> server_;
+  std::optional<std::filesystem::path> runtime_;  // where the games' shared local server keeps its files
   std::string address_;
   std::optional<DeviceHarness> harness_;
 };
+
+// The master adds a computer and a person of its own; Fanny joins by the
+// list, then moves; Cesar and Panisse join by the list after a refresh.
+// Seats: Marius, Cesar, Panisse, Fanny, the computer, the other person.
+TEST_F(LobbyEnLigne, FourGamesPlayATripletteWithAComputerAndAPersonOfTheMastersJoinedByTheListAndAfterARefresh) {
+  Serveur();
+  ASSERT_FALSE(HasFatalFailure());
+  DeviceProcess& maitre =
+      Jeu("maitre", Arrivee("Marius") + Creation(3) + Ajoute(4, true) + Ajoute(5, false) + Cote(0, 1) + Cote(4, 1) +
+                        Cote(5, 2) + "log UpdateRooms owners 1|3|4|2|-2|-1 equipes 1|2|2|1|1|2\npress BoutonPret\n" +
+                        kFinScript);
+  ASSERT_TRUE(Attend(maitre, "UpdateRooms owners 1|0|0|0|-2|-1"));
+  // Fanny's own seat is pressed once it shows her, then the empty one to move to.
+  DeviceProcess& fanny = Jeu("fanny", Arrivee("Fanny") + Rejoint(false) + "log Set Textes  ==> Liste[1] Fanny\npress " +
+                                          Siege(1) + "\nscreen Classe\npress " + Siege(3) +
+                                          "\nscreen Room\nlog owners 1|0|0|2|-2|-1\n" + Cote(3, 1) + kFinScript);
+  ASSERT_TRUE(Attend(fanny, "owners 1|0|0|2|-2|-1"));
+  Jeu("cesar", Arrivee("Cesar") + Rejoint(true) + Cote(1, 2) + kFinScript);
+  ASSERT_TRUE(Attend(maitre, "owners 1|3|0|2|-2|-1"));
+  Jeu("panisse", Arrivee("Panisse") + Rejoint(true) + Cote(2, 2) + kFinScript);
+  TousAuMatch(
+      "Marius,1,1,0;Cesar,3,2,0;Panisse,4,2,0;Fanny,2,1,0;IA 0,-2,1,0;Player 0,-1,2,0 "
+      "codeOwners 1|3|4|2|-2|-1 codeEquipe 1|2|2|1|1|2");
+}
+
+// A Doublette: the third game is killed once seated with its side; the
+// others free its seat with the chime and the master seats a computer there.
+TEST_F(LobbyEnLigne, AGameKilledInTheRoomIsFreedEverywhereAndTheMasterSeatsAComputerThere) {
+  Serveur();
+  ASSERT_FALSE(HasFatalFailure());
+  DeviceProcess& maitre = Jeu("maitre", Arrivee("Marius") + Creation(2) + Ajoute(3, true) + Cote(0, 1) + Cote(3, 1) +
+                                            "log Remove at 2\n" + Ajoute(2, true) + Cote(2, 2) +
+                                            "log UpdateRooms owners 1|2|-2|-2|0|0 equipes 1|2|2|1|0|0\n"
+                                            "press BoutonPret\n" +
+                                            kFinScript);
+  ASSERT_TRUE(Attend(maitre, "UpdateRooms owners 1|0|0|-2|0|0"));
+  DeviceProcess& fanny = Jeu("fanny", Arrivee("Fanny") + Rejoint(false) + Cote(1, 2) + kFinScript);
+  ASSERT_TRUE(Attend(maitre, "owners 1|2|0|-2|0|0"));
+  DeviceProcess& tue = Jeu("tue", Arrivee("Escartefigue") + Rejoint(false) + Cote(2, 2) + "wait 900\n");
+  ASSERT_TRUE(Attend(maitre, "UpdateRooms owners 1|2|3|-2|0|0 equipes 1|2|2|1|0|0"));
+  ASSERT_TRUE(Attend(fanny, "owners 1|2|3|-2|0|0"));
+  tue.Stop(0);
+  // The chime, then the seat freed, on every other device.
+  for (DeviceProcess* d : {&maitre, &fanny}) ASSERT_TRUE(Attend(*d, "Remove at 2"));
+  harness_->devices().erase(harness_->devices().begin() + 2);
+  TousAuMatch("Marius,1,1,0;Fanny,2,2,0;IA 1,-2,2,0;IA 0,-2,1,0 codeOwners 1|2|-2|-2|0|0 codeEquipe 1|2|2|1|0|0");
+}
+
+// Offline on the same device, with no server anywhere: a computer beside the player.
+TEST_F(LobbyEnLigne, OneGameOfflineReachesTheMatchWithNoServer) {
+  // Nothing listens there: the region's connection fails and the player goes offline.
+  address_ = "127.0.0.1:1";
+  Jeu("seul",
+      "screen Region\npress Region2\nscreen Connexion\npress BoutonHorsLigne\nscreen CreerHorsLigne\n"
+      "press CreerHorsLigne/ButCreer\nscreen RoomHorsLigne\n" +
+          Ajoute(1, true, "RoomScrollHorsLigne", "RoomHorsLigne") +
+          "press RoomScrollHorsLigne/0/0/0/Pivot/FlecheGauche\n"
+          "press RoomScrollHorsLigne/0/0/1/Pivot/FlecheDroite\n"
+          "press BoutonCommencerHL\n" +
+          kFinScript);
+  // The player has given no nickname: none is asked for offline.
+  TousAuMatch(",1,1,0;IA 0,-2,2,0 codeOwners 1|-2|0|0|0|0 codeEquipe 1|2|0|0|0|0");
+}
+
+// No server configured: the first game starts the local server beside it,
+// the second finds it, and they meet there.
+TEST_F(LobbyEnLigne, TwoGamesWithNoServerConfiguredShareTheLocalServerAndMeet) {
+  runtime_ = dir_.path() / "runtime";
+  setenv("XDG_RUNTIME_DIR", runtime_->c_str(), 1);
+  unsetenv("PETANQUE_SERVER");
+  DeviceProcess& maitre = Jeu("maitre", Arrivee("Marius") + Creation(0) + Cote(0, 1) +
+                                            "log UpdateRooms owners 1|2|0|0|0|0 equipes 1|2|0|0|0|0\n"
+                                            "press BoutonPret\n" +
+                                            kFinScript);
+  ASSERT_TRUE(Attend(maitre, std::string(kEcran) + "Room"));
+  DeviceProcess& client = Jeu("client", Arrivee("Fanny") + Rejoint(false) + Cote(1, 2) + kFinScript);
+  TousAuMatch("Marius,1,1,0;Fanny,2,2,0 codeOwners 1|2|0|0|0|0 codeEquipe 1|2|0|0|0|0");
+  EXPECT_TRUE(A(maitre, "realtime: started the local server"));
+  EXPECT_FALSE(A(client, "realtime: started the local server"));
+}
 
 TEST_F(LobbyEnLigne, TwoGamesPlayADuelTheOtherFindingTheRoomInTheList) {
   Serveur();
