@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <mutex>
 
@@ -28,22 +29,41 @@ engine::InputFrame Mouse(engine::Vec2 p, bool down) {
   return f;
 }
 
+// The active widget at `path` below `o`: its parts are child names, numbers
+// for the child at that place (rows and seats share names), or * for the
+// first child below which the rest of the path leads to an active widget
+// (the one seat of several that shows its arrows).
+engine::SceneObject* Below(engine::SceneObject* o, std::string_view path) {
+  if (!o || path.empty()) return o && o->activeInHierarchy() ? o : nullptr;
+  const std::size_t slash = path.find('/');
+  const std::string_view part = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  engine::Transform& t = o->transform();
+  if (part == "*") {
+    for (int k = 0; k < t.childCount(); ++k)
+      if (engine::SceneObject* found = Below(&t.GetChild(k)->object(), rest)) return found;
+    return nullptr;
+  }
+  int index = -1;
+  const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
+  engine::Transform* child = ec == std::errc() && p == part.data() + part.size() ? t.GetChild(index) : t.Find(part);
+  return child ? Below(&child->object(), rest) : nullptr;
+}
+
+// Less than this, in pixels, from one frame to the next is standing still:
+// a list settling on its place creeps by fractions of a pixel for a while.
+constexpr float kStill = 0.5f;
+
+bool Near(const std::optional<engine::Vec2>& a, const std::optional<engine::Vec2>& b) {
+  return a && b && std::abs(a->x - b->x) < kStill && std::abs(a->y - b->y) < kStill;
+}
+
 }  // namespace
 
 engine::SceneObject* ActiveWidget(const engine::Engine& engine, std::string_view path) {
-  std::size_t slash = path.find('/');
-  engine::SceneObject* o = engine.Find(path.substr(0, slash));
-  while (o && slash != std::string_view::npos) {
-    path.remove_prefix(slash + 1);
-    slash = path.find('/');
-    const std::string_view part = path.substr(0, slash);
-    int index = -1;
-    const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
-    engine::Transform* child = ec == std::errc() && p == part.data() + part.size() ? o->transform().GetChild(index)
-                                                                                   : o->transform().Find(part);
-    o = child ? &child->object() : nullptr;
-  }
-  return o && o->activeInHierarchy() ? o : nullptr;
+  const std::size_t slash = path.find('/');
+  return Below(engine.Find(path.substr(0, slash)),
+               slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1));
 }
 
 InputStepPlayer::InputStepPlayer(engine::Engine& engine, std::vector<InputStep> steps,
@@ -130,7 +150,7 @@ bool InputStepPlayer::Play(const InputStep& step) {
       engine::SceneObject* o = ActiveWidget(engine_, step.text);
       const std::optional<engine::Vec2> aim =
           o ? std::optional(engine::RectTransform::Of(*o).worldRect().center()) : std::nullopt;
-      if (!aim || aim != aimed_) {
+      if (!Near(aim, aimed_)) {
         aimed_ = aim;
         return Patiente(step, kWidgetWait, [&] {
           return (o ? "the widget " + step.text + " never stood still" : "no active widget " + step.text) +

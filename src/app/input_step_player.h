@@ -22,8 +22,9 @@ class SceneObject;
 
 namespace app {
 
-// An active widget by its name, or by a path from one: "Parent/Child/2", a
-// number standing for the child at that place (rows and seats share names).
+// An active widget by its name, or by a path from one: "Parent/Child/2/*/Arrow",
+// a number standing for the child at that place (rows and seats share names),
+// * for the first child below which the rest of the path is active.
 engine::SceneObject* ActiveWidget(const engine::Engine& engine, std::string_view path);
 
 class InputStepPlayer {

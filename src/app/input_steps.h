@@ -2,7 +2,8 @@
 // mouse and keyboard frames of its input, as a player would.
 //   screen NAME       wait until the lobby draws its screen NAME (as the log names it)
 //   press NAME        a click on the middle of the active widget NAME, or of
-//                     one found by a path from it: NAME/CHILD/2 (2: the third child)
+//                     one found by a path from it: NAME/CHILD/2/* (2: the third child,
+//                     *: the first child below which the rest of the path is active)
 //   type TEXT         TEXT typed (the rest of the line, spaces included)
 //   key NAME          the key NAME pressed and released (Return, Escape, Backspace, A ...)
 //   wait SECONDS      nothing done for that long

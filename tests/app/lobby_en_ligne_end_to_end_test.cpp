@@ -9,12 +9,14 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/app/scripts_lobby.h"
 #include "support/device_harness.h"
 #include "support/files.h"
 #include "support/realtime/server_process.h"
@@ -28,55 +30,9 @@ using testing_support::DeviceProcess;
 constexpr int kMinute = 60 * 1000;
 constexpr const char* kPartie = "Partie ListeJeu ";
 constexpr const char* kEcran = "Afficheur ==> ";
+constexpr const char* kDuel = "Marius,1,1,0;Fanny,2,2,0 codeOwners 1|2|0|0|0|0 codeEquipe 1|2|0|0|0|0";
 
-// From a fresh folder to the lobby's home: a region (pressed as soon as the
-// list shows), "Jouer en ligne", then the nickname the lobby asks for.
-std::string Arrivee(const std::string& nom) {
-  return "screen Region\n"
-         "press Region2\n"
-         "screen Connexion\n"
-         "press BoutonConnecter\n"
-         "screen NomInvalide\n"
-         "press UiNewNom/InputNom\n"
-         "type " +
-         nom +
-         "\n"
-         "press UiNewNom/Ok\n"
-         "screen Depart\n";
-}
-
-// A seat's button in the room, or one of its parts.
-std::string Siege(int k, const std::string& partie = "") {
-  return "ScrollRoom/0/0/" + std::to_string(k) + "/Pivot" + (partie.empty() ? "" : "/" + partie);
-}
-
-// The master's room of format `mode` (0 Singles ... 3 Triplette).
-std::string Creation(int mode) {
-  std::string s = "press BoutonCreerDepart\nscreen Creer\n";
-  for (int k = 0; k < mode; ++k) s += "press flmode_droite\n";
-  return s + "press ButCreer\nscreen Room\n";
-}
-
-// The first room of the list joined, after a press on refresh when asked.
-std::string Rejoint(bool rafraichit) {
-  return std::string("press BoutonCreerDepart\nscreen Creer\npress ButJoin\nscreen Join\n") +
-         (rafraichit ? "press BoutonRefresh\n" : "") + "press ScrollJoin/0/0/0\nscreen Room\n";
-}
-
-// A player added by the master on an empty seat: a computer or another
-// person on the master's device, under the name the dialog offers.
-std::string Ajoute(int k, bool ordinateur, const std::string& liste = "ScrollRoom", const std::string& salle = "Room") {
-  return "press " + liste + "/0/0/" + std::to_string(k) + "/Pivot\nscreen NouvelleIa\npress " +
-         (ordinateur ? "BoutonNewIa" : "BoutonMemeEcran") + "\npress ButRetour\nscreen " + salle + "\n";
-}
-
-// A side for the seat: its left arrow is white, its right one black.
-std::string Cote(int k, int equipe) {
-  return "press " + Siege(k, equipe == 1 ? "FlecheGauche" : "FlecheDroite") + "\n";
-}
-
-// The match's line: the players, owners and teams.
-constexpr const char* kFinScript = "log Partie ListeJeu\n";
+using namespace testing_support::scripts_lobby;
 
 class LobbyEnLigne : public ::testing::Test {
  protected:
@@ -158,13 +114,18 @@ class LobbyEnLigne : public ::testing::Test {
                                          << OuEnSont() << harness_->Describe();
   }
 
-  // Every game in the match, each logging the same players, owners and teams: `attendu`.
-  void TousAuMatch(const std::string& attendu) {
+  // Every game in the match, each logging the same players, owners and
+  // teams: one of `attendus` (the joins that may come in either order).
+  void TousAuMatch(const std::vector<std::string>& attendus) {
     for (const auto& d : harness_->devices()) ASSERT_TRUE(Attend(*d, kPartie));
+    std::optional<std::string> premier;
     for (const auto& d : harness_->devices()) {
       const std::string journal = Journal(*d);
       const std::size_t debut = journal.find(kPartie) + std::string(kPartie).size();
-      EXPECT_EQ(journal.substr(debut, journal.find('\n', debut) - debut), attendu) << d->name();
+      const std::string partie = journal.substr(debut, journal.find('\n', debut) - debut);
+      EXPECT_NE(std::find(attendus.begin(), attendus.end(), partie), attendus.end()) << d->name() << ": " << partie;
+      if (!premier) premier = partie;
+      EXPECT_EQ(partie, *premier) << d->name() << " and " << harness_->devices().front()->name();
       // The region row pressed as soon as the list showed is the one aimed at.
       EXPECT_NE(journal.find("SET REGION => 2 "), std::string::npos) << d->name();
     }
@@ -177,28 +138,29 @@ class LobbyEnLigne : public ::testing::Test {
   std::optional<DeviceHarness> harness_;
 };
 
-// The master adds a computer and a person of its own; Fanny joins by the
-// list, then moves; Cesar and Panisse join by the list after a refresh.
-// Seats: Marius, Cesar, Panisse, Fanny, the computer, the other person.
+// The master adds a computer and a person of its own while Fanny joins by
+// the list and moves; then Cesar and Panisse join by the list after a
+// refresh, in either order. Seats: Marius, Cesar or Panisse twice, Fanny,
+// the computer, the other person.
 TEST_F(LobbyEnLigne, FourGamesPlayATripletteWithAComputerAndAPersonOfTheMastersJoinedByTheListAndAfterARefresh) {
   Serveur();
   ASSERT_FALSE(HasFatalFailure());
   DeviceProcess& maitre =
-      Jeu("maitre", Arrivee("Marius") + Creation(3) + Ajoute(4, true) + Ajoute(5, false) + Cote(0, 1) + Cote(4, 1) +
-                        Cote(5, 2) + "log UpdateRooms owners 1|3|4|2|-2|-1 equipes 1|2|2|1|1|2\npress BoutonPret\n" +
-                        kFinScript);
-  ASSERT_TRUE(Attend(maitre, "UpdateRooms owners 1|0|0|0|-2|-1"));
+      Jeu("maitre",
+          Arrivee("Marius") + Creation(3) + Ajoute(4, true) + Ajoute(5, false) + Cote(0, 1) + Cote(4, 1) + Cote(5, 2) +
+              Etapes({"log UpdateRooms owners 1|3|4|2|-2|-1 equipes 1|2|2|1|1|2", "press BoutonPret"}) + kFinScript);
   // Fanny's own seat is pressed once it shows her, then the empty one to move to.
-  DeviceProcess& fanny = Jeu("fanny", Arrivee("Fanny") + Rejoint(false) + "log Set Textes  ==> Liste[1] Fanny\npress " +
-                                          Siege(1) + "\nscreen Classe\npress " + Siege(3) +
-                                          "\nscreen Room\nlog owners 1|0|0|2|-2|-1\n" + Cote(3, 1) + kFinScript);
-  ASSERT_TRUE(Attend(fanny, "owners 1|0|0|2|-2|-1"));
-  Jeu("cesar", Arrivee("Cesar") + Rejoint(true) + Cote(1, 2) + kFinScript);
-  ASSERT_TRUE(Attend(maitre, "owners 1|3|0|2|-2|-1"));
-  Jeu("panisse", Arrivee("Panisse") + Rejoint(true) + Cote(2, 2) + kFinScript);
-  TousAuMatch(
-      "Marius,1,1,0;Cesar,3,2,0;Panisse,4,2,0;Fanny,2,1,0;IA 0,-2,1,0;Player 0,-1,2,0 "
-      "codeOwners 1|3|4|2|-2|-1 codeEquipe 1|2|2|1|1|2");
+  DeviceProcess& fanny =
+      Jeu("fanny", Arrivee("Fanny") + Rejoint(false) +
+                       Etapes({"log Set Textes  ==> Liste[1] Fanny", "press " + Siege(1), "screen Classe",
+                               "press " + Siege(3), "screen Room", "log owners 1|0|0|2|"}) +
+                       MonCote(1) + kFinScript);
+  ASSERT_TRUE(Attend(fanny, "owners 1|0|0|2|"));
+  ASSERT_TRUE(Attend(maitre, "owners 1|0|0|2|-2|-1"));
+  Jeu("cesar", Arrivee("Cesar") + Rejoint(true) + MonCote(2) + kFinScript);
+  Jeu("panisse", Arrivee("Panisse") + Rejoint(true) + MonCote(2) + kFinScript);
+  const std::string reste = ";Fanny,2,1,0;IA 0,-2,1,0;Player 0,-1,2,0 codeOwners 1|3|4|2|-2|-1 codeEquipe 1|2|2|1|1|2";
+  TousAuMatch({"Marius,1,1,0;Cesar,3,2,0;Panisse,4,2,0" + reste, "Marius,1,1,0;Panisse,3,2,0;Cesar,4,2,0" + reste});
 }
 
 // A Doublette: the third game is killed once seated with its side; the
@@ -206,67 +168,54 @@ TEST_F(LobbyEnLigne, FourGamesPlayATripletteWithAComputerAndAPersonOfTheMastersJ
 TEST_F(LobbyEnLigne, AGameKilledInTheRoomIsFreedEverywhereAndTheMasterSeatsAComputerThere) {
   Serveur();
   ASSERT_FALSE(HasFatalFailure());
-  DeviceProcess& maitre = Jeu("maitre", Arrivee("Marius") + Creation(2) + Ajoute(3, true) + Cote(0, 1) + Cote(3, 1) +
-                                            "log Remove at 2\n" + Ajoute(2, true) + Cote(2, 2) +
-                                            "log UpdateRooms owners 1|2|-2|-2|0|0 equipes 1|2|2|1|0|0\n"
-                                            "press BoutonPret\n" +
-                                            kFinScript);
-  ASSERT_TRUE(Attend(maitre, "UpdateRooms owners 1|0|0|-2|0|0"));
-  DeviceProcess& fanny = Jeu("fanny", Arrivee("Fanny") + Rejoint(false) + Cote(1, 2) + kFinScript);
-  ASSERT_TRUE(Attend(maitre, "owners 1|2|0|-2|0|0"));
-  DeviceProcess& tue = Jeu("tue", Arrivee("Escartefigue") + Rejoint(false) + Cote(2, 2) + "wait 900\n");
+  DeviceProcess& maitre =
+      Jeu("maitre", Arrivee("Marius") + Creation(2) + Ajoute(3, true) + Cote(0, 1) + Cote(3, 1) +
+                        Etapes({"log Remove at 2"}) + Ajoute(2, true) + Cote(2, 2) +
+                        Etapes({"log UpdateRooms owners 1|2|-2|-2|0|0 equipes 1|2|2|1|0|0", "press BoutonPret"}) +
+                        kFinScript);
+  DeviceProcess& fanny = Jeu("fanny", Arrivee("Fanny") + Rejoint(false) + MonCote(2) + kFinScript);
+  ASSERT_TRUE(Attend(maitre, "owners 1|2|0|"));
+  DeviceProcess& tue = Jeu("tue", Arrivee("Escartefigue") + Rejoint(false) + MonCote(2) + Etapes({"wait 900"}));
   ASSERT_TRUE(Attend(maitre, "UpdateRooms owners 1|2|3|-2|0|0 equipes 1|2|2|1|0|0"));
   ASSERT_TRUE(Attend(fanny, "owners 1|2|3|-2|0|0"));
   tue.Stop(0);
   // The chime, then the seat freed, on every other device.
   for (DeviceProcess* d : {&maitre, &fanny}) ASSERT_TRUE(Attend(*d, "Remove at 2"));
   harness_->devices().erase(harness_->devices().begin() + 2);
-  TousAuMatch("Marius,1,1,0;Fanny,2,2,0;IA 1,-2,2,0;IA 0,-2,1,0 codeOwners 1|2|-2|-2|0|0 codeEquipe 1|2|2|1|0|0");
+  TousAuMatch({"Marius,1,1,0;Fanny,2,2,0;IA 1,-2,2,0;IA 0,-2,1,0 codeOwners 1|2|-2|-2|0|0 codeEquipe 1|2|2|1|0|0"});
 }
 
 // Offline on the same device, with no server anywhere: a computer beside the player.
 TEST_F(LobbyEnLigne, OneGameOfflineReachesTheMatchWithNoServer) {
   // Nothing listens there: the region's connection fails and the player goes offline.
   address_ = "127.0.0.1:1";
-  Jeu("seul",
-      "screen Region\npress Region2\nscreen Connexion\npress BoutonHorsLigne\nscreen CreerHorsLigne\n"
-      "press CreerHorsLigne/ButCreer\nscreen RoomHorsLigne\n" +
-          Ajoute(1, true, "RoomScrollHorsLigne", "RoomHorsLigne") +
-          "press RoomScrollHorsLigne/0/0/0/Pivot/FlecheGauche\n"
-          "press RoomScrollHorsLigne/0/0/1/Pivot/FlecheDroite\n"
-          "press BoutonCommencerHL\n" +
-          kFinScript);
+  const char* liste = "RoomScrollHorsLigne";
+  Jeu("seul", Etapes({"screen Region", "press Region2", "screen Connexion", "press BoutonHorsLigne",
+                      "screen CreerHorsLigne", "press CreerHorsLigne/ButCreer", "screen RoomHorsLigne"}) +
+                  Ajoute(1, true, liste, "RoomHorsLigne") + Cote(0, 1, liste) + Cote(1, 2, liste) +
+                  Etapes({"press BoutonCommencerHL"}) + kFinScript);
   // The player has given no nickname: none is asked for offline.
-  TousAuMatch(",1,1,0;IA 0,-2,2,0 codeOwners 1|-2|0|0|0|0 codeEquipe 1|2|0|0|0|0");
+  TousAuMatch({",1,1,0;IA 0,-2,2,0 codeOwners 1|-2|0|0|0|0 codeEquipe 1|2|0|0|0|0"});
 }
 
-// No server configured: the first game starts the local server beside it,
-// the second finds it, and they meet there.
+// No server configured: the two games, started together, start one local
+// server beside them between them, and meet there.
 TEST_F(LobbyEnLigne, TwoGamesWithNoServerConfiguredShareTheLocalServerAndMeet) {
   runtime_ = dir_.path() / "runtime";
   setenv("XDG_RUNTIME_DIR", runtime_->c_str(), 1);
   unsetenv("PETANQUE_SERVER");
-  DeviceProcess& maitre = Jeu("maitre", Arrivee("Marius") + Creation(0) + Cote(0, 1) +
-                                            "log UpdateRooms owners 1|2|0|0|0|0 equipes 1|2|0|0|0|0\n"
-                                            "press BoutonPret\n" +
-                                            kFinScript);
-  ASSERT_TRUE(Attend(maitre, std::string(kEcran) + "Room"));
-  DeviceProcess& client = Jeu("client", Arrivee("Fanny") + Rejoint(false) + Cote(1, 2) + kFinScript);
-  TousAuMatch("Marius,1,1,0;Fanny,2,2,0 codeOwners 1|2|0|0|0|0 codeEquipe 1|2|0|0|0|0");
-  EXPECT_TRUE(A(maitre, "realtime: started the local server"));
-  EXPECT_FALSE(A(client, "realtime: started the local server"));
+  DeviceProcess& maitre = Jeu("maitre", MaitreDuel());
+  DeviceProcess& client = Jeu("client", ClientDuel());
+  TousAuMatch({kDuel});
+  EXPECT_EQ(A(maitre, "realtime: started the local server") + A(client, "realtime: started the local server"), 1);
 }
 
 TEST_F(LobbyEnLigne, TwoGamesPlayADuelTheOtherFindingTheRoomInTheList) {
   Serveur();
   ASSERT_FALSE(HasFatalFailure());
-  DeviceProcess& maitre = Jeu("maitre", Arrivee("Marius") + Creation(0) + Cote(0, 1) +
-                                            "log UpdateRooms owners 1|2|0|0|0|0 equipes 1|2|0|0|0|0\n"
-                                            "press BoutonPret\n" +
-                                            kFinScript);
-  ASSERT_TRUE(Attend(maitre, std::string(kEcran) + "Room"));
-  Jeu("client", Arrivee("Fanny") + Rejoint(false) + Cote(1, 2) + kFinScript);
-  TousAuMatch("Marius,1,1,0;Fanny,2,2,0 codeOwners 1|2|0|0|0|0 codeEquipe 1|2|0|0|0|0");
+  Jeu("maitre", MaitreDuel());
+  Jeu("client", ClientDuel());
+  TousAuMatch({kDuel});
 }
 
 }  // namespace
