@@ -121,7 +121,8 @@ bool InputStepPlayer::Patiente(const InputStep& step, double bound, const std::f
   if (!waiting_) {
     waiting_ = true;
     waitUntil_ = now + bound;
-  } else if (now >= waitUntil_) {
+    framesWaited_ = 0;
+  } else if (now >= waitUntil_ && ++framesWaited_ >= kFramesWaited) {
     Fail(step, why());
   }
   script_->Push(Mouse(mouse_, false));

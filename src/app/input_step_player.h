@@ -35,6 +35,9 @@ class InputStepPlayer {
   static constexpr double kLogWait = 300;
   // How long a widget to press is waited for.
   static constexpr double kWidgetWait = 10;
+  // Past any of these times a wait still lasts this many frames: a loaded
+  // machine may play only a few frames in the time.
+  static constexpr int kFramesWaited = 30;
 
   // Its frames go to `script` when given (a script the caller also feeds,
   // one step or command at a time), else to a script of its own.
@@ -78,6 +81,7 @@ class InputStepPlayer {
   std::optional<engine::Vec2> aimed_;
   bool waiting_ = false;
   double waitUntil_ = 0;  // real time when a wait or a screen wait ends
+  int framesWaited_ = 0;  // frames played past that time
   engine::Vec2 mouse_;
   std::optional<std::string> failure_;
 };

@@ -267,10 +267,15 @@ void Mui::MontreEtat(Affiche a) {
         salle();
       }
       break;
-    case A::DeconnecteClient:
+    case A::DeconnecteClient: {
       entete();
       panneau();
+      // The question names the player it would remove.
+      const auto* client = engine().GetSystem<engine::realtime::RealtimeClient>();
+      const auto* joueur = client && ml && ml->AVirer ? client->Player(ml->AVirer->actor) : nullptr;
+      Ecris(TextDecon, Traductions::Texte(41) + " " + (joueur ? joueur->nickname : std::string()));
       break;
+    }
     case A::MasterQuitte: entete(); Message(47); break;
     case A::Depart: {
       for (const Widget* w : {&BoutonFavoris, &FondFavoris, &CompteurFond, &Compteur, &CompteurFleche, &TextPing,

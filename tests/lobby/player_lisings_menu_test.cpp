@@ -21,6 +21,7 @@
 #include "profile/profile_scenes.h"
 #include "profile/progression.h"
 #include "profile/sons_template.h"
+#include "profile/traductions.h"
 #include "room/siege_seri.h"
 #include "room/valeur_propriete.h"
 #include "support/log_capture.h"
@@ -409,6 +410,8 @@ TEST_F(SiegesEnLigneTest, TheMasterMovesThroughItsSeatButtonsAndPicksAPlayerToRe
   EXPECT_EQ(Ui(kMaitre).Affichage, Mui::Affiche::DeconnecteClient);
   ASSERT_TRUE(Ml().AVirer);
   EXPECT_EQ(Ml().AVirer->actor, 2);
+  // The question names him.
+  EXPECT_EQ(Ui(kMaitre).TextDecon->GetComponent<engine::Text>()->text(), Traductions::Texte(41) + " nick user2");
 }
 
 }  // namespace
