@@ -34,7 +34,7 @@ class InputStepPlayer {
   // How long a log line is waited for: other players may take their time.
   static constexpr double kLogWait = 300;
   // How long a widget to press is waited for.
-  static constexpr double kWidgetWait = 10;
+  static constexpr double kWidgetWait = 30;
   // Past any of these times a wait still lasts this many frames: a loaded
   // machine may play only a few frames in the time.
   static constexpr int kFramesWaited = 30;

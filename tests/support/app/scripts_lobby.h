@@ -46,7 +46,8 @@ inline std::string Siege(int k, std::string_view partie = {}, std::string_view l
 inline std::string Creation(int mode) {
   std::string s = Etapes({"press BoutonCreerDepart", "screen Creer"});
   for (int k = 0; k < mode; ++k) s += Etapes({"press flmode_droite"});
-  s += Etapes({"press ButCreer", "screen Room"});
+  // The master's own seat is drawn once its record is complete: its arrows then show.
+  s += Etapes({"press ButCreer", "screen Room", "log Set Textes  ==> Liste[0] "});
   return s;
 }
 
