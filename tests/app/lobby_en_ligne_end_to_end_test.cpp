@@ -52,11 +52,7 @@ class LobbyEnLigne : public ::testing::Test {
       if (!pid.empty()) kill(std::stoi(pid), SIGKILL);
       unsetenv("XDG_RUNTIME_DIR");
     }
-    if (HasFailure()) {
-      const std::filesystem::path kept = dir_.path().string() + "-kept";
-      std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
-      std::printf("the games' folders are kept in %s\n", kept.c_str());
-    }
+    if (HasFailure()) dir_.Keep("the games' folders are");
   }
 
   void Serveur() {

@@ -89,11 +89,7 @@ class PartieMemeAppareil : public ::testing::TestWithParam<Format> {
   }
   void TearDown() override {
     if (harness_) harness_->StopAll(5000);
-    if (HasFailure()) {
-      const std::filesystem::path kept = dir_.path().string() + "-kept";
-      std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
-      std::printf("the device's folder is kept in %s\n", kept.c_str());
-    }
+    if (HasFailure()) dir_.Keep("the device's folder is");
   }
 
   // A player who has been here before: named, French, a region chosen, so

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,11 +36,7 @@ class SalleEnLigne : public ::testing::Test {
   }
   void TearDown() override {
     if (harness_) harness_->StopAll(5000);
-    if (HasFailure()) {
-      const std::filesystem::path kept = dir_.path().string() + "-kept";
-      std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
-      std::printf("the devices' folders are kept in %s\n", kept.c_str());
-    }
+    if (HasFailure()) dir_.Keep("the devices' folders are");
   }
 
   // Device `id` of the room; the master seats the players of `places`.
