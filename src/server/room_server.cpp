@@ -161,7 +161,7 @@ void RoomServer::Shutdown() {
 void RoomServer::OnConnect(ENetPeer* peer) {
   std::uint32_t id = nextClient_++;
   peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-  enet_peer_timeout(peer, 0, kClientTimeoutMs, kClientTimeoutMs);
+  enet_peer_timeout(peer, 0, config_.clientTimeoutMs, config_.clientTimeoutMs);
   Client& c = clients_[id];
   c.id = id;
   c.peer = peer;

@@ -30,6 +30,7 @@ struct ServerConfig {
   std::int64_t clockOffsetMs = 0;  // moves the server clock (tests take it across the wrap)
   std::size_t maxClients = kMaxClients;
   int maxMessagesPerSecond = kMaxMessagesPerSecond;  // the benchmarks lift it
+  std::uint32_t clientTimeoutMs = kClientTimeoutMs;  // tests shorten it
 };
 
 class RoomServer {

@@ -259,6 +259,10 @@ void Engine::LoadScene(int number) {
 
 void Engine::LoadSceneNow(int number) { PerformSceneLoad(number); }
 
+void Engine::KeepAlive() {
+  for (auto& s : systems_) s->KeepAlive();
+}
+
 void Engine::PerformSceneLoad(int number) {
   const SceneList::Entry* entry = scenes_.Find(number);
   if (!entry) {
@@ -271,6 +275,7 @@ void Engine::PerformSceneLoad(int number) {
   for (SceneObject* o : roots) DestroyImmediate(*o);
   Compact();
   for (auto& s : systems_) s->SceneUnloading();
+  KeepAlive();
   activeScene_ = SceneInfo{number, entry->name, ++loadCounter_};
   time_.timeSinceLevelLoad = 0;
   BeginBuild();
@@ -279,7 +284,9 @@ void Engine::PerformSceneLoad(int number) {
   } catch (const std::exception& e) {
     Log::Error("scene ", number, " failed to build: ", e.what());
   }
+  KeepAlive();
   EndBuild();
+  KeepAlive();
   for (auto& s : systems_) s->SceneLoaded();
 }
 

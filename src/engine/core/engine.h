@@ -64,6 +64,8 @@ class Engine {
   const SceneInfo& activeScene() const { return activeScene_; }
   void LoadScene(int number);     // at the end of this frame
   void LoadSceneNow(int number);  // outside a frame: start-up and tests
+  // Long work calls this between its steps (see EngineSystem::KeepAlive).
+  void KeepAlive();
 
   // Time and the loop.
   Time& time() { return time_; }

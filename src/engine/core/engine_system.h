@@ -18,6 +18,10 @@ class EngineSystem {
   virtual void Render() {}              // step 9
   virtual void SceneUnloading() {}      // old scene's objects are gone, new one not built yet
   virtual void SceneLoaded() {}         // new scene built and awake
+  // Called between the steps of long work inside a frame (a scene build,
+  // pictures drawn in code): what may not wait for the next frame, such as
+  // a connection that is dropped when silent. Nothing may reach the game.
+  virtual void KeepAlive() {}
 
   Engine& engine() const { return engine_; }
 

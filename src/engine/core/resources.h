@@ -40,21 +40,7 @@ class Resources {
   // Makes those of `paths` not made yet on up to `threads` threads at once
   // and waits for them. Their makers must then be safe to run side by side
   // (pictures drawn on the CPU are); an unknown path is skipped.
-  void Prepare(Engine& engine, const std::vector<std::string>& paths, int threads) {
-    std::vector<Entry*> todo;
-    for (const std::string& p : paths)
-      if (auto it = entries_.find(p); it != entries_.end() && !it->second.made &&
-          std::find(todo.begin(), todo.end(), &it->second) == todo.end())
-        todo.push_back(&it->second);
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-      for (std::size_t i; (i = next++) < todo.size();) todo[i]->made = todo[i]->make(engine);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads && static_cast<std::size_t>(t) < todo.size(); ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-  }
+  void Prepare(Engine& engine, const std::vector<std::string>& paths, int threads);
 
   // The resource, made now if it was not yet; null, with an error, when no
   // resource of that kind has that path.
@@ -65,9 +51,7 @@ class Resources {
       Log::Error("Resources: no ", typeid(T).name(), " at \"", path, "\"");
       return nullptr;
     }
-    Entry& entry = it->second;
-    if (!entry.made) entry.made = entry.make(engine);
-    return std::static_pointer_cast<T>(entry.made);
+    return std::static_pointer_cast<T>(Made(engine, it->second));
   }
 
  private:
@@ -76,6 +60,9 @@ class Resources {
     std::function<std::shared_ptr<void>(Engine&)> make;
     std::shared_ptr<void> made;
   };
+  // The entry's resource, made now if need be, the engine kept alive after.
+  static const std::shared_ptr<void>& Made(Engine& engine, Entry& entry);
+
   std::map<std::string, Entry, std::less<>> entries_;
 };
 

@@ -69,6 +69,7 @@ RealtimeClient::RealtimeClient(Engine& engine, RealtimeConfig config)
 
 // What was sent goes out before the line closes, within a bounded wait.
 RealtimeClient::~RealtimeClient() {
+  DropKeptEvents();
   if (peer_ && state_ != State::Connecting) {
     enet_peer_disconnect_later(peer_, 0);
     std::int64_t until = SteadyMs() + kDisconnectTimeoutMs;
@@ -169,6 +170,7 @@ void RealtimeClient::Disconnect() {
 }
 
 void RealtimeClient::ResetConnection() {
+  DropKeptEvents();
   if (peer_) enet_peer_reset(peer_);
   peer_ = nullptr;
   localServer_.reset();
@@ -230,23 +232,42 @@ void RealtimeClient::SceneLoaded() {
 }
 
 void RealtimeClient::Service() {
-  ENetEvent event;
-  while (host_ && enet_host_service(host_, &event, 0) > 0) {
-    bool ours = event.peer == peer_ && peer_;
-    switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        if (ours) OnPeerConnected();
-        break;
-      case ENET_EVENT_TYPE_RECEIVE:
-        if (ours) OnPacket(*event.packet);
-        enet_packet_destroy(event.packet);
-        break;
-      case ENET_EVENT_TYPE_DISCONNECT:
-        if (ours) OnPeerDisconnected();
-        break;
-      case ENET_EVENT_TYPE_NONE: break;
-    }
+  // One at a time: handling one may end the connection and drop the rest.
+  while (!keptEvents_.empty()) {
+    ENetEvent event = keptEvents_.front();
+    keptEvents_.pop_front();
+    HandleEvent(event);
   }
+  ENetEvent event;
+  while (host_ && enet_host_service(host_, &event, 0) > 0) HandleEvent(event);
+}
+
+void RealtimeClient::KeepAlive() {
+  ENetEvent event;
+  while (host_ && enet_host_service(host_, &event, 0) > 0) keptEvents_.push_back(event);
+}
+
+void RealtimeClient::HandleEvent(const ENetEvent& event) {
+  bool ours = event.peer == peer_ && peer_;
+  switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+      if (ours) OnPeerConnected();
+      break;
+    case ENET_EVENT_TYPE_RECEIVE:
+      if (ours) OnPacket(*event.packet);
+      enet_packet_destroy(event.packet);
+      break;
+    case ENET_EVENT_TYPE_DISCONNECT:
+      if (ours) OnPeerDisconnected();
+      break;
+    case ENET_EVENT_TYPE_NONE: break;
+  }
+}
+
+void RealtimeClient::DropKeptEvents() {
+  for (ENetEvent& event : keptEvents_)
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+  keptEvents_.clear();
 }
 
 void RealtimeClient::OnPeerConnected() {

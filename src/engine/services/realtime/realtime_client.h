@@ -58,6 +58,9 @@ class RealtimeClient : public EngineSystem {
 
   void BeginFrame() override;
   void SceneLoaded() override;
+  // The connection answers the server while a long load holds the frame;
+  // what arrives waits for the next frame.
+  void KeepAlive() override;
 
   // A connect asked while connecting or connected starts again.
   void Connect(ConnectSettings settings);
@@ -135,6 +138,8 @@ class RealtimeClient : public EngineSystem {
 
   bool StartConnection(const std::string& address);
   void Service();
+  void HandleEvent(const ENetEvent& event);
+  void DropKeptEvents();
   void PollLocalServer();
   void OnPeerConnected();
   void OnPeerDisconnected();
@@ -178,6 +183,7 @@ class RealtimeClient : public EngineSystem {
   std::unique_ptr<LocalServer> localServer_;  // while it starts
   ENetHost* host_ = nullptr;
   ENetPeer* peer_ = nullptr;
+  std::deque<ENetEvent> keptEvents_;  // serviced during a long load, not handled yet
   std::int64_t deadlineMs_ = 0;
   std::optional<std::pair<ClientCause, std::string>> serverCause_;
   std::string redirectTo_;
