@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libopenal-dev libespeak-ng-dev espeak-ng-data
-  libthai-dev fonts-noto-core libstb-dev libsqlite3-dev libenet-dev libv4l-dev
+  libthai-dev fonts-noto-core libstb-dev libpng-dev libsqlite3-dev libenet-dev libv4l-dev
   libavformat-dev libavcodec-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev

@@ -122,16 +122,15 @@ void ChoixImage::Ferme() {
 
 void ChoixImage::Decode(Vignette& v) {
   v.decodee = true;
-  std::optional<engine::Image> image = engine::PictureFile::Read(v.image);  // logs why it cannot
-  if (!image) {
+  std::optional<engine::Image> petite = engine::PictureFile::Read(v.image, kVignette);  // logs why it cannot
+  if (!petite) {
     if (v.bouton) v.bouton->object().SetActive(false);
     return;
   }
-  engine::Image petite = engine::PictureFile::Reduce(std::move(*image), kVignette);
   if (!v.apercu || !v.bouton) return;
   const engine::Vec2 cellule = Rt(*v.bouton).sizeDelta();
-  v.apercu->rectTransform().SetSizeDelta(Ajuste(petite.width, petite.height, 0.92f * cellule.x));
-  auto texture = std::make_shared<engine::Texture>(std::move(petite));
+  v.apercu->rectTransform().SetSizeDelta(Ajuste(petite->width, petite->height, 0.92f * cellule.x));
+  auto texture = std::make_shared<engine::Texture>(std::move(*petite));
   texture->wrap = engine::TextureWrap::Clamp;
   v.apercu->SetTexture(std::move(texture));
   v.apercu->object().SetActive(true);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/image.h"
+#include "engine/platform/picture_reducer.h"
 #include "engine/platform/png_file.h"
 
 namespace testing_support {
@@ -26,6 +27,13 @@ inline engine::Image Quarters(int width, int height) {
       p[3] = 255;
     }
   return image;
+}
+
+// The picture reduced as a reader reducing its rows as they come would.
+inline engine::Image Reduced(const engine::Image& image, int longSide) {
+  engine::PictureReducer reducer(image.width, image.height, longSide);
+  for (int y = 0; y < image.height; ++y) reducer.AddRow(image.Pixel(0, y));
+  return reducer.Take();
 }
 
 inline bool WritePng(const std::filesystem::path& path, const engine::Image& image) {

@@ -4,35 +4,82 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/file_bytes.h"
+#include "engine/platform/file_reader.h"
+#include "engine/platform/picture_reducer.h"
+#include "engine/platform/png_rows.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t kJpegStart[3] = {0xFF, 0xD8, 0xFF};
 
-bool IsPng(const std::vector<std::uint8_t>& b) {
-  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  return b.size() >= sizeof kSignature && std::equal(std::begin(kSignature), std::end(kSignature), b.begin());
-}
-
-bool IsJpeg(const std::vector<std::uint8_t>& b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
-
-std::string Reason() {
+std::string StbReason() {
   const char* reason = stbi_failure_reason();
   return reason ? reason : "unknown";
 }
 
-// One side of a reduction: the source span [first, last) of destination index i.
-void Span(int i, int source, int dest, int& first, int& last) {
-  first = static_cast<int>(static_cast<long long>(i) * source / dest);
-  last = std::max(first + 1, static_cast<int>(static_cast<long long>(i + 1) * source / dest));
+bool FitsSides(int width, int height) {
+  return width > 0 && height > 0 && width <= PictureFile::kMaxSide && height <= PictureFile::kMaxSide;
+}
+
+std::string TooLarge(int width, int height) {
+  return "too large (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+}
+
+std::optional<Image> ReadPng(FileReader& file, int longSide, std::string& problem) {
+  PngRows png(file);
+  if (!png.ok()) {
+    problem = png.problem();
+    return std::nullopt;
+  }
+  if (!FitsSides(png.width(), png.height())) {
+    problem = TooLarge(png.width(), png.height());
+    return std::nullopt;
+  }
+  PictureReducer reducer(png.width(), png.height(), longSide);
+  if (!png.Read([&](const std::uint8_t* row) { reducer.AddRow(row); })) {
+    problem = png.problem();
+    return std::nullopt;
+  }
+  return reducer.Take();
+}
+
+// stb decodes a JPEG whole; its rows go to the reducer without another copy.
+std::optional<Image> ReadJpeg(FileReader& file, std::vector<std::uint8_t> bytes, int longSide, std::string& problem) {
+  const std::size_t head = bytes.size();
+  bytes.resize(file.size());
+  bytes.resize(head + file.Read(bytes.data() + head, bytes.size() - head));
+  if (!file.problem().empty()) {
+    problem = file.problem();
+    return std::nullopt;
+  }
+  const int length = static_cast<int>(bytes.size());
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+    problem = "damaged picture (" + StbReason() + ")";
+    return std::nullopt;
+  }
+  if (!FitsSides(width, height)) {
+    problem = TooLarge(width, height);
+    return std::nullopt;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+  if (!pixels) {
+    problem = "damaged picture (" + StbReason() + ")";
+    return std::nullopt;
+  }
+  bytes = {};
+  PictureReducer reducer(width, height, longSide);
+  for (int y = 0; y < height; ++y) reducer.AddRow(pixels + static_cast<std::size_t>(y) * width * 4);
+  stbi_image_free(pixels);
+  return reducer.Take();
 }
 
 }  // namespace
@@ -43,60 +90,25 @@ bool PictureFile::HasPictureName(const std::filesystem::path& path) {
   return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 
-std::optional<Image> PictureFile::Read(const std::filesystem::path& path) {
+std::optional<Image> PictureFile::Read(const std::filesystem::path& path, int longSide) {
   auto refuse = [&](const std::string& why) -> std::optional<Image> {
     Log::Warning("no picture from ", path.string(), ": ", why);
     return std::nullopt;
   };
+  FileReader file(path, kMaxBytes);
+  if (!file.open()) return refuse(file.problem());
+  std::vector<std::uint8_t> head(sizeof kPngSignature);
+  head.resize(file.Read(head.data(), head.size()));
   std::string problem;
-  std::optional<std::vector<std::uint8_t>> bytes = FileBytes::Read(path, kMaxBytes, problem);
-  if (!bytes) return refuse(problem);
-  if (!IsPng(*bytes) && !IsJpeg(*bytes)) return refuse("neither PNG nor JPEG");
-  const int length = static_cast<int>(bytes->size());
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes->data(), length, &width, &height, &channels))
-    return refuse("damaged picture (" + Reason() + ")");
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-    return refuse("too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
-  stbi_uc* pixels = stbi_load_from_memory(bytes->data(), length, &width, &height, &channels, 4);
-  if (!pixels) return refuse("damaged picture (" + Reason() + ")");
-  Image image(width, height);
-  std::memcpy(image.rgba.data(), pixels, image.rgba.size());
-  stbi_image_free(pixels);
+  std::optional<Image> image;
+  if (std::equal(std::begin(kPngSignature), std::end(kPngSignature), head.begin(), head.end()))
+    image = ReadPng(file, longSide, problem);
+  else if (head.size() >= sizeof kJpegStart && std::equal(std::begin(kJpegStart), std::end(kJpegStart), head.begin()))
+    image = ReadJpeg(file, std::move(head), longSide, problem);
+  else
+    problem = file.problem().empty() ? "neither PNG nor JPEG" : file.problem();
+  if (!image) return refuse(problem);
   return image;
-}
-
-Image PictureFile::Reduce(Image image, int longSide) {
-  const int side = std::max(image.width, image.height);
-  if (longSide <= 0 || side <= longSide || image.Empty()) return image;
-  const int w = std::max(1, static_cast<int>(static_cast<long long>(image.width) * longSide / side));
-  const int h = std::max(1, static_cast<int>(static_cast<long long>(image.height) * longSide / side));
-  Image out(w, h);
-  std::vector<std::uint64_t> sums(static_cast<std::size_t>(w) * 4);
-  for (int y = 0; y < h; ++y) {
-    int y0 = 0, y1 = 0;
-    Span(y, image.height, h, y0, y1);
-    std::fill(sums.begin(), sums.end(), 0);
-    for (int sy = y0; sy < y1; ++sy) {
-      const std::uint8_t* row = image.Pixel(0, sy);
-      for (int x = 0; x < w; ++x) {
-        int x0 = 0, x1 = 0;
-        Span(x, image.width, w, x0, x1);
-        std::uint64_t* s = &sums[static_cast<std::size_t>(x) * 4];
-        for (int sx = x0; sx < x1; ++sx)
-          for (int c = 0; c < 4; ++c) s[c] += row[sx * 4 + c];
-      }
-    }
-    for (int x = 0; x < w; ++x) {
-      int x0 = 0, x1 = 0;
-      Span(x, image.width, w, x0, x1);
-      const std::uint64_t count = static_cast<std::uint64_t>((x1 - x0) * (y1 - y0));
-      const std::uint64_t* s = &sums[static_cast<std::size_t>(x) * 4];
-      std::uint8_t* p = out.Pixel(x, y);
-      for (int c = 0; c < 4; ++c) p[c] = static_cast<std::uint8_t>((s[c] + count / 2) / count);
-    }
-  }
-  return out;
 }
 
 }  // namespace engine

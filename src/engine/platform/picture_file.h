@@ -1,6 +1,6 @@
-// The player's own pictures (PNG or JPEG) read into memory, and pictures
-// reduced to a size. A missing, empty, damaged or oversized file is logged
-// and gives no picture.
+// The player's own pictures (PNG or JPEG) read into memory at most at a
+// size. A missing, empty, damaged or oversized file is logged and gives no
+// picture.
 #pragma once
 
 #include <filesystem>
@@ -16,11 +16,10 @@ class PictureFile {
 
   // Whether the name ends in .png, .jpg or .jpeg, in any case.
   static bool HasPictureName(const std::filesystem::path& path);
-  static std::optional<Image> Read(const std::filesystem::path& path);
-  // The picture itself when its long side is at most longSide; else a copy
-  // whose long side is longSide, proportions kept, each pixel the average of
-  // the ones it covers.
-  static Image Reduce(Image image, int longSide);
+  // The picture itself when its long side is at most longSide; else reduced
+  // as PictureReducer does. A PNG is reduced as its rows are decoded, so a
+  // large one is never whole in memory.
+  static std::optional<Image> Read(const std::filesystem::path& path, int longSide);
 };
 
 }  // namespace engine

@@ -78,9 +78,9 @@ std::vector<fs::path> PicturesSource::List() const {
 }
 
 bool PicturesSource::Pick(const fs::path& picture) {
-  std::optional<Image> image = PictureFile::Read(picture);  // logs why it cannot
+  std::optional<Image> image = PictureFile::Read(picture, kLongSide);  // logs why it cannot
   if (!image) return false;
-  SetFrame(PictureFile::Reduce(std::move(*image), kLongSide));
+  SetFrame(std::move(*image));
   Log::Info("camera: picked ", picture.string(), " (", width(), "x", height(), ")");
   return true;
 }
