@@ -46,6 +46,11 @@ DeviceProcess::DeviceProcess(std::string name, const std::string& runner, const 
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return;
   const std::string log = logFile_.string();
+  // Built before the fork: the child of a process with other threads (a
+  // relay's) must not allocate.
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     dup2(in[0], STDIN_FILENO);
@@ -53,9 +58,6 @@ DeviceProcess::DeviceProcess(std::string name, const std::string& runner, const 
     const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -150,6 +152,24 @@ int DeviceProcess::Stop(int ms) {
   pid_ = -1;
   exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return exitStatus_;
+}
+
+void DeviceProcess::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  Read();
+  pid_ = -1;
+  exitStatus_ = 128 + SIGKILL;
+}
+
+void DeviceProcess::Suspend() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void DeviceProcess::Resume() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
 }
 
 std::string DeviceProcess::Describe() const {

@@ -47,6 +47,11 @@ class DeviceProcess {
 
   // Waits up to ms for it to exit by itself; then it is killed. Its exit status.
   int Stop(int ms);
+  // Faults: killed at once (SIGKILL, reaped), frozen (SIGSTOP) and thawed (SIGCONT).
+  void Kill();
+  void Suspend();
+  void Resume();
+  pid_t pid() const { return pid_; }
   // Where it stands: its process, its last state and the end of its log.
   std::string Describe() const;
 

@@ -11,11 +11,13 @@
 
 namespace testing_support {
 
+// `limite`: the runner's own budget, in seconds.
 inline std::vector<std::string> ArgumentsEnLigne(const std::string& id, const std::string& places,
-                                                 const std::string& salle, const std::string& serveur, int graine) {
+                                                 const std::string& salle, const std::string& serveur, int graine,
+                                                 int limite = 900) {
   std::vector<std::string> args = {"--online", places.empty() ? "client" : "master", "--room", salle,
                                    "--id", id, "--name", "Nom" + id, "--server", serveur,
-                                   "--seed", std::to_string(graine), "--limit", "900"};
+                                   "--seed", std::to_string(graine), "--limit", std::to_string(limite)};
   if (!places.empty()) {
     args.push_back("--places");
     args.push_back(places);

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr double kStall = 1.0;
+
 struct RunnerOptions {
   std::optional<runner::OnlineStart::Settings> online;
   double limit = 600;
@@ -161,8 +163,13 @@ int main(int argc, char** argv) {
     const auto now = Clock::now();
     const double delta = std::chrono::duration<double>(now - last).count();
     last = now;
+    // A stall this long would let the room server take the device as gone.
+    if (delta > kStall) std::cerr << "runner: " << delta << " s since the last frame\n";
     engine.RunFrame(delta);
+    const auto written = Clock::now();
     report.AfterFrame();
+    if (const double blocked = std::chrono::duration<double>(Clock::now() - written).count(); blocked > kStall)
+      std::cerr << "runner: " << blocked << " s writing the state\n";
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
                                             std::chrono::duration<double>(1.0 / std::max(1, engine.time().targetFrameRate))));
   }

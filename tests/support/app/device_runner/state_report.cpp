@@ -82,7 +82,8 @@ std::string StateReport::State() const {
   if (client && client->InRoom()) s << " actor=" << client->LocalActor();
   if (auto* device = game::DeviceServices::Of(engine_)) {
     engine::SettingsStore& store = device->store();
-    s << " nivmj=" << store.GetInt("nivMj") << " carton=" << store.GetInt("carton");
+    s << " nivmj=" << store.GetInt("nivMj") << " carton=" << store.GetInt("carton")
+      << " cigales=" << store.GetFloat("JaugeCigale") << " voix=" << store.GetFloat("JaugeVoix");
   }
   if (const game::Mui* ui = engine_.FindComponent<game::Mui>()) {
     int sieges = 0;
