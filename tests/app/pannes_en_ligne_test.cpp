@@ -40,7 +40,7 @@ struct Cas {
 constexpr int kMinute = PartiePilotee::kMinute;
 // The server takes a silent device as gone after 10 s; a freeze shorter
 // than that by a margin keeps it in the room.
-constexpr int kFigeCourtMs = 7000, kFigeLongMs = 16000;
+constexpr int kFigeCourtMs = 7000, kFigeLongMs = 40000;
 
 bool Maitre(Panne p) { return p == Panne::MaitreTueEnPleineMene || p == Panne::MaitreTuePendantLeVol; }
 bool Tue(Panne p) { return p == Panne::ClientTueEnVisant || p == Panne::ClientTueApresSonLancer || Maitre(p); }
@@ -133,8 +133,12 @@ class PannesEnLigne : public ::testing::TestWithParam<Cas> {
         apresDegel_ = lancers_;
         return;
       case Panne::ClientFigePasseLeDelaiDuServeur:
+        // Frozen until the server has taken it as gone and the master has
+        // given its seat away.
         d.Suspend();
-        P().Attend(kFigeLongMs);
+        EXPECT_TRUE(P().harness().RunUntil(
+            [&] { return PartiePilotee::Lignes(P().maitre(), "Affiche =>  Remplace") > 0; }, kFigeLongMs,
+            "the server taking the frozen device as gone"));
         d.Resume();
         return;
       case Panne::ClientCoupeSansInternet:
