@@ -14,7 +14,9 @@
 #include "engine/input/input_script.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -103,6 +105,11 @@ void InputStepPlayer::RunEnded() {
   if (!failure_ && next_ < steps_.size()) Fail(steps_[next_], "the game ended first, on the screen " + Screen());
 }
 
+unsigned long long InputStepPlayer::Clicks() const {
+  auto* ui = engine_.GetSystem<engine::UiSystem>();
+  return ui ? ui->events().clicks() : 0;
+}
+
 std::string InputStepPlayer::Screen() {
   const std::lock_guard lock(mutex_);
   return lastScreen_.empty() ? "none" : lastScreen_;
@@ -146,6 +153,15 @@ bool InputStepPlayer::Play(const InputStep& step) {
       script_->Push(Mouse(mouse_, false));
       return false;
     case K::Press: {
+      if (clicksBefore_) {
+        // Its frames are played: a widget rebuilt under the mouse between
+        // press and release took no click, and a player would press again.
+        const bool clicked = Clicks() != *clicksBefore_;
+        clicksBefore_.reset();
+        if (clicked) return true;
+        engine::Log::Info("Pressed again, script line ", step.line, ": ", step.text, " took no click");
+        return Patiente(step, kWidgetWait, [&] { return "the widget " + step.text + " took no click"; });
+      }
       // A screen's widgets may come a few frames after its log line, and
       // are laid out in the frame after they are placed.
       engine::SceneObject* o = ActiveWidget(engine_, step.text);
@@ -163,7 +179,9 @@ bool InputStepPlayer::Play(const InputStep& step) {
       script_->Push(Mouse(mouse_, false));
       script_->Push(Mouse(mouse_, true));
       script_->Push(Mouse(mouse_, false));
-      return true;
+      if (!engine::EventSystem::FindHandler(o, engine::UiEventHandler::kPointerClick)) return true;
+      clicksBefore_ = Clicks();
+      return false;
     }
     case K::Type: {
       engine::InputFrame f = Mouse(mouse_, false);

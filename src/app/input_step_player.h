@@ -65,6 +65,8 @@ class InputStepPlayer {
   bool Patiente(const InputStep& step, double bound, const std::function<std::string()>& why);
   // The lobby screen drawn last, or "none".
   std::string Screen();
+  // The clicks the UI has sent so far.
+  unsigned long long Clicks() const;
 
   engine::Engine& engine_;
   std::vector<InputStep> steps_;
@@ -79,6 +81,8 @@ class InputStepPlayer {
   // Where the widget to press stood before the last frame: it is pressed
   // once it stands still, where the player sees it.
   std::optional<engine::Vec2> aimed_;
+  // While a press's frames play: the clicks sent before them.
+  std::optional<unsigned long long> clicksBefore_;
   bool waiting_ = false;
   double waitUntil_ = 0;  // real time when a wait or a screen wait ends
   int framesWaited_ = 0;  // frames played past that time

@@ -3,7 +3,9 @@
 //   screen NAME       wait until the lobby draws its screen NAME (as the log names it)
 //   press NAME        a click on the middle of the active widget NAME, or of
 //                     one found by a path from it: NAME/CHILD/2/* (2: the third child,
-//                     *: the first child below which the rest of the path is active)
+//                     *: the first child below which the rest of the path is active),
+//                     pressed again if the click reached nothing (the widget
+//                     was built again under the mouse, as a list at an update)
 //   type TEXT         TEXT typed (the rest of the line, spaces included)
 //   key NAME          the key NAME pressed and released (Return, Escape, Backspace, A ...)
 //   wait SECONDS      nothing done for that long

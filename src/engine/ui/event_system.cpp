@@ -97,8 +97,10 @@ void EventSystem::Release(Pointer& p, bool click) {
   SceneObject* hit = click ? ui_.Raycast(e.position) : nullptr;
   SceneObject* clickTarget = FindHandler(hit, UiEventHandler::kPointerClick);
   Send(e.pointerPress, UiEventHandler::kPointerDown, [&e](UiEventHandler& h) { h.OnPointerUp(e); });
-  if (click && e.eligibleForClick && e.pointerPress && e.pointerPress.get() == clickTarget)
+  if (click && e.eligibleForClick && e.pointerPress && e.pointerPress.get() == clickTarget) {
+    ++clicks_;
     Send(e.pointerPress, UiEventHandler::kPointerClick, [&e](UiEventHandler& h) { h.OnPointerClick(e); });
+  }
   if (e.dragging) Send(e.pointerDrag, UiEventHandler::kDrag, [&e](UiEventHandler& h) { h.OnEndDrag(e); });
   e.pressed = e.dragging = e.eligibleForClick = false;
   e.pointerPress.reset();

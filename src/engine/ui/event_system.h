@@ -39,6 +39,9 @@ class EventSystem {
   void Key(UiKey key);
 
   SceneObject* selected() const { return selected_.get(); }
+  // Clicks sent so far: a scripted press tells by it whether it reached a
+  // widget (one rebuilt under the pointer between press and release takes none).
+  unsigned long long clicks() const { return clicks_; }
   void SetSelected(SceneObject* object);
 
   // Whether the pointer is over a raycast target, or was pressed on one and
@@ -63,6 +66,7 @@ class EventSystem {
   float dragThreshold_ = 10;
   std::map<int, Pointer> pointers_;
   Ref<SceneObject> selected_;
+  unsigned long long clicks_ = 0;
 };
 
 }  // namespace engine
