@@ -197,9 +197,11 @@ void Mui::MontreEtat(Affiche a) {
   auto entete = [this] {
     for (const Widget* w : {&FondTitre, &TitreJoueur, &TitreNiveauJoueur, &TitreCoupe}) Active(*w);
   };
-  // Only the move screen shows a title in the header's line.
-  engine::Text* titre = a == Affiche::Classe && !Placement::ModeHorsLigne ? TexteDe(Titre.get()) : nullptr;
-  if (!titre) PlaceEntete(0);
+  // The move screen and the seat dialog show a title in the header's line.
+  engine::Text* titre = nullptr;
+  if (a == Affiche::Classe && !Placement::ModeHorsLigne) titre = TexteDe(Titre.get());
+  if ((a == Affiche::NouvelleIa || a == Affiche::RetrouveIA || a == Affiche::RetrouveReserve) && nj)
+    titre = TexteDe(Enfant(nj->FondTitreNew, 0));
   auto barre = [this](int texte) {
     Active(FondTitre);
     Active(Titre);
@@ -263,7 +265,6 @@ void Mui::MontreEtat(Affiche a) {
       } else {
         for (const Widget* w : {&ScrollRoom, &FondEq1}) Active(*w);
         entete();
-        if (titre) PlaceEntete(titre->blockRect().width / 2 + 0.01f * H);
         salle();
       }
       break;
@@ -355,6 +356,8 @@ void Mui::MontreEtat(Affiche a) {
       }
       break;
   }
+  // Its text is written by now: the nickname and the points make room for it.
+  PlaceEntete(titre ? titre->blockRect().width / 2 + 0.01f * H : 0);
   if (a == A::Room || a == A::RoomHorsLigne) {
     const std::string retour = Traductions::Texte(3);
     if (engine::Text* t = TexteDe(ButRetour); t && t->text() != retour) t->SetText(retour);

@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "lobby/can_region.h"
 #include "lobby/carre_centre.h"
+#include "lobby/nouveau_joueurs.h"
 #include "play/widgets.h"
+#include "room/placement.h"
 #include "lobby_fixture.h"
 
 namespace game_test {
@@ -154,6 +156,48 @@ TEST_P(MuiPlaceTest, TheRegionListHoldsOneRowATenthOfTheHeightHighPerRegion) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(Texte(&can.ContentRegion->transform().GetChild(k)->object()), premiers[k]);
   EXPECT_EQ(Texte(&can.ContentRegion->transform().GetChild(13)->object()), "Australia");
   EXPECT_EQ(TexteDe(&can.ContentRegion->transform().GetChild(0)->object())->fontSize(), GetParam().capA);
+}
+
+// Where a text's lines are drawn, on the screen.
+engine::Rect Encre(engine::SceneObject& o) {
+  engine::RectTransform& rt = engine::RectTransform::Of(o);
+  const engine::Rect monde = rt.worldRect(), local = rt.rect();
+  const engine::Rect bloc = o.GetComponent<engine::Text>()->blockRect();
+  const float sx = local.width > 0 ? monde.width / local.width : 1;
+  return {monde.x + (bloc.x - local.x) * sx, monde.y, bloc.width * sx, monde.height};
+}
+
+// The screens that put a title in the header's line, online and offline:
+// the player's nickname and points keep clear of it.
+TEST_P(MuiPlaceTest, TheHeadersNicknameAndPointsKeepClearOfATitleOnTheirLine) {
+  using A = Mui::Affiche;
+  struct Cas {
+    A ecran;
+    bool horsLigne;
+  };
+  for (const Cas& c : {Cas{A::NouvelleIa, false}, Cas{A::NouvelleIa, true}, Cas{A::RetrouveReserve, false},
+                       Cas{A::Classe, false}}) {
+    game::Placement::ModeHorsLigne = c.horsLigne;
+    Dessine(c.ecran);
+    if (c.ecran == A::RetrouveReserve) {
+      // Its caller opens the dialog on the screen.
+      ui().NouveauJoueurs->SetActive(true);
+      ui().nj->Affiche(true);
+    }
+    ui().TitreJoueur->GetComponent<engine::Text>()->SetText("Escartefigue");
+    ui().TitreNiveauJoueur->GetComponent<engine::Text>()->SetText("1234");
+    engine::SceneObject* titre = c.ecran == A::Classe ? ui().Titre.get() : game::Enfant(ui().nj->FondTitreNew, 0);
+    const std::string quoi = std::string(Mui::Nom(c.ecran)) + (c.horsLigne ? " offline" : " online");
+    ASSERT_TRUE(titre->activeInHierarchy()) << quoi;
+    const engine::Rect t = Encre(*titre);
+    ASSERT_GT(t.width, 0) << quoi;
+    for (engine::SceneObject* o : {ui().TitreJoueur.get(), ui().TitreNiveauJoueur.get()}) {
+      ASSERT_TRUE(o->activeInHierarchy()) << quoi << ": " << o->name();
+      const engine::Rect r = Encre(*o);
+      EXPECT_TRUE(r.x + r.width <= t.x || t.x + t.width <= r.x) << quoi << ": " << o->name() << " overlaps the title";
+    }
+  }
+  game::Placement::ModeHorsLigne = false;
 }
 
 std::string NomEcran(const ::testing::TestParamInfo<Ecran>& e) {
