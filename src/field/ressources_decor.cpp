@@ -1,7 +1,9 @@
 #include "field/ressources_decor.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/cube_map.h"
@@ -124,13 +126,16 @@ void Sols(Engine& engine) {
 }
 
 void Bande(Engine& engine) {
-  // More and more stones as the gravel setting rises.
-  for (int g = 0; g < BuildScene::kGraviers; ++g)
-    engine.resources().Register<Texture>(RessourcesDecor::TextureBande(g), [g](Engine& e) {
-      const float pierres = 0.35f + 0.15f * static_cast<float>(g);
-      Style s = MateriauxTerrain::Style({0.9f, 0.9f, 0.88f}, {0.6f, 0.6f, 0.58f}, {1, 1, 1}, pierres, 50 + g);
+  // More and more stones as the gravel setting rises, none without gravel.
+  auto bande = [&engine](const std::string& path, float pierres, std::uint32_t graine) {
+    engine.resources().Register<Texture>(path, [pierres, graine](Engine& e) {
+      Style s = MateriauxTerrain::Style({0.9f, 0.9f, 0.88f}, {0.6f, 0.6f, 0.58f}, {1, 1, 1}, pierres, graine);
       return Peinte(e, [&] { return engine::ProceduralTextures::Sand(Valeurs::kGravier, s).color; });
     });
+  };
+  for (int g = 0; g < BuildScene::kGraviers; ++g)
+    bande(RessourcesDecor::TextureBande(g), 0.35f + 0.15f * static_cast<float>(g), static_cast<std::uint32_t>(50 + g));
+  bande(RessourcesDecor::TextureSansGravier(), 0, 49);
   engine.resources().Register<Material>("mat/bande", [](Engine&) {
     auto m = std::make_shared<Material>();
     m->smoothness = 0.1f;
@@ -200,5 +205,6 @@ std::string RessourcesDecor::TextureSol(int entry) { return "mat/texSol" + std::
 std::string RessourcesDecor::Alentours(int decor) { return "mat/alentours" + std::to_string(decor); }
 std::string RessourcesDecor::GravierDecor(int decor) { return "mat/graviers" + std::to_string(decor); }
 std::string RessourcesDecor::TextureBande(int index) { return "tex/grav" + std::to_string(index + 1); }
+std::string RessourcesDecor::TextureSansGravier() { return "tex/grav0"; }
 
 }  // namespace game

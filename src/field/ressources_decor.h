@@ -3,7 +3,7 @@
 // "mat/fond1".."5", the skies "sky/skyTab1".."5", the grounds "mat/sol2",
 // "mat/sol3", the tutorial's "mat/sol1" and the ground list, the line
 // materials (and the primitives' own "mat/defaut"), the gravel of each
-// decor, the side strip's textures and the foliage shadows. An engine that
+// decor, the side strip's textures (and its bare sand) and the foliage shadows. An engine that
 // draws nothing gets flat colours and one-pixel pictures.
 #pragma once
 
@@ -33,6 +33,7 @@ class RessourcesDecor {
   static std::string Alentours(int decor);     // the ground around a decor's court
   static std::string GravierDecor(int decor);  // the gravel patches' material of a decor
   static std::string TextureBande(int index);  // the side strip's texture for gravel setting index + 1
+  static std::string TextureSansGravier();     // the strip's sand with no stone on it: no gravel
 };
 
 }  // namespace game

@@ -64,13 +64,14 @@ struct Valeurs : CouleursLobby {
 
 using Fabrique = FabriqueLobby;
 
-// A picture per gravel setting: none at 0, then a strip of the very gravel
-// the court lays at that setting, cut to the gravel picture's shape.
+// A picture per gravel setting: a strip of the very gravel the court lays at
+// that setting, bare sand at 0, cut to the gravel picture's shape.
 std::vector<Sprite> Graviers(engine::Engine& e, const Sprite& aucun) {
   constexpr float kForme = 0.019f / 0.12f;
-  std::vector<Sprite> gravs{aucun};
-  for (int g = 1; g <= Progression::kGravMax; ++g) {
-    auto texture = e.resources().Load<engine::Texture>(e, RessourcesDecor::TextureBande(g - 1));
+  std::vector<Sprite> gravs;
+  for (int g = 0; g <= Progression::kGravMax; ++g) {
+    const std::string path = g == 0 ? RessourcesDecor::TextureSansGravier() : RessourcesDecor::TextureBande(g - 1);
+    auto texture = e.resources().Load<engine::Texture>(e, path);
     if (!texture) {
       gravs.push_back(aucun);
       continue;

@@ -78,7 +78,8 @@ TEST(LobbySallesPicture, TheJoinScreensRowsAndTheRoomMessagesAtBothSizes) {
     EXPECT_TRUE(rlm._listings[1]->_textFavoris->activeInHierarchy());
     EXPECT_FALSE(rlm._listings[2]->_textFavoris->activeInHierarchy());
     EXPECT_GT(Couleurs(img, engine::RectTransform::Of(rlm._listings[0]->object()).worldRect()), 8u);
-    EXPECT_GT(Couleurs(img, engine::RectTransform::Of(*rlm._listings[2]->_imageGrav).worldRect()), 0u);
+    // The room without gravel shows bare sand: grains, not a flat box.
+    EXPECT_GT(Couleurs(img, engine::RectTransform::Of(*rlm._listings[2]->_imageGrav).worldRect()), 4u);
 
     rt::RoomListEntry partie = Salle("Boulodrome|0|0|0|0", "paul-id", "0", 0);
     partie.removed = true;
