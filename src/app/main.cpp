@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
     std::cerr << "no scene " << options.scene << "\n";
     return 2;
   }
+  // A game given a folder of its own keeps its log and usage events there
+  // too, apart from another game's on the same machine.
+  const std::string ownFolder = options.dataDir;
   // The court viewer and a court picture keep their choices in a folder of their own.
   const bool photo = options.scene == app::kCourtPictureScene;
   std::optional<app::ThrowawayFolder> throwaway;
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
     throwaway.emplace(photo ? "petanque-court-picture" : "petanque-courts");
     options.dataDir = throwaway->path().string();
   }
-  std::optional<engine::AppData> appData = engine::AppData::FromEnvironment(options.dataDir);
+  std::optional<engine::AppData> appData = engine::AppData::FromEnvironment(options.dataDir, ownFolder);
   if (!appData) {
     std::cerr << "The game keeps its files in your home folder, and there is none: set HOME to it.\n";
     return 1;

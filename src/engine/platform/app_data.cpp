@@ -72,9 +72,9 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 std::optional<fs::path> AppData::CacheFolder() { return BaseFolder("XDG_CACHE_HOME", ".cache"); }
 
-std::optional<AppData> AppData::FromEnvironment(const fs::path& dataFolder) {
+std::optional<AppData> AppData::FromEnvironment(const fs::path& dataFolder, const fs::path& stateFolder) {
   std::optional<fs::path> data = dataFolder.empty() ? BaseFolder("XDG_DATA_HOME", ".local/share") : dataFolder;
-  std::optional<fs::path> state = BaseFolder("XDG_STATE_HOME", ".local/state");
+  std::optional<fs::path> state = stateFolder.empty() ? BaseFolder("XDG_STATE_HOME", ".local/state") : stateFolder;
   if (data && state) return AppData(std::move(*data), std::move(*state));
   Log::Error("no home folder to keep the game's files in: set HOME (or XDG_DATA_HOME and XDG_STATE_HOME)");
   return std::nullopt;

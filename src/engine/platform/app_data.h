@@ -13,10 +13,12 @@ namespace engine {
 class AppData {
  public:
   // Data in $XDG_DATA_HOME/petanque (else ~/.local/share/petanque) unless
-  // dataFolder is given (--data-dir); state in $XDG_STATE_HOME/petanque (else
-  // ~/.local/state/petanque). Nothing, with a log line, when a folder needs
-  // the home folder and there is none (no absolute HOME, no passwd entry).
-  static std::optional<AppData> FromEnvironment(const std::filesystem::path& dataFolder = {});
+  // dataFolder is given; state in $XDG_STATE_HOME/petanque (else
+  // ~/.local/state/petanque) unless stateFolder is given. Nothing, with a log
+  // line, when a folder needs the home folder and there is none (no absolute
+  // HOME, no passwd entry).
+  static std::optional<AppData> FromEnvironment(const std::filesystem::path& dataFolder = {},
+                                                const std::filesystem::path& stateFolder = {});
 
   AppData(std::filesystem::path dataFolder, std::filesystem::path stateFolder);
 

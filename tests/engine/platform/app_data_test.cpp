@@ -50,6 +50,8 @@ TEST(AppDataTest, FoldersFollowTheEnvironment) {
   AppData overridden = *AppData::FromEnvironment(home.path() / "chosen");
   EXPECT_EQ(overridden.DataFolder(), home.path() / "chosen");
   EXPECT_EQ(overridden.StateFolder(), home.path() / "state/petanque");
+  AppData both = *AppData::FromEnvironment(home.path() / "chosen", home.path() / "chosen");
+  EXPECT_EQ(both.StateFolder(), home.path() / "chosen");
 }
 
 TEST(AppDataTest, NamesResolveOnlyInsideTheDataFolder) {
@@ -116,6 +118,7 @@ TEST(AppDataTest, WithoutAHomeFolderThereIsNoAppData) {
       EXPECT_EQ(AppData::FromEnvironment(folder.path() / "data"), std::nullopt) << "the state needs a home too";
       EXPECT_EQ(log.Count("no home folder"), 2);
     }
+    EXPECT_NE(AppData::FromEnvironment(folder.path() / "data", folder.path() / "data"), std::nullopt);
     env.Set("XDG_STATE_HOME", (folder.path() / "state").string());
     EXPECT_NE(AppData::FromEnvironment(folder.path() / "data"), std::nullopt);
     return std::string();
