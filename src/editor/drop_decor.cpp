@@ -79,17 +79,17 @@ void DropDecor::Place() {
   Content = Enfant(Enfant(DropList, 0), 0);
   if (!Content) return;
   const std::vector<engine::Transform*> items = Content->transform().children();
-  const float haut = static_cast<float>(static_cast<int>(0.05f * h));
   const float cellule = 0.06f * h, pas = -0.005f * h;
-  // Tall enough for every option below the top inset, so that the list
-  // scrolls down to the last one.
+  // Tall enough for every option, so that the list scrolls down to the last
+  // one. No top inset: the template item takes no row, so an inset would
+  // show as a blank one above the first option.
   const float options = static_cast<float>(items.size() > 1 ? items.size() - 1 : 0);
-  const float besoin = haut + options * cellule + std::max(0.0f, options - 1) * pas;
+  const float besoin = options * cellule + std::max(0.0f, options - 1) * pas;
   game::Place(Content, {0.3f * h - 0.02f * h, std::max(0.23f * h, besoin)}, {0, 0});
   if (auto* grille = Content->GetComponent<engine::GridLayoutGroup>()) {
     grille->SetCellSize({0.3f * h, cellule});
     grille->SetSpacing({0, pas});
-    grille->SetPadding({0, 0, haut, 0});
+    grille->SetPadding({0, 0, 0, 0});
   }
   // Item 0 is the template the others were copied from: it stays as it is.
   for (std::size_t i = 1; i < items.size(); ++i) {

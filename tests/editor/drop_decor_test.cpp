@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editeur_fixture.h"
@@ -95,6 +96,30 @@ TEST(DropDecorTest, TheOpenListHidesTheMenuAndItsItemsButTheTemplateAreLaidOut) 
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(item.GetChild(1)->object()).sizeDelta().x, 0.05f * kH) << i;
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(item.GetChild(2)->object()).sizeDelta().x, 0.25f * kH) << i;
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(item.GetChild(1)->object()).anchoredPosition().x, 0.12f * kH) << i;
+  }
+}
+
+// The first option opens at the top of the list's window, with no blank row
+// above it, and the last one is reached by scrolling to the end.
+TEST(DropDecorTest, TheListsShowTheirFirstOptionAtTheTopAndScrollToTheLast) {
+  Menus e;
+  ASSERT_TRUE(e.ui);
+  for (const auto& [etat, drop] : {std::pair{5, &e.ui->DropBordures}, std::pair{6, &e.ui->DropOmbres}}) {
+    SCOPED_TRACE(etat);
+    e.Etat(etat);
+    e.Ouvre(*drop);
+    ASSERT_NE(e.Liste(), nullptr);
+    const auto rect = [](const engine::Transform& t) { return engine::RectTransform::Of(t.object()).worldRect(); };
+    const engine::Rect fenetre = rect(*e.Liste()->transform().Find("Viewport"));
+    const engine::Rect premiere = rect(*e.Items().GetChild(1));
+    EXPECT_NEAR(premiere.y + premiere.height, fenetre.y + fenetre.height, 1.0f);
+    e.Liste()->GetComponent<engine::ScrollRect>()->SetNormalizedPosition({0, 0});
+    e.te.Step();
+    const engine::Rect derniere = rect(*e.Items().GetChild(5));
+    EXPECT_GE(derniere.y, fenetre.y - 1.0f);
+    EXPECT_LE(derniere.y + derniere.height, fenetre.y + fenetre.height + 1.0f);
+    e.Tape({5, 5});
+    e.te.Step();
   }
 }
 
