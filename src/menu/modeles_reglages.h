@@ -29,7 +29,7 @@ class ModelesReglages {
 
   // The vertical offsets of the page's groups (balls, language row,
   // volumes), in screen heights: each group closes up under the one above.
-  static constexpr float kDecalageBoules = -0.17f, kDecalageLangues = -0.085f, kDecalageOptions = -0.11f;
+  static constexpr float kDecalageBoules = -0.14f, kDecalageLangues = -0.055f, kDecalageOptions = -0.08f;
 
   static void Register(engine::Engine& engine);
 };

@@ -1,5 +1,7 @@
 #include "menu/test_gyro_menu.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
@@ -88,9 +90,12 @@ void TestGyroMenu::DropTest() {
     SceneObject* bande = Widget(ModelesMenu::kImageNoire, {W - 0.11f * H, (y > 0 ? 0.28f : 0.52f) * H}, {0, y * H});
     if (auto* i = bande ? bande->GetComponent<engine::UiImage>() : nullptr) i->SetType(engine::UiImage::Type::Sliced);
   }
-  Libelle(kTexteTitre, {W - 0.11f * H, 0.03f * H}, {0, 0.33f * H});
-  TextDisponible = Libelle(kTexteDisponible, {l, 0.03f * H}, {0.03f * H, 0.24f * H});
-  TextEnabled = Libelle(kTexteAllume, {l, 0.03f * H}, {0.03f * H, 0.18f * H});
+  // The one-line labels take their height from the longer side: on a wide
+  // screen they read as large as upright instead of shrinking to a sliver.
+  const float ligne = 0.03f * std::max(W, H);
+  Libelle(kTexteTitre, {W - 0.11f * H, ligne}, {0, 0.33f * H});
+  TextDisponible = Libelle(kTexteDisponible, {l, ligne}, {0.03f * H, 0.24f * H});
+  TextEnabled = Libelle(kTexteAllume, {l, ligne}, {0.03f * H, 0.18f * H});
   const auto off = page ? page->CheckOff : nullptr;
   ImageDisponible = Image(off, kBlanc, {0.06f * H, 0.06f * H}, {-l / 2, 0.24f * H});
   ImageEnabled = Image(off, kBlanc, {0.06f * H, 0.06f * H}, {-l / 2, 0.18f * H});

@@ -1,5 +1,6 @@
 #include "menu/ui_menu5.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int kTexteRetour = 30, kTexteTitre = 26, kTexteCigales = 27, kTexteVoix = 28, kTexteVibrations = 29,
               kTexteJeu1 = 67, kTexteSpecial = 71, kTexteTir = 72, kTextePointe = 73, kTexteModeGyro = 93,
               kTexteModeTactile = 94, kTexteGyro = 95, kTexteTactile = 96, kTexteQualite = 140;
+constexpr float kHauteurBouton = 0.08f;  // the performance and control-mode buttons, in screen heights
 constexpr engine::Color kBlanc{1, 1, 1, 1}, kGris{144 / 255.0f, 144 / 255.0f, 144 / 255.0f, 1};
 constexpr const char* kVrai = "True";
 constexpr const char* kFaux = "False";
@@ -204,7 +206,9 @@ void UiMenu5::Place() {
   Pivot(Slot(kNomJeu), {0, 0.5f});
   Aligne(Slot(kNomJeu), engine::TextAnchor::MiddleLeft);
 
-  const float r = 0.25f * L - 0.01f * H;
+  // On a wide screen the flag keeps to the height of the button beside it,
+  // clear of the sliders above and below its row.
+  const float r = std::min(0.25f * L - 0.01f * H, 2 * kHauteurBouton * H);
   engine::SceneObject* langues = Slot(kLangues);
   game::Place(langues, {r, r / 2}, {-0.5f * L, dL - 0.02f * H});
   for (int k = 1; k <= 3; ++k)
@@ -213,7 +217,7 @@ void UiMenu5::Place() {
     engine::SceneObject* drapeau = k == 0 ? Enfant(langues, 0) : Enfant(Enfant(langues, k), 0);
     Dimensionne(drapeau, {r - 0.01f * H, r / 2 - 0.01f * H});
   }
-  game::Place(Slot(kBoutonPerf), {L - r - 0.02f * H, 0.08f * H}, {0.5f * L, Position(langues).y});
+  game::Place(Slot(kBoutonPerf), {L - r - 0.02f * H, kHauteurBouton * H}, {0.5f * L, Position(langues).y});
   Pivot(Slot(kBoutonPerf), {1, 0.5f});
   Contour(kBoutonPerf);
 
@@ -228,7 +232,9 @@ void UiMenu5::Place() {
   Pivot(Slot(kVibrationsTitre), {0, 0.5f});
   for (const int i : {kCigalesTitre, kVoixTitre, kVibrationsTitre}) Aligne(Slot(i), engine::TextAnchor::MiddleCenter);
 
-  game::Place(Slot(kMode), {L, 0.08f * H}, {0, 0.26f * H});
+  // Raised into the space under the title, so that the panel below can hold
+  // every group down to the vibration box.
+  game::Place(Slot(kMode), {L, kHauteurBouton * H}, {0, 0.3f * H});
   Dimensionne(Enfant(Slot(kMode), 0), {L - 0.05f * H, 0.03f * H});
   Contour(kMode);
 
@@ -269,7 +275,9 @@ void UiMenu5::SetTextes() {
 
   const Vec2 e = Ecran();
   const float W = e.x, H = e.y, L = W - 0.11f * H;
-  Police(Slot(kTitre), Cap(3), false);
+  // On a wide screen the strip is too low for that size: the title keeps
+  // to three quarters of it, room for Thai marks above and descenders below.
+  Police(Slot(kTitre), std::min(Cap(3), static_cast<int>(0.75f * 0.04f * H)), false);
   Police(Slot(kLibelleRetour), Cap(3), true);
   Police(Slot(kNomJeu), Cap(3), true);
   if (qualite) {
@@ -326,7 +334,8 @@ void UiMenu5::AfficheSliders(bool special) {
   for (int i = kTirTitre; i <= kPointe; ++i) Montre(i, true);
   const Vec2 e = Ecran();
   const float W = e.x, H = e.y, L = W - 0.11f * H, dB = decalageBoules * H;
-  game::Place(Slot(kPanneauBoules), {L, 0.56f * H}, {0, -0.07f * H});
+  // From under the control-mode button down to the vibration box.
+  game::Place(Slot(kPanneauBoules), {L, 0.6f * H}, {0, -0.05f * H});
   float s = 0.075f * H;
   if (W / H < 0.5f) {
     Log::Warning(" ratio ", W / H, " dif ", 0.5f - W / H);

@@ -4,12 +4,16 @@
 // French and Thai: written beside the test executable as
 // "menu5_<width>x<height>_<language>_<view>.png" to be looked at, and
 // checked for the ball previews, or the test's target, drawn where the page
-// put them.
+// put them, and for the page's widgets keeping to the panel and clear of
+// each other.
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "compte_pixels.h"
 #include "engine/core/engine.h"
@@ -18,10 +22,13 @@
 #include "engine/platform/png_file.h"
 #include "engine/ui/rect_transform.h"
 #include "joueur_solo.h"
+#include "lignes_texte.h"
 #include "menu/menu_principal.h"
 #include "menu/test_gyro_menu.h"
 #include "menu/ui_menu5.h"
+#include "play/widgets.h"
 #include "profile/fader.h"
+#include "profile/progression.h"
 
 namespace app {
 namespace {
@@ -41,6 +48,52 @@ UiMenu5* Ouvre(JoueurSolo& j) {
   return j.eng().FindComponent<UiMenu5>();
 }
 
+engine::Rect Ecran(engine::SceneObject* o) { return o ? engine::RectTransform::Of(*o).worldRect() : engine::Rect{}; }
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                              {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
+}
+
+// The main view's widgets as drawn, a text by its lines, the ball-colour
+// switch with its two balls, a volume slider with its handle past its ends.
+std::vector<std::pair<std::string, engine::Rect>> Elements(const UiMenu5& page) {
+  std::vector<std::pair<std::string, engine::Rect>> e;
+  const auto ajoute = [&](int slot, const engine::Rect& r) { e.emplace_back("slot " + std::to_string(slot), r); };
+  for (const int i : {UiMenu5::kNomJeu, UiMenu5::kCigalesTitre, UiMenu5::kVoixTitre, UiMenu5::kVibrationsTitre,
+                      UiMenu5::kTirTitre, UiMenu5::kPointeTitre})
+    ajoute(i, LignesTexte(*page.Slot(i)));
+  for (int i = UiMenu5::kApercu1; i < UiMenu5::kApercu1 + 5; ++i) ajoute(i, Ecran(page.Slot(i)));
+  for (const int i : {UiMenu5::kLangues, UiMenu5::kBoutonPerf, UiMenu5::kVibrations, UiMenu5::kTir, UiMenu5::kPointe})
+    ajoute(i, Ecran(page.Slot(i)));
+  for (const int i : {UiMenu5::kCigales, UiMenu5::kVoix})
+    ajoute(i, Union(Ecran(page.Slot(i)), Ecran(game::Enfant(game::Enfant(page.Slot(i), 2), 0))));
+  engine::SceneObject* couleur = page.Slot(UiMenu5::kCouleur);
+  ajoute(UiMenu5::kCouleur, Union(Ecran(game::Enfant(couleur, 4)), Ecran(game::Enfant(couleur, 5))));
+  return e;
+}
+
+// Every group of the page sits on the panel, clear of the control-mode and
+// back buttons, and nothing runs into anything else; the title keeps to its strip.
+void VerifieLaMiseEnPage(const UiMenu5& page, const engine::Image& img) {
+  const engine::Rect panneau = Ecran(page.Slot(UiMenu5::kPanneauBoules));
+  const auto elements = Elements(page);
+  for (std::size_t a = 0; a < elements.size(); ++a) {
+    EXPECT_TRUE(Contient(panneau, elements[a].second)) << elements[a].first << " off the panel";
+    for (std::size_t b = a + 1; b < elements.size(); ++b)
+      EXPECT_FALSE(SeChevauchent(elements[a].second, elements[b].second))
+          << elements[a].first << " runs into " << elements[b].first;
+  }
+  for (const int i : {UiMenu5::kRetour, UiMenu5::kMode})
+    EXPECT_FALSE(SeChevauchent(Ecran(page.Slot(i)), panneau)) << "slot " << i << " on the panel";
+  // No white of the title just above or below its strip.
+  const engine::Rect bande = Ecran(page.Slot(UiMenu5::kBandeTitre)), titre = Ecran(page.Slot(UiMenu5::kTitre));
+  const float marge = 0.01f * static_cast<float>(img.height);
+  auto blanc = [](engine::Color p) { return p.r + p.g + p.b > 2.55f; };
+  EXPECT_EQ(Compte(img, {titre.x, bande.y + bande.height, titre.width, marge}, blanc), 0) << "above the strip";
+  EXPECT_EQ(Compte(img, {titre.x, bande.y - marge, titre.width, marge}, blanc), 0) << "below the strip";
+}
+
 class Menu5PictureTest : public ::testing::TestWithParam<Vue> {};
 
 TEST_P(Menu5PictureTest, ThePageIsDrawnWithItsBallPreviews) {
@@ -57,6 +110,7 @@ TEST_P(Menu5PictureTest, ThePageIsDrawnWithItsBallPreviews) {
                           (perf ? "perf" : "page") + ".png";
   EXPECT_TRUE(engine::PngFile::Write(nom, img));
   if (perf) return;
+  VerifieLaMiseEnPage(*page, img);
   // The steel ball is light: most of a preview's square is bright.
   const engine::Rect boule = engine::RectTransform::Of(*page->Slot(UiMenu5::kApercu1 + 2)).worldRect();
   auto clair = [](engine::Color p) { return p.r + p.g + p.b > 1.5f; };
@@ -115,6 +169,15 @@ TEST_P(Menu5TestPictureTest, TheModePanelAndTheTestAreDrawn) {
   if (etat != kAttente) return;
   const auto& test = *page->object().GetComponent<game::TestGyroMenu>();
   ASSERT_TRUE(test.ImageCible);
+  // Each status line reads beside its mark at nearly the test's largest
+  // text size, upright or wide (the size table follows both sides of the screen).
+  for (const auto& [texte, coche] :
+       {std::pair{test.TextDisponible, test.ImageDisponible}, std::pair{test.TextEnabled, test.ImageEnabled}}) {
+    ASSERT_TRUE(texte && coche);
+    const engine::Rect lignes = LignesTexte(*texte), marque = Ecran(coche.get());
+    EXPECT_GT(lignes.height, 0.8f * static_cast<float>(game::Progression::fs[1])) << texte->name();
+    EXPECT_FALSE(SeChevauchent(lignes, marque)) << texte->name();
+  }
   const engine::Rect cible = engine::RectTransform::Of(*test.ImageCible).worldRect();
   auto clair = [](engine::Color p) { return p.r + p.g + p.b > 1.5f; };
   EXPECT_GT(Compte(img, cible, clair), 100);
