@@ -1,9 +1,10 @@
 // Aiming in the multiplayer match, drawn headless in landscape and
-// portrait: each mark with the aiming view at its end, a spin trail, and
-// the hint pop-up in both controls. The pictures are left beside the test
+// portrait: each mark with the aiming view at its end, a spin trail, the
+// hint pop-up in both controls, and a carreau. The pictures are left beside the test
 // executable ("visee_<what>_<w>x<h>.png") to be looked at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "controles_multi_fixture.h"
@@ -82,6 +83,35 @@ TEST_P(ImageVisee, ASpinTrailAndTheHintInBothControls) {
     Photo(gyro ? "alerte_gyro" : "alerte_tactile");
     Souris(b, false);
   }
+}
+
+// A shot straight at a ball that rests alone: the shooting ball stops where
+// the other stood and sends it away, pictured as the other leaves and once
+// everything rests.
+TEST_P(ImageVisee, ACarreauTakesThePlaceOfTheBallItHits) {
+  // The hardest set: the shot's rebound is the smallest.
+  Assoit({1, -1}, 0, {3, 3});
+  Charge();
+  Commence();
+  ASSERT_TRUE(te.RunUntil([] { return !game::Fader::Fading; }, 300));
+  ASSERT_TRUE(Joue(-0.95f, 6.8f));  // the jack out of the way
+  SceneObject& cible = *MultiManager::Bec;
+  ASSERT_TRUE(Joue(0, 2.5f));  // near enough to be seen
+  const Vec3 place = cible.transform().position();
+  Cercle(0.3f, true);
+  SceneObject& boule = *MultiManager::Bec;
+  Vis(place);
+  log.Clear();
+  Lache(true);
+  ASSERT_TRUE(te.RunUntil([&] { return log.Contains("Carreau de "); }, 300));
+  const auto auSol = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+  ASSERT_TRUE(te.RunUntil([&] { return auSol(cible.transform().position(), place) > 0.25f; }, 120))
+      << "the ball hit is knocked away";
+  EXPECT_LT(auSol(boule.transform().position(), place), 0.15f) << "the shot stays where it struck";
+  Photo("carreau");
+  ASSERT_TRUE(Repos(&boule));
+  EXPECT_LT(auSol(boule.transform().position(), place), 0.15f);
+  Photo("carreau_repos");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageVisee, ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}));
