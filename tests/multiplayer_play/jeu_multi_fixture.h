@@ -3,6 +3,8 @@
 // `vis` standing where the test puts it.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/physics/rigidbody.h"
@@ -71,6 +73,25 @@ class JeuMultiFixture : public SeatingFixture {
 
   // Runs until every body rests and the next object is in hand.
   bool Repos(const SceneObject* avant, int frames = 900) { return AttendsDrop(avant, frames); }
+
+  // The ball in hand laid at rest at (x, z), then the next one shot straight
+  // at it with a fixed reticle; none when the first never rests.
+  struct Tir {
+    SceneObject* cible;  // the ball shot at
+    Vec3 place;          // where it rested
+    SceneObject* boule;  // the shot
+  };
+  std::optional<Tir> TireSur(float x, float z) {
+    SceneObject& cible = *MultiManager::Bec;
+    if (!Joue(x, z)) return std::nullopt;
+    const Tir tir{&cible, cible.transform().position(), MultiManager::Bec.get()};
+    Cercle(0.3f, true);
+    Vis(tir.place);
+    log.Clear();
+    Lache(true);
+    return tir;
+  }
+  static float AuSol(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 };
 
 }  // namespace game_test

@@ -36,7 +36,6 @@ class Lancers : public JeuMultiFixture {
     Vis(cible - direction * (PB::kMetresParFleche * MultiManager::Jec->fleche));
     return Lache(false);
   }
-  static float AuSol(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 };
 
 TEST_F(Lancers, AZeroErrorPointRestsOnTheArrowsCircleForEverySet) {
@@ -89,14 +88,11 @@ TEST_F(Lancers, AShotStraightAtABallStopsAsACarreauWithASmallRebound) {
   // The hardest set, 0.98: its rebound's push is at most 0.02 of the bare one.
   for (int jeu : {3}) {
     Mene({1, -1}, 0, -0.95f, 6.8f, {jeu, jeu});
-    SceneObject& cible = *MultiManager::Bec;
-    ASSERT_TRUE(Joue(0, 4));
-    const Vec3 place = cible.transform().position();
-    Cercle(0.3f, true);
-    SceneObject& boule = *MultiManager::Bec;
-    Vis(place);
-    log.Clear();
-    Lache(true);
+    const std::optional<Tir> tir = TireSur(0, 4);
+    ASSERT_TRUE(tir);
+    SceneObject& cible = *tir->cible;
+    SceneObject& boule = *tir->boule;
+    const Vec3 place = tir->place;
     EXPECT_EQ(Detecteurs(), 1);
     ASSERT_TRUE(Repos(&boule)) << jeu;
     EXPECT_TRUE(log.Contains("Carreau de ")) << jeu;

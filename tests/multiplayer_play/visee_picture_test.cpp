@@ -4,7 +4,6 @@
 // executable ("visee_<what>_<w>x<h>.png") to be looked at.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "controles_multi_fixture.h"
@@ -95,22 +94,16 @@ TEST_P(ImageVisee, ACarreauTakesThePlaceOfTheBallItHits) {
   Commence();
   ASSERT_TRUE(te.RunUntil([] { return !game::Fader::Fading; }, 300));
   ASSERT_TRUE(Joue(-0.95f, 6.8f));  // the jack out of the way
-  SceneObject& cible = *MultiManager::Bec;
-  ASSERT_TRUE(Joue(0, 2.5f));  // near enough to be seen
-  const Vec3 place = cible.transform().position();
-  Cercle(0.3f, true);
-  SceneObject& boule = *MultiManager::Bec;
-  Vis(place);
-  log.Clear();
-  Lache(true);
+  const std::optional<Tir> tir = TireSur(0, 2.5f);  // near enough to be seen
+  ASSERT_TRUE(tir);
+  const Vec3 place = tir->place;
   ASSERT_TRUE(te.RunUntil([&] { return log.Contains("Carreau de "); }, 300));
-  const auto auSol = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
-  ASSERT_TRUE(te.RunUntil([&] { return auSol(cible.transform().position(), place) > 0.25f; }, 120))
+  ASSERT_TRUE(te.RunUntil([&] { return AuSol(tir->cible->transform().position(), place) > 0.25f; }, 120))
       << "the ball hit is knocked away";
-  EXPECT_LT(auSol(boule.transform().position(), place), 0.15f) << "the shot stays where it struck";
+  EXPECT_LT(AuSol(tir->boule->transform().position(), place), 0.15f) << "the shot stays where it struck";
   Photo("carreau");
-  ASSERT_TRUE(Repos(&boule));
-  EXPECT_LT(auSol(boule.transform().position(), place), 0.15f);
+  ASSERT_TRUE(Repos(tir->boule));
+  EXPECT_LT(AuSol(tir->boule->transform().position(), place), 0.15f);
   Photo("carreau_repos");
 }
 
