@@ -211,7 +211,9 @@ bool InputStepPlayer::Play(const InputStep& step) {
     }
     case K::Screenshot: {
       auto* renderer = engine_.GetSystem<engine::Renderer>();
-      if (!renderer || !engine::PngFile::Write(step.text, renderer->RenderAndCapture(true))) {
+      const engine::Image frame = renderer ? renderer->RenderAndCapture(true) : engine::Image();
+      engine_.KeepAlive();  // the frame's PNG takes a while to write
+      if (!renderer || !engine::PngFile::Write(step.text, frame)) {
         Fail(step, "the screenshot " + step.text + " could not be written");
         return false;
       }

@@ -16,17 +16,12 @@ void Resources::Prepare(Engine& engine, const std::vector<std::string>& paths, i
         std::find(todo.begin(), todo.end(), &it->second) == todo.end())
       todo.push_back(&it->second);
   std::atomic<std::size_t> next = 0, done = 0;
-  auto work = [&](bool main) {
-    for (std::size_t i; (i = next++) < todo.size();) {
-      todo[i]->made = todo[i]->make(engine);
-      ++done;
-      if (main) engine.KeepAlive();
-    }
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size(); ++done) todo[i]->made = todo[i]->make(engine);
   };
+  // This thread only waits, keeping the engine alive: one picture can take seconds.
   std::vector<std::thread> pool;
-  for (int t = 1; t < threads && static_cast<std::size_t>(t) < todo.size(); ++t) pool.emplace_back(work, false);
-  work(true);
-  // The last pictures may take a while on the other threads.
+  for (int t = 0; t < std::max(threads, 1) && static_cast<std::size_t>(t) < todo.size(); ++t) pool.emplace_back(work);
   while (done < todo.size()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     engine.KeepAlive();

@@ -392,7 +392,10 @@ void Renderer::DrawFrame(Image* beforeUi, Image* afterUi, bool keptView) {
   if (beforeUi) *beforeUi = FrameCapture::Read(0, 0, w, h);
   if (overlay_) overlay_->DrawOverlay(w, h);
   passTimes_.End("ui");
-  if (afterUi) *afterUi = FrameCapture::Read(0, 0, w, h);
+  if (afterUi) {
+    engine().KeepAlive();
+    *afterUi = FrameCapture::Read(0, 0, w, h);
+  }
   if (capture) {
     // What the window shows was drawn before the capture.
     SceneChanged();
@@ -408,6 +411,8 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
                          SceneLighting& lighting, Vec3 centre, float radius, ReflectionProbe* probe, int w, int h) {
   gl_->RenderShadows(items_, lighting, centre, radius, &casters_);
   passTimes_.End("shadow map");
+  // A first drawing of a scene compiles and uploads what it shows: long.
+  engine().KeepAlive();
   if (probe) {
     if (probe->captureScene && probe->captureRequested()) {
       if (!probe->cubemap || !probe->cubemap->rendered() || probe->cubemap->size() != probe->resolution)
@@ -416,6 +421,7 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
       gl_->CaptureCube(items_, lighting, *probe->cubemap, probe->transform().position(), probe->cullingMask,
                        environment_.sky.get(), &passTimes_);
       probe->CaptureDone();
+      engine().KeepAlive();
     }
     if (probe->cubemap) {
       lighting.environment = probe->cubemap.get();
@@ -441,6 +447,7 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
       vegetation_->Draw(lighting, setup);
       frame_.Begin(w, h, renderScale_);
       passTimes_.End("camera " + camera->object().name());
+      engine().KeepAlive();
     } else {
       Rect r = setup.view.viewport;
       float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
@@ -452,6 +459,7 @@ void Renderer::DrawScene(const std::vector<Camera*>& cameras, const std::vector<
       gl_->RenderView(items_, lighting, setup, target, clip);
       vegetation_->Draw(lighting, setup);
       passTimes_.End("camera " + camera->object().name());
+      engine().KeepAlive();
     }
   }
 }
