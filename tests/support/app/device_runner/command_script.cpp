@@ -64,7 +64,8 @@ bool CommandScript::Play(const std::string& line) {
   std::istringstream in(line);
   std::string verb;
   in >> verb;
-  if (verb == "screen" || verb == "press" || verb == "type" || verb == "key") {
+  if (verb == "screen" || verb == "press" || verb == "type" || verb == "key" || verb == "log" ||
+      verb == "screenshot") {
     std::vector<app::InputStep> step;
     if (app::ParseInputSteps(line, step) || step.size() != 1) return false;
     step.front().line = played_;  // a step that gives up names the command

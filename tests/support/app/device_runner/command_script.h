@@ -12,8 +12,10 @@
 //   wait FRAMES               the mouse up, still
 //   background | foreground   the window minimised, then restored
 //   quit                      the run ends
-// and the game's input-script steps screen, press, type and key, played by
-// the game's own step player (a screen waited for, a widget pressed by name).
+// and the game's input-script steps screen, press, type, key, log and
+// screenshot (with --pictures), played by the game's own step player (a
+// screen or a logged line waited for, a widget pressed by name, the frame
+// written between two frames).
 // A command that cannot be played prints "refused" and the line; a step
 // that gives up ends the run.
 #pragma once

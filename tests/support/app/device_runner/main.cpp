@@ -1,18 +1,20 @@
 // The device runner: the game put together as the app puts it, headless,
-// nothing drawn. Its input comes from the commands on its standard input,
+// nothing drawn (with --pictures, only the frames its screenshot commands
+// ask for, in an offscreen window of the game's size). Its input comes from the commands on its standard input,
 // its state and the room messages it sent and received go to its standard
 // output, one line each; the engine's log goes to stderr. Frames keep the
 // game's pace. It ends on "quit", at the end of its input, or after
 // --limit seconds, with an "end" line: its run time and peak memory.
 //
 //   device-runner [--online master|client --room NAME --id ID --name NAME
-//                  [--places P0,P1,...] [--mode N]] [--limit S] [game options]
+//                  [--places P0,P1,...] [--mode N]] [--limit S] [--pictures] [game options]
 #include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,6 +24,8 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "support/app/device_runner/command_script.h"
 #include "support/app/device_runner/online_start.h"
 #include "support/app/device_runner/state_report.h"
@@ -33,6 +37,7 @@ constexpr double kStall = 1.0;
 struct RunnerOptions {
   std::optional<runner::OnlineStart::Settings> online;
   double limit = 600;
+  bool pictures = false;
 };
 
 // Takes the runner's own options out of args; the rest are the game's.
@@ -46,6 +51,10 @@ std::optional<std::string> TakeRunnerOptions(std::vector<std::string>& args, Run
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
+    if (a == "--pictures") {
+      out.pictures = true;
+      continue;
+    }
     if (a == "--online" || a == "--room" || a == "--id" || a == "--name" || a == "--places" || a == "--mode" ||
         a == "--limit") {
       const std::optional<std::string> v = value();
@@ -130,6 +139,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.headless = true;
+  std::unique_ptr<engine::Window> window;  // outlives the engine, whose renderer draws in it
+  if (runnerOptions.pictures) {
+    window = std::make_unique<engine::Window>(engine::WindowOptions::Headless(options.width, options.height));
+    if (!window->Ok()) return 1;
+  }
   engine::Engine engine;
   app::RegisterEveryScene(engine);
   std::optional<engine::AppData> appData = engine::AppData::FromEnvironment(options.dataDir);
@@ -137,7 +151,8 @@ int main(int argc, char** argv) {
     std::cerr << "no data folder\n";
     return 1;
   }
-  app::AddGameSystems(engine, options, std::move(*appData), app::Assembly{});
+  app::AddGameSystems(engine, options, std::move(*appData), app::Assembly{.window = window.get(), .courtPainter = {}});
+  if (window) engine.GetSystem<engine::Renderer>()->SetDrawEveryFrame(false);
   auto script = std::make_shared<engine::InputScript>();
   engine.GetSystem<engine::Input>()->SetScript(script);
   runner::CommandScript commands(engine, script);
