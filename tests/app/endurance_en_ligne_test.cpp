@@ -58,9 +58,7 @@ TEST(EnduranceEnLigne, SeededMatchesBackToBackEveryOneEnds) {
     }
     partie.VerifieReglages();
     if (HasFailure()) {
-      const std::filesystem::path kept = dir.path().string() + "-kept";
-      std::filesystem::copy(dir.path(), kept, std::filesystem::copy_options::recursive);
-      std::printf("the devices' folders are kept in %s\n", kept.c_str());
+      dir.Keep("the devices' folders");
       return;
     }
     std::printf("%d devices, seed %d: match over at %.0f s\n", f.appareils, graine, ecoule());

@@ -1,12 +1,12 @@
 // Online matches across processes under faults: a device killed, frozen
-// and thawed, or cut off from the room server by a relay, at the first
-// moment of the match that allows it, with 2, 4 or 6 devices. Each case
-// plays until the Parts' answer shows (a computer takes a leaver's seat and
-// throws for it, the master alone goes on offline, the master's going or a
-// lost room ends a device's match, a late device plays on), then the master
-// quits and every device still in the match ends in the lobby. Every
-// device's stored points, card and volumes, a killed one's included, read
-// back as it last reported them.
+// and thawed, cut off from the room server by a relay or put on a lossy
+// line, at the first moment of the match that allows it, with 2, 4 or 6
+// devices. Each case plays until the Parts' answer shows (a computer takes
+// a leaver's seat and throws for it, the master alone goes on offline, the
+// master's going or a lost room ends a device's match, a late or lossy
+// device plays on), then the master quits and every device still in the
+// match ends in the lobby. Every device's stored points, card and volumes,
+// a killed one's included, read back as it last reported them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +29,7 @@ enum class Panne {
   ClientFigePasseLeDelaiDuServeur,
   ClientCoupeSansInternet,
   ClientCoupeAvecInternet,
+  ClientSurUneLigneQuiPerd,
 };
 
 struct Cas {
@@ -41,12 +42,19 @@ constexpr int kMinute = PartiePilotee::kMinute;
 // The server takes a silent device as gone after 10 s; a freeze shorter
 // than that by a margin keeps it in the room.
 constexpr int kFigeCourtMs = 7000, kFigeLongMs = 40000;
+// A line losing this share of datagrams each way keeps its device in the
+// match for as many throws as it is given.
+constexpr double kPerte = 0.2;
+constexpr int kLancersSurLaLigne = 6;
 
 bool Maitre(Panne p) { return p == Panne::MaitreTueEnPleineMene || p == Panne::MaitreTuePendantLeVol; }
 bool Tue(Panne p) { return p == Panne::ClientTueEnVisant || p == Panne::ClientTueApresSonLancer || Maitre(p); }
 // The faulted device stays in the match.
-bool Finit(Panne p) { return p == Panne::ClientFigePasseSonDelai; }
-bool Relais(Panne p) { return p == Panne::ClientCoupeSansInternet || p == Panne::ClientCoupeAvecInternet; }
+bool Finit(Panne p) { return p == Panne::ClientFigePasseSonDelai || p == Panne::ClientSurUneLigneQuiPerd; }
+bool Relais(Panne p) {
+  return p == Panne::ClientCoupeSansInternet || p == Panne::ClientCoupeAvecInternet ||
+         p == Panne::ClientSurUneLigneQuiPerd;
+}
 
 // Seat by seat, white first: every device's person.
 std::string Places(int appareils) {
@@ -63,11 +71,7 @@ class PannesEnLigne : public ::testing::TestWithParam<Cas> {
   }
   void TearDown() override {
     partie_.reset();
-    if (HasFailure()) {
-      const std::filesystem::path kept = dir_.path().string() + "-kept";
-      std::filesystem::copy(dir_.path(), kept, std::filesystem::copy_options::recursive);
-      std::printf("the devices' folders are kept in %s\n", kept.c_str());
-    }
+    if (HasFailure()) dir_.Keep("the devices' folders");
   }
 
   PartiePilotee& P() { return *partie_; }
@@ -130,7 +134,7 @@ class PannesEnLigne : public ::testing::TestWithParam<Cas> {
         d.Suspend();
         P().Attend(kFigeCourtMs);
         d.Resume();
-        apresDegel_ = lancers_;
+        lancersALaPanne_ = lancers_;
         return;
       case Panne::ClientFigePasseLeDelaiDuServeur:
         // Frozen until the server has taken it as gone and the master has
@@ -145,6 +149,11 @@ class PannesEnLigne : public ::testing::TestWithParam<Cas> {
       case Panne::ClientCoupeAvecInternet:
         P().relay()->Cut();
         return;
+      case Panne::ClientSurUneLigneQuiPerd:
+        // From its turn on, a share of its datagrams lost each way.
+        P().relay()->Drop(kPerte);
+        lancersALaPanne_ = lancers_;
+        return;
       default:
         return;
     }
@@ -152,7 +161,7 @@ class PannesEnLigne : public ::testing::TestWithParam<Cas> {
 
   testing_support::TempDir dir_;
   std::optional<PartiePilotee> partie_;
-  int lancers_ = 0, apresDegel_ = 0;
+  int lancers_ = 0, lancersALaPanne_ = 0;
   bool fait_ = false;
 };
 
@@ -177,7 +186,8 @@ TEST_P(PannesEnLigne, TheDevicesThatGoOnDoAsThePartsSayAndEveryStoreReadsBackIts
   const auto assez = [&] {
     if (!fait_) return false;
     if (Maitre(c.panne)) return false;  // played until every other device has left
-    if (c.panne == Panne::ClientFigePasseSonDelai) return lancers_ >= apresDegel_ + 2;
+    if (c.panne == Panne::ClientFigePasseSonDelai) return lancers_ >= lancersALaPanne_ + 2;
+    if (c.panne == Panne::ClientSurUneLigneQuiPerd) return lancers_ >= lancersALaPanne_ + kLancersSurLaLigne;
     remplace = remplace || L::Lignes(maitre, "Affiche =>  Remplace") > 0;
     iaLance = iaLance || (remplace && maitre.Int("jec") == 1 && maitre.Int("lancer") == 1);
     return iaLance && (Tue(c.panne) || cible.Int("scene") == 6);
@@ -195,6 +205,10 @@ TEST_P(PannesEnLigne, TheDevicesThatGoOnDoAsThePartsSayAndEveryStoreReadsBackIts
       EXPECT_EQ(L::Lignes(D(i), "Affiche =>  RemplacementClient"), 1) << D(i).name();
     if (c.panne == Panne::ClientFigePasseSonDelai) {
       EXPECT_GT(L::Lignes(maitre, "Affiche =>  TimeOut") + L::Lignes(maitre, "Affiche =>  BouchonHorsLimite"), 0);
+    }
+    if (c.panne == Panne::ClientSurUneLigneQuiPerd) {
+      std::printf("the lossy line passed %ld datagrams and lost %ld\n", P().relay()->passed(), P().relay()->dropped());
+      EXPECT_GT(P().relay()->dropped(), 30);
     }
     // The match goes on until the master quits it: every other device
     // still in it ends in the lobby with the master-left message.
@@ -234,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"ClientFrozenPastItsTurn2", Panne::ClientFigePasseSonDelai, 2},
                       Cas{"ClientFrozenPastTheServer2", Panne::ClientFigePasseLeDelaiDuServeur, 2},
                       Cas{"ClientCutWithoutInternet2", Panne::ClientCoupeSansInternet, 2},
-                      Cas{"ClientCutWithInternet4", Panne::ClientCoupeAvecInternet, 4}),
+                      Cas{"ClientCutWithInternet4", Panne::ClientCoupeAvecInternet, 4},
+                      Cas{"ClientOnALossyLine2", Panne::ClientSurUneLigneQuiPerd, 2}),
     [](const ::testing::TestParamInfo<Cas>& cas) { return std::string(cas.param.nom); });
 
 }  // namespace
