@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/app/scripts_lobby.h"
@@ -33,6 +35,26 @@ constexpr const char* kEcran = "Afficheur ==> ";
 constexpr const char* kDuel = "Marius,1,1,0;Fanny,2,2,0 codeOwners 1|2|0|0|0|0 codeEquipe 1|2|0|0|0|0";
 
 using namespace testing_support::scripts_lobby;
+
+// Games stopped where they wait until let go, at the latest when the test ends.
+struct Tenus {
+  std::vector<DeviceProcess*> attente, arretes;
+  ~Tenus() { Lache(); }
+  // Stops each game still waiting that has got where `arrive` says.
+  void Tient(const std::function<bool(const DeviceProcess&)>& arrive) {
+    std::erase_if(attente, [&](DeviceProcess* d) {
+      if (!arrive(*d)) return false;
+      d->Suspend();
+      arretes.push_back(d);
+      return true;
+    });
+  }
+  void Lache() {
+    for (DeviceProcess* d : arretes) d->Resume();
+    arretes.clear();
+    attente.clear();
+  }
+};
 
 class LobbyEnLigne : public ::testing::Test {
  protected:
@@ -137,7 +159,9 @@ class LobbyEnLigne : public ::testing::Test {
 // The master adds a computer and a person of its own while Fanny joins by
 // the list and moves; then Cesar and Panisse join by the list after a
 // refresh, in either order. Seats: Marius, Cesar or Panisse twice, Fanny,
-// the computer, the other person.
+// the computer, the other person. All four start together: Cesar and
+// Panisse are held at the region screen, before any connection, until Fanny
+// has moved, so that their start-up is not in the room's start timer.
 TEST_F(LobbyEnLigne, FourGamesPlayATripletteWithAComputerAndAPersonOfTheMastersJoinedByTheListAndAfterARefresh) {
   Serveur();
   ASSERT_FALSE(HasFatalFailure());
@@ -151,10 +175,21 @@ TEST_F(LobbyEnLigne, FourGamesPlayATripletteWithAComputerAndAPersonOfTheMastersJ
                        Etapes({"log Set Textes  ==> Liste[1] Fanny", "press " + Siege(1), "screen Classe",
                                "press " + Siege(3), "screen Room", "log owners 1|0|0|2|"}) +
                        MonCote(1) + kFinScript);
+  // The pause at the region screen is the test's time to hold them there.
+  const std::string tenu = Etapes({"screen Region", "wait 10"});
+  Tenus tenus;
+  for (const auto& [nom, joueur] : {std::pair{"cesar", "Cesar"}, std::pair{"panisse", "Panisse"}})
+    tenus.attente.push_back(&Jeu(nom, tenu + Arrivee(joueur) + Rejoint(true) + MonCote(2) + kFinScript));
+  ASSERT_TRUE(harness_->RunUntil(
+      [&] {
+        tenus.Tient([&](const DeviceProcess& d) { return A(d, std::string(kEcran) + "Region"); });
+        return (A(fanny, "owners 1|0|0|2|") && A(maitre, "owners 1|0|0|2|-2|-1")) || A(fanny, "input script line") ||
+               A(maitre, "input script line");
+      },
+      4 * kMinute, "Fanny's move"));
   ASSERT_TRUE(Attend(fanny, "owners 1|0|0|2|"));
   ASSERT_TRUE(Attend(maitre, "owners 1|0|0|2|-2|-1"));
-  Jeu("cesar", Arrivee("Cesar") + Rejoint(true) + MonCote(2) + kFinScript);
-  Jeu("panisse", Arrivee("Panisse") + Rejoint(true) + MonCote(2) + kFinScript);
+  tenus.Lache();
   const std::string reste = ";Fanny,2,1,0;IA 0,-2,1,0;Player 0,-1,2,0 codeOwners 1|3|4|2|-2|-1 codeEquipe 1|2|2|1|1|2";
   TousAuMatch({"Marius,1,1,0;Cesar,3,2,0;Panisse,4,2,0" + reste, "Marius,1,1,0;Panisse,3,2,0;Cesar,4,2,0" + reste});
 }
