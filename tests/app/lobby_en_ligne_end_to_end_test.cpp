@@ -10,6 +10,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/settings_store.h"
+#include "engine/services/realtime/protocol/server_time.h"
 #include "support/app/scripts_lobby.h"
 #include "support/device_harness.h"
 #include "support/files.h"
@@ -239,6 +242,37 @@ TEST_F(LobbyEnLigne, TwoGamesWithNoServerConfiguredShareTheLocalServerAndMeet) {
   DeviceProcess& client = Jeu("client", ClientDuel());
   TousAuMatch({kDuel});
   EXPECT_EQ(A(maitre, "realtime: started the local server") + A(client, "realtime: started the local server"), 1);
+}
+
+// A player who left a match ten minutes ago comes back online: his home
+// screen shows the yellow card and its count-down, in French, Thai and
+// English, on both screens. Pictured beside the test as "carton_<lang>_<size>.png".
+TEST_F(LobbyEnLigne, TheYellowCardShowsOnTheHomeScreenOfAGameThatLeftAMatchTenMinutesAgo) {
+  Serveur();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto maintenant = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  const std::int32_t carton = engine::realtime::ClockFromMs(maintenant.count() - 10 * kMinute);
+  struct Vue {
+    const char *langue, *taille;
+  };
+  for (const Vue v : {Vue{"fr", "1280x720"}, Vue{"th", "720x1280"}, Vue{"en", "1280x720"}, Vue{"fr", "720x1280"}}) {
+    const std::string nom = std::string(v.langue) + "_" + v.taille;
+    std::filesystem::create_directories(dir_.path() / nom);
+    engine::SettingsStore(dir_.path() / nom / engine::SettingsStore::kFileName).SetInt("carton", carton);
+    Jeu(nom, Arrivee("Marius") + Etapes({"log AFFICHE CARTON => True", "wait 1", "screenshot carton_" + nom + ".png"}),
+        {"--lang", v.langue, "--windowed", v.taille});
+  }
+  for (const auto& d : harness_->devices()) {
+    ASSERT_TRUE(Attend(*d, "Screenshot carton_" + d->name() + ".png"));
+    // The count-down starts from the hour less the ten minutes gone.
+    const std::string journal = Journal(*d);
+    const std::size_t ecart = journal.find("difference ", journal.find("CartonTime " + std::to_string(carton)));
+    ASSERT_NE(ecart, std::string::npos) << d->name();
+    const int ms = std::stoi(journal.substr(ecart + std::string("difference ").size()));
+    EXPECT_GE(ms, 10 * kMinute) << d->name();
+    EXPECT_LT(ms, 12 * kMinute) << d->name();
+  }
 }
 
 TEST_F(LobbyEnLigne, TwoGamesPlayADuelTheOtherFindingTheRoomInTheList) {
