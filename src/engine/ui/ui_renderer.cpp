@@ -127,8 +127,15 @@ bool UiRenderer::Bind(const UiTexture& t) {
   return true;
 }
 
-bool UiRenderer::Fingerprint(int width, int height, FrameFingerprint& f) {
+void UiRenderer::BuildList() {
+  // Laid out again: what the frame placed or rebuilt since its start is
+  // drawn where it now stands.
+  ui_.UpdateLayout();
   list_.Build(ui_);
+}
+
+bool UiRenderer::Fingerprint(int width, int height, FrameFingerprint& f) {
+  BuildList();
   listBuilt_ = true;
   f.Add(width);
   f.Add(height);
@@ -172,7 +179,7 @@ std::uint64_t UiRenderer::TextHash(const std::shared_ptr<const TextBitmap>& bitm
 
 void UiRenderer::DrawOverlay(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  if (!listBuilt_) list_.Build(ui_);
+  if (!listBuilt_) BuildList();
   listBuilt_ = false;
   // Pictures of texts no longer drawn anywhere go.
   for (auto it = texts_.begin(); it != texts_.end();)

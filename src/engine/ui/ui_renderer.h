@@ -35,6 +35,7 @@ class UiRenderer : public UiOverlay {
     std::optional<std::uint64_t> hash;  // of the picture, once asked for
   };
   bool Prepare();
+  void BuildList();
   // Binds a batch's texture on the active unit; true when it samples
   // display colours as stored.
   bool Bind(const UiTexture& t);

@@ -20,7 +20,7 @@
 //
 // This system owns the screen size, the event system and the text engine.
 // Each frame, at the start, it lays the trees out and routes the input; the
-// renderer then draws the canvases after the 3D through the UI overlay
+// renderer then draws the canvases after the 3D, laid out again, through the UI overlay
 // (UiDrawList built on the CPU, UiRenderer: textured quads tinted by their
 // colour, clipped by scissor).
 #pragma once

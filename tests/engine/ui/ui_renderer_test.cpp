@@ -15,6 +15,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprites.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/ui_system.h"
 #include "support/test_engine.h"
 
@@ -139,6 +140,41 @@ TEST_F(UiRendererTest, OnlyAChangedUiIsDrawnAgainOverTheKept3D) {
     EXPECT_NE(now.rgba, one.rgba);
     t.Step(3);
   }
+}
+
+// Changes the UI in its Update, after the frame's first layout.
+class ChangeEnCours : public Component {
+ public:
+  std::function<void()> change;
+  void Update() override {
+    if (change) change();
+    change = nullptr;
+  }
+};
+
+// A widget moved and a list row added during a frame are drawn that frame
+// where they now stand, not where the frame's start had them.
+TEST_F(UiRendererTest, WhatAFrameMovesOrAddsIsDrawnThatFrameWhereItStands) {
+  UiImage& panel = build.Panel(canvas, "panel", {40, 40}, {1, 0, 0, 1});
+  RectTransform::Of(panel.object()).SetAnchoredPosition({-120, 0});
+  RectTransform& column = UiBuilder::Rect(canvas, "column", {60, 200});
+  RectTransform::Of(column.object()).SetAnchoredPosition({100, 0});
+  auto& v = column.object().AddComponent<VerticalLayoutGroup>();
+  v.SetChildForceExpand(false, false);
+  build.Panel(column.object(), "row0", {60, 40}, {0, 0, 1, 1});
+  auto& change = t->CreateObject("change").AddComponent<ChangeEnCours>();
+  t.Step(3);
+  change.change = [&] {
+    RectTransform::Of(panel.object()).SetAnchoredPosition({-40, 0});
+    build.Panel(column.object(), "row1", {60, 40}, {0, 1, 0, 1});
+  };
+  t.Step();
+  const Image shown = FrameCapture::Read(0, 0, window_->width(), window_->height());
+  ExpectColor(At(shown, 120, 120), {1, 0, 0}, "the panel at its new place");
+  ExpectColor(At(shown, 40, 120), {0.5f, 0.5f, 0.5f}, "nothing left at its old place");
+  // The column lays its rows from its top down: the new row under the first.
+  ExpectColor(At(shown, 260, 200), {0, 0, 1}, "the first row");
+  ExpectColor(At(shown, 260, 160), {0, 1, 0}, "the new row under it");
 }
 
 TEST_F(UiRendererTest, AnOpenDropdownListIsDrawnOverTheWidgetsAfterIt) {
