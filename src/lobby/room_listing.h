@@ -39,7 +39,9 @@ class RoomListing : public engine::Component {
   void Place();
 
  protected:
-  void Start() override { Place(); }
+  // Laid out as soon as it is made: a row added during a frame is drawn
+  // that frame.
+  void Awake() override { Place(); }
 
  private:
   engine::realtime::RoomListEntry roomInfo_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "lobby/room_listing.h"
@@ -89,6 +90,21 @@ TEST_F(RoomListingsMenuTest, RowsFollowTheUpdatesWithTheirTextsAndBadges) {
   Rlm().Check();
   te.Step(2);
   EXPECT_EQ(Rangs(), (std::vector<std::string>{"Fanny|2|2|8|3"}));
+}
+
+// A row listed during a frame is laid out at once, so that the frame draws
+// it in place and not as the bare template.
+TEST_F(RoomListingsMenuTest, ARowIsLaidOutAsSoonAsItIsListed) {
+  Dessine(A::Join);
+  te.Step(2);
+  Rlm().OnRoomListUpdate({Salle("Chez Marius|3|4|12|7")}, true);
+  ASSERT_EQ(Rangs().size(), 1u);
+  const float H = 720, large = 1280 - 0.13f * H, h = game::RoomListing::kHauteur * H;
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(Rang(0).object()).sizeDelta().y, h);
+  const engine::Vec2 nom = engine::RectTransform::Of(*Rang(0)._text).sizeDelta();
+  EXPECT_FLOAT_EQ(nom.x, 0.9f * large);
+  EXPECT_FLOAT_EQ(nom.y, 0.3f * h);
+  EXPECT_EQ(engine::RectTransform::Of(*Rang(0)._imageGrav).pivot(), (engine::Vec2{1, 1}));
 }
 
 TEST_F(RoomListingsMenuTest, NoListedRoomShowsTheMessageOnTheJoinScreenOnly) {
