@@ -67,7 +67,7 @@ void PageLecture::SetTextes() {
   if (auto* cadre = Composant<engine::UiImage>(kCadre)) cadre->SetEnabled(l.cadre);
   if (engine::SceneObject* titre = Enfant(Uis[kTitre], 0)) {
     if (auto* t = titre->GetComponent<engine::Text>()) t->SetText(Traductions::Texte(l.titre));
-    Police(titre, TaillePolice(0.042f), false);
+    Police(titre, TailleTitre(TaillePolice(0.042f), 0.05f * Ecran().y), false);
   }
   if (auto* t = Composant<engine::Text>(kLibelleRetour)) t->SetText(Traductions::Texte(l.retour));
   Police(Uis[kLibelleRetour].get(), TaillePolice(0.035f), false);

@@ -1,5 +1,7 @@
 #include "menu/ui_menu.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "menu/menu_principal.h"
@@ -42,6 +44,8 @@ int UiMenu::TaillePolice(float f) const {
   const engine::Vec2 e = Ecran();
   return TaillePolice(static_cast<int>(e.x), static_cast<int>(e.y), f);
 }
+
+int UiMenu::TailleTitre(int taille, float hauteur) { return std::min(taille, static_cast<int>(0.75f * hauteur)); }
 
 engine::Vec2 UiMenu::Ecran() const { return engine().screen().size(); }
 

@@ -37,6 +37,10 @@ class UiMenu : public engine::Component {
   // ((W + H) / 2) x f truncated, W and H the screen's size in pixels.
   static int TaillePolice(int largeur, int hauteur, float f);
   int TaillePolice(float f) const;
+  // A one-line title's size on a strip `hauteur` pixels high: `taille`, or
+  // less where the strip is too low for it (wide screens), keeping room for
+  // Thai marks above and descenders below.
+  static int TailleTitre(int taille, float hauteur);
   engine::Vec2 Ecran() const;
 
  protected:

@@ -256,14 +256,16 @@ void UiMenu1::SetTextes() {
     if (auto* t = libelle->GetComponent<engine::Text>())
       t->SetText(Traductions::Texte(afficheCustom ? kTexteClassique : kTextePerso));
   const int d = TaillePolice(0.045f);
-  for (int i : {kPseudo, kLigneNiveau, kTitreExpert}) Police(Slot(i), d, false);
+  const float H = Ecran().y;
+  // The nickname and the level line are written on the top band.
+  for (int i : {kPseudo, kLigneNiveau}) Police(Slot(i), TailleTitre(d, 0.05f * H), false);
+  Police(Slot(kTitreExpert), d, false);
   const int cap = Progression::fs[1] > 0 ? Progression::fs[1] : d;
   Police(Slot(kLibelleRetour), cap, true);
   Police(Slot(kLibelleJouer), cap, true);
   Police(Slot(kLabelGrav), d, true);
   Police(Slot(kLabelSlider), d, true);
   Police(Enfant(Slot(kCustom), 1), d, true);
-  const float H = Ecran().y;
   for (int p = 1; p <= 5; ++p) {
     engine::SceneObject* b = Bouton(p);
     if (engine::SceneObject* n = Enfant(b, kNumero)) {

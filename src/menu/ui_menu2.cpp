@@ -86,9 +86,10 @@ void UiMenu2::Place() {
   const engine::Vec2 e = Ecran();
   const float W = e.x, H = e.y;
   PlaceCadre(false);
-  Pose(kNom, {0.5f * W - 0.06f * H, 0.04f * H}, {0, 0.42f * H});
-  Pose(kNiveau, {0.5f * W - 0.06f * H, 0.04f * H}, {0, 0.42f * H});
-  // The nickname ends and the level begins at the centre line.
+  // The nickname ends and the level begins at the centre line, a blank
+  // apart so that they do not read as one word.
+  Pose(kNom, {0.5f * W - 0.06f * H, 0.04f * H}, {-0.01f * H, 0.42f * H});
+  Pose(kNiveau, {0.5f * W - 0.06f * H, 0.04f * H}, {0.01f * H, 0.42f * H});
   if (auto* r = Rts[kNom].get()) r->SetPivot({1, 0.5f});
   if (auto* r = Rts[kNiveau].get()) r->SetPivot({0, 0.5f});
   if (auto* t = Composant<engine::Text>(kNom)) t->SetAlignment(engine::TextAnchor::MiddleRight);

@@ -275,9 +275,7 @@ void UiMenu5::SetTextes() {
 
   const Vec2 e = Ecran();
   const float W = e.x, H = e.y, L = W - 0.11f * H;
-  // On a wide screen the strip is too low for that size: the title keeps
-  // to three quarters of it, room for Thai marks above and descenders below.
-  Police(Slot(kTitre), std::min(Cap(3), static_cast<int>(0.75f * 0.04f * H)), false);
+  Police(Slot(kTitre), TailleTitre(Cap(3), 0.04f * H), false);
   Police(Slot(kLibelleRetour), Cap(3), true);
   Police(Slot(kNomJeu), Cap(3), true);
   if (qualite) {

@@ -2,6 +2,7 @@
 // places things) that pass a test, and the distinct colours in one.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 
@@ -29,6 +30,18 @@ inline std::size_t Couleurs(const engine::Image& img, const engine::Rect& zone) 
                   static_cast<std::uint32_t>(c.b * 31));
     }
   return vues.size();
+}
+
+// Pixels of a text's colour in the rows just above and just below the strip
+// it is written on, across the text's box: a text that keeps to its strip
+// leaves none (`marge` pixels high each side).
+inline int HorsDeSaBande(const engine::Image& img, const engine::Rect& bande, const engine::Rect& texte,
+                         engine::Color couleur, float marge) {
+  auto proche = [couleur](engine::Color p) {
+    return std::abs(p.r - couleur.r) + std::abs(p.g - couleur.g) + std::abs(p.b - couleur.b) < 0.15f;
+  };
+  return Compte(img, {texte.x, bande.y + bande.height, texte.width, marge}, proche) +
+         Compte(img, {texte.x, bande.y - marge, texte.width, marge}, proche);
 }
 
 }  // namespace app

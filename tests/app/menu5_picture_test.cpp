@@ -86,12 +86,10 @@ void VerifieLaMiseEnPage(const UiMenu5& page, const engine::Image& img) {
   }
   for (const int i : {UiMenu5::kRetour, UiMenu5::kMode})
     EXPECT_FALSE(SeChevauchent(Ecran(page.Slot(i)), panneau)) << "slot " << i << " on the panel";
-  // No white of the title just above or below its strip.
-  const engine::Rect bande = Ecran(page.Slot(UiMenu5::kBandeTitre)), titre = Ecran(page.Slot(UiMenu5::kTitre));
-  const float marge = 0.01f * static_cast<float>(img.height);
-  auto blanc = [](engine::Color p) { return p.r + p.g + p.b > 2.55f; };
-  EXPECT_EQ(Compte(img, {titre.x, bande.y + bande.height, titre.width, marge}, blanc), 0) << "above the strip";
-  EXPECT_EQ(Compte(img, {titre.x, bande.y - marge, titre.width, marge}, blanc), 0) << "below the strip";
+  EXPECT_EQ(HorsDeSaBande(img, Ecran(page.Slot(UiMenu5::kBandeTitre)), Ecran(page.Slot(UiMenu5::kTitre)),
+                          {1, 1, 1, 1}, 0.01f * static_cast<float>(img.height)),
+            0)
+      << "the title runs off its strip";
 }
 
 class Menu5PictureTest : public ::testing::TestWithParam<Vue> {};

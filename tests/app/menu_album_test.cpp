@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "compte_pixels.h"
 #include "editor/pipette.h"
 #include "editor/ui_photo.h"
 #include "engine/core/engine.h"
@@ -31,6 +32,7 @@
 #include "menu/menu_principal.h"
 #include "menu/page_lecture.h"
 #include "menu/ui_menu1.h"
+#include "menu/ui_menu2.h"
 #include "menu/ui_menu7.h"
 #include "profile/fader.h"
 #include "profile/progression.h"
@@ -83,13 +85,25 @@ class AlbumTest : public ::testing::TestWithParam<Vue> {
     menu().AfficheMenu(n);
     ASSERT_TRUE(j.te.RunUntil([&] { return m.SurLaPage(n); }, 30)) << n;
   }
-  // A reading page at its top and scrolled to its end.
+  // A reading page at its top and scrolled to its end; its title keeps to its banner.
   void Lecture(int n, const std::string& etat) {
     ASSERT_NO_FATAL_FAILURE(Page(n));
     Photo("menu", etat + "_haut");
     auto& page = *menu().Menus[static_cast<std::size_t>(n)]->GetComponent<game::PageLecture>();
+    engine::SceneObject& bandeau = *page.Uis[game::PageLecture::kTitre];
+    SurSaBande(bandeau, bandeau.transform().GetChild(0)->object(), etat + " title");
     page.Uis[game::PageLecture::kVue]->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
     Photo("menu", etat + "_fin");
+  }
+
+  // No pixel of the text's colour just above or below the band it is written on.
+  void SurSaBande(engine::SceneObject& bande, engine::SceneObject& texte, const std::string& quoi) {
+    const engine::Text& t = *texte.GetComponent<engine::Text>();
+    EXPECT_EQ(HorsDeSaBande(j.Capture(), engine::RectTransform::Of(bande).worldRect(),
+                            engine::RectTransform::Of(texte).worldRect(), t.color(),
+                            0.01f * static_cast<float>(j.height)),
+              0)
+        << quoi << " runs off its band";
   }
 
   // Every button label shown lies inside its plate, clear of its rounded ends.
@@ -190,6 +204,11 @@ TEST_P(AlbumTest, MenuPages) {
     ASSERT_NO_FATAL_FAILURE(Page(page));
     Photo("menu", std::to_string(page));
   }
+  // The two-player page's nickname and level line stand apart on their band.
+  const auto& deux = *menu().Menus[2]->GetComponent<game::UiMenu2>();
+  const engine::Rect pseudo = LignesTexte(*deux.Uis[game::UiMenu2::kNom]);
+  EXPECT_GT(LignesTexte(*deux.Uis[game::UiMenu2::kNiveau]).x - (pseudo.x + pseudo.width), 0.01f * j.height)
+      << "the nickname runs into the level";
   ASSERT_NO_FATAL_FAILURE(Lecture(6, "6"));
   ASSERT_NO_FATAL_FAILURE(Lecture(12, "12"));
   // The nickname page refusing a blank name.
@@ -207,6 +226,9 @@ TEST_P(AlbumTest, LevelBoards) {
     menu().Boutons("menu0", 1);
     ASSERT_TRUE(j.te.RunUntil([&] { return m.SurLaPage(1); }, 30));
     Photo("menu", "1_niveau" + std::to_string(niveau));
+    const auto& board = j.eng().FindComponent<game::UiMenu1>()->Uis;
+    for (const int slot : {game::UiMenu1::kPseudo, game::UiMenu1::kLigneNiveau})
+      SurSaBande(*board[game::UiMenu1::kBande], *board[slot], "board slot " + std::to_string(slot));
     menu().Boutons("menu1(", 1);
   }
   ASSERT_NO_FATAL_FAILURE(DecorSauve());

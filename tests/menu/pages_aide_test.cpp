@@ -171,7 +171,8 @@ TEST_F(PagesAideTest, TheReadingPagesReadTheirSectionsFromTheTopAtTheirSizes) {
     EXPECT_FLOAT_EQ(Rect(page, PageLecture::kContenu).anchoredPosition().x, 0.02f * 1280);
     auto* titre = game::Enfant(page.Uis[PageLecture::kTitre], 0)->GetComponent<engine::Text>();
     EXPECT_EQ(titre->text(), Traductions::Texte(l.titre));
-    EXPECT_EQ(titre->fontSize(), 42);
+    // Size 42 would run off the banner, 36 pixels high here: three quarters of it.
+    EXPECT_EQ(titre->fontSize(), 27);
     EXPECT_EQ(De<engine::Text>(page, PageLecture::kLibelleRetour).text(), Traductions::Texte(32));
     EXPECT_EQ(De<engine::Text>(page, PageLecture::kLibelleRetour).fontSize(), 35);
     EXPECT_TRUE(De<engine::UiImage>(page, PageLecture::kCadre).enabled());
