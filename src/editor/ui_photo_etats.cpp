@@ -68,7 +68,9 @@ void UIPhoto::Place() {
   for (int i = 0; i < kTabs; ++i) {
     const Objet& tab = Tabs[static_cast<std::size_t>(i)];
     game::Place(tab, {0.15f * H, 0.15f * H}, {0.5f * W - 0.075f * H + 0.075f * H + static_cast<float>(i) * 0.16f * H, 0});
-    game::Place(Enfant(tab, 0), {0.15f * H, 0.05f * H}, {0, -0.05f * H});
+    // A little narrower than its plate: a long label shrinks instead of
+    // touching the rounded corners.
+    game::Place(Enfant(tab, 0), {0.9f * 0.15f * H, 0.05f * H}, {0, -0.05f * H});
     Libelle(tab, 20 + i);
   }
   game::Place(CadreScoll, {0.16f * H, 0.16f * H}, {0, 0});

@@ -106,16 +106,19 @@ class AlbumTest : public ::testing::TestWithParam<Vue> {
         << quoi << " runs off its band";
   }
 
-  // Every button label shown lies inside its plate, clear of its rounded ends.
+  // Every button label shown, and every tab's, lies inside its plate, clear of its rounded ends.
   static void LibellesDansLeursPlaques(game::UIPhoto& ui, const std::string& etat) {
-    for (const auto* b : {&ui.IntroCommencer, &ui.IntroVideo, &ui.But1, &ui.But2, &ui.ButQuit, &ui.ButSave}) {
-      if (!*b || !(*b)->activeInHierarchy()) continue;
-      const engine::Rect plaque = engine::RectTransform::Of(**b).worldRect();
+    const auto dedans = [&etat](engine::SceneObject& bouton) {
+      const engine::Rect plaque = engine::RectTransform::Of(bouton).worldRect();
       const float bout = 0.04f * plaque.width;
-      const engine::Rect dedans{plaque.x + bout, plaque.y, plaque.width - 2 * bout, plaque.height};
-      EXPECT_TRUE(Contient(dedans, LignesTexte((*b)->transform().GetChild(0)->object())))
-          << etat << ": " << (*b)->name();
-    }
+      EXPECT_TRUE(Contient({plaque.x + bout, plaque.y, plaque.width - 2 * bout, plaque.height},
+                           LignesTexte(bouton.transform().GetChild(0)->object())))
+          << etat << ": " << bouton.name();
+    };
+    for (const auto* b : {&ui.IntroCommencer, &ui.IntroVideo, &ui.But1, &ui.But2, &ui.ButQuit, &ui.ButSave})
+      if (*b && (*b)->activeInHierarchy()) dedans(**b);
+    for (const auto& onglet : ui.Tabs)
+      if (onglet && onglet->activeInHierarchy()) dedans(*onglet);
   }
 
   // The editor opened, its intro up with `bouton` once the fade is over.
