@@ -104,7 +104,8 @@ class MLobby : public engine::Component, public Placement, public engine::realti
   // The master's full publish of the room with these changes, every seat
   // record not changed rebuilt from the seat list, and its own ready count.
   void Publie(Changements changements);
-  // The same with every seat record not changed copied from the room.
+  // The same with every seat record not changed copied from the room, as
+  // this master last wrote it.
   void PublieDepuisSalle(Changements changements);
 
   // Every device redraws its seats from the codes, records and players; the
@@ -135,6 +136,9 @@ class MLobby : public engine::Component, public Placement, public engine::realti
   // Seat k's entry and widget from a complete record.
   void Adopte(int k, const EquipeSeri& record);
 
+  // The room as this master last wrote it: the room's own copy lags behind
+  // it until the echo is back.
+  engine::realtime::Properties publiees_;
   bool pret_ = false;
   engine::RoutineHandle proprietes_;
   engine::realtime::RealtimeClient* ecoute_ = nullptr;

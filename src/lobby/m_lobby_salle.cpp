@@ -98,6 +98,7 @@ std::string MLobby::RetourneNomPartie() const {
 
 void MLobby::InitializeRoom() {
   Liste.clear();
+  publiees_.clear();
   if (ui) ui->InitScrollRoom(Progression::Mode, true);
   rt::RealtimeClient* client = Client();
   if (!client || !client->InRoom()) return;

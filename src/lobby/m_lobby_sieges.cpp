@@ -51,7 +51,11 @@ void MLobby::Publie(Changements changements) { Publie(std::move(changements), Si
 void MLobby::PublieDepuisSalle(Changements changements) {
   const auto* client = Client();
   const auto* salle = client ? client->CurrentRoom() : nullptr;
-  if (salle) Publie(std::move(changements), SiegesDeSalle(salle->properties()));
+  if (!salle) return;
+  // Copied from the room's own copy, a seat published since would go back
+  // to its older record.
+  const auto& ecrite = publiees_.empty() ? salle->properties() : publiees_;
+  Publie(std::move(changements), SiegesDeSalle(ecrite));
 }
 
 void MLobby::Publie(Changements changements, const SourceSieges& autres) {
@@ -62,8 +66,8 @@ void MLobby::Publie(Changements changements, const SourceSieges& autres) {
   if (!changements.pret) changements.pret = _joueursPrets;
   const EtatMaitre maitre{.mode = Progression::Mode, .grav = Progression::Grav, .codeOwners = codeOwners,
                           .codeEquipe = codeEquipe};
-  client->SetRoomProperties(
-      PublicationComplete(salle->properties(), salle->options.maxPlayers, maitre, changements, autres));
+  auto publiees = PublicationComplete(salle->properties(), salle->options.maxPlayers, maitre, changements, autres);
+  if (client->SetRoomProperties(publiees) && client->IsMasterClient()) publiees_ = std::move(publiees);
 }
 
 bool MLobby::AttribuePlace(int place, int owner) {

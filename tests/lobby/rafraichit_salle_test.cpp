@@ -8,6 +8,7 @@
 #include "lobby/player_lisings_menu.h"
 #include "lobby/player_ui_room.h"
 #include "room/siege_seri.h"
+#include "room/valeur_propriete.h"
 
 namespace game_test {
 namespace {
@@ -21,6 +22,12 @@ namespace rt = engine::realtime;
 struct Compteur : rt::RealtimeListener {
   int changements = 0;
   void OnRoomPropertiesUpdate(const rt::Properties&) override { ++changements; }
+};
+
+// Every room-property change one device receives.
+struct Recus : rt::RealtimeListener {
+  std::vector<rt::Properties> changements;
+  void OnRoomPropertiesUpdate(const rt::Properties& changees) override { changements.push_back(changees); }
 };
 
 class RafraichitSalleTest : public AppareilsFixture {
@@ -144,6 +151,40 @@ TEST_F(RafraichitSalleTest, TheMasterKeepsItsCodesOverAnEchoOfAnEarlierPublish) 
   EXPECT_TRUE(Calme(1500));
   EXPECT_EQ(Owners(1), "1|2|-2|-1|0|0");
   for (std::size_t i = 0; i < 2; ++i) Sur(i, [] { EXPECT_EQ(game::Placement::codeOwners, "1|2|-2|-1|0|0"); });
+}
+
+TEST_F(RafraichitSalleTest, SeatsRepairedInOneRefreshKeepEachOthersRecordsWhileTheEchoesLag) {
+  Salle(2, 4);
+  const std::vector<std::string> quatre{Info("nick user1"), Info("nick user2"), Info("nick user3"),
+                                        Info("nick user4")};
+  ASSERT_TRUE(TousVoient(quatre)) << testing::PrintToString(Vus(0));
+  ASSERT_TRUE(Calme(1500));
+  Recus recus;
+  C(1).AddListener(&recus);
+  // Three records unreadable at once: one refresh repairs all three, each
+  // before the echo of the one before it is back.
+  const rt::Bytes court{1, 2, 3};
+  C(0).SetRoomProperties({{"e1", court}, {"e2", court}, {"e3", court}});
+  ASSERT_TRUE(TousVoient(quatre)) << testing::PrintToString(Vus(0)) << testing::PrintToString(Vus(1));
+  EXPECT_TRUE(Calme(1500));
+  C(1).RemoveListener(&recus);
+  EXPECT_TRUE(C(0).InRoom());
+  // Once a publish carries a seat's repaired record, no later one takes it back.
+  for (int k = 1; k < 4; ++k) {
+    const std::string cle = "e" + std::to_string(k);
+    bool repare = false;
+    for (std::size_t n = 0; n < recus.changements.size(); ++n) {
+      const auto* octets = game::ValeurPropriete<rt::Bytes>(recus.changements[n], cle);
+      if (!octets) continue;
+      const auto record = game::EquipeSeri::Deserialie(*octets);
+      const bool complet = record && game::SiegeRenseigne(*record);
+      EXPECT_FALSE(repare && !complet) << cle << " lost again in change " << n;
+      repare = repare || complet;
+    }
+    EXPECT_TRUE(repare) << cle;
+  }
+  // The damaged write, then at most one publish for each seat.
+  EXPECT_LE(recus.changements.size(), 4u);
 }
 
 TEST_F(RafraichitSalleTest, ALeaversSeatIsFreedEverywhereAndTheMastersLeavingEndsTheRoom) {
