@@ -96,7 +96,11 @@ void UIPhoto::Start() {
 
 Vec2 UIPhoto::Ecran() const { return engine().screen().size(); }
 
-bool UIPhoto::PhotoChargeable() const { return Capture::LoadPNG(Capture::path) != nullptr; }
+bool UIPhoto::PhotoChargeable() const { return Photo() != nullptr; }
+
+std::shared_ptr<engine::Texture> UIPhoto::Photo() const {
+  return ct ? ct->Photo() : Capture::LoadPNG(Capture::path);
+}
 
 float UIPhoto::ContentX() const {
   return Content ? engine::RectTransform::Of(*Content).anchoredPosition().x : 0.0f;

@@ -178,6 +178,8 @@ class UIPhoto : public EcranEditeur {
   float ContentX() const;
   void SetContentX(float x);
   bool PhotoChargeable() const;
+  // The photo file's picture, as the terrain holds it.
+  std::shared_ptr<engine::Texture> Photo() const;
   engine::Routine CaptureApercu();
   // Writes the frame just drawn, without any widget, as the preview; false
   // (logged) when it could not be written.

@@ -184,7 +184,7 @@ void UIPhoto::AfficheCapture2() {
   const DecorManager::Boulodrome* n = Record();
   std::shared_ptr<engine::Texture> photo;
   if (n && n->texture == -1 && !Capture::path.empty() && std::filesystem::exists(Capture::path, ec))
-    photo = Capture::LoadPNG(Capture::path);
+    photo = Photo();
   if (photo) {
     if (ct) ct->PhotoFond = photo;
     if (cap) cap->DernierePhoto = photo;

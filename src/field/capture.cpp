@@ -80,7 +80,7 @@ engine::Routine Capture::SetFontVideo() {
   path = CheminPhoto(engine());
   webCamTexture->Play();
   if (!webCamTexture->isPlaying()) Log::Info("Desktop => pas de camra...");
-  DernierePhoto = LoadPNG(path);
+  DernierePhoto = PhotoLue();
   co_await engine::EndOfFrame();
   co_await engine::EndOfFrame();
   const engine::Vec2 ecran = engine().screen().size();
@@ -152,7 +152,8 @@ engine::Routine Capture::TakePhoto() {
   }
   Log::Info("Enregistre sous ", path);
   co_await engine::EndOfFrame();
-  DernierePhoto = LoadPNG(path);
+  lue_.reset();  // the file is new
+  DernierePhoto = PhotoLue();
   co_await engine::EndOfFrame();
   if (ct) ct->CaptureFin();
 }
@@ -168,6 +169,21 @@ std::shared_ptr<engine::Texture> Capture::LoadPNG(const std::string& filePath) {
   Log::Info("Trouvé ", filePath, " dimensions: ", photo->width(), " - ", photo->height());
   ratio = static_cast<float>(photo->height()) / static_cast<float>(photo->width());
   return photo;
+}
+
+std::shared_ptr<engine::Texture> Capture::PhotoLue() {
+  std::error_code ec;
+  const auto date = std::filesystem::last_write_time(path, ec);
+  const std::uintmax_t taille = ec ? 0 : std::filesystem::file_size(path, ec);
+  if (lue_ && !ec && photoDe_ == path && date == photoDate_ && taille == photoTaille_) {
+    ratio = static_cast<float>(lue_->height()) / static_cast<float>(lue_->width());
+    return lue_;
+  }
+  lue_ = LoadPNG(path);
+  photoDe_ = path;
+  photoDate_ = date;
+  photoTaille_ = taille;
+  return lue_;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // folder picked in the picture picker); permitted means one is available.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ class Capture : public engine::Component {
   // The picture of `filePath`, setting `ratio`; none when the file is
   // missing or unusable (logged).
   static std::shared_ptr<engine::Texture> LoadPNG(const std::string& filePath);
+  // The photo of `path`, setting `ratio`: LoadPNG's, decoded again only when
+  // the file changed, so the screen and the background share one copy.
+  std::shared_ptr<engine::Texture> PhotoLue();
 
  protected:
   void Awake() override;
@@ -77,6 +81,12 @@ class Capture : public engine::Component {
   void MontreImage();
   // FondVideo as wide as the screen is high, in the live picture's proportions.
   void Dimensionne();
+
+  // PhotoLue's picture and what its file was when it was decoded.
+  std::shared_ptr<engine::Texture> lue_;
+  std::string photoDe_;
+  std::filesystem::file_time_type photoDate_{};
+  std::uintmax_t photoTaille_ = 0;
 };
 
 }  // namespace game

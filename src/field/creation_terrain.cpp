@@ -65,7 +65,11 @@ void CreationTerrain::Redessine(EcranEditeur::AfficheMessage etat) {
 
 void CreationTerrain::Lance() {
   if (cap) cap->Lance();
-  Redessine(Capture::LoadPNG(Capture::path) ? EcranEditeur::kCapture2 : EcranEditeur::kCapture);
+  Redessine(Photo() ? EcranEditeur::kCapture2 : EcranEditeur::kCapture);
+}
+
+std::shared_ptr<engine::Texture> CreationTerrain::Photo() {
+  return cap ? cap->PhotoLue() : Capture::LoadPNG(Capture::path);
 }
 
 void CreationTerrain::Clic() {
@@ -81,7 +85,7 @@ void CreationTerrain::CaptureFin() {
 }
 
 void CreationTerrain::PhotoSurFond() {
-  std::shared_ptr<engine::Texture> photo = Capture::LoadPNG(Capture::path);
+  std::shared_ptr<engine::Texture> photo = Photo();
   if (photo && N().texture == -1) {
     PhotoFond = photo;
   } else {
@@ -108,7 +112,7 @@ void CreationTerrain::PhotoSurFond() {
 }
 
 void CreationTerrain::AppliquePhoto() {
-  if (!PhotoFond) PhotoFond = Capture::LoadPNG(Capture::path);
+  if (!PhotoFond) PhotoFond = Photo();
   if (!PhotoFond) {
     Log::Warning("Pb fond...");
     return;

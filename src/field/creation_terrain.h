@@ -76,6 +76,9 @@ class CreationTerrain : public engine::Component {
   std::vector<std::shared_ptr<engine::Texture>> Classiques;
 
   void Lance();
+  // The photo file's picture, one copy for the whole editor (the camera's);
+  // none when it is missing or unusable.
+  std::shared_ptr<engine::Texture> Photo();
   void PhotoSurFond();
   void AppliquePhoto();
   void RegleTaille(float taille);

@@ -262,6 +262,33 @@ TEST(Capture, APickIsTheShutterAndEachPickReplacesThePhoto) {
   EXPECT_EQ(testing_support::ReadAll(e.photo()), avant);
 }
 
+// One copy of the photo for the screen's last photo and the background's
+// material, decoded again only when its file changes.
+TEST(Capture, ThePhotoIsDecodedOnceAndSharedUntilItsFileChanges) {
+  Images images;
+  Editeur e(images.Source());
+  e.Ouvre();
+  e.Commence();
+  e.OuvreChoix();
+  testing_support::LogCapture log;
+  e.Choisit(images.carre);
+  ASSERT_TRUE(e.cap->DernierePhoto);
+  e.ct->PhotoSurFond();
+  e.ct->AppliquePhoto();
+  EXPECT_EQ(e.ct->PhotoFond, e.cap->DernierePhoto);
+  EXPECT_EQ(e.ct->MatFond->mainTexture, e.cap->DernierePhoto);
+  EXPECT_EQ(e.ct->Photo(), e.cap->DernierePhoto);
+  EXPECT_EQ(log.Count("Trouvé " + e.photo().string() + " dimensions: 512 - 512"), 1);
+
+  ASSERT_TRUE(testing_support::WritePng(e.photo(), Quarters(64, 32)));
+  const std::shared_ptr<engine::Texture> nouvelle = e.ct->Photo();
+  ASSERT_TRUE(nouvelle);
+  EXPECT_EQ(nouvelle->width(), 64);
+  EXPECT_FLOAT_EQ(Capture::ratio, 0.5f);
+  fs::remove(e.photo());
+  EXPECT_FALSE(e.ct->Photo());
+}
+
 TEST(Capture, ACancelChangesNothing) {
   Images images;
   Editeur e(images.Source());
