@@ -143,10 +143,11 @@ engine::Routine Capture::TakePhoto() {
     Log::Warning("TakePhoto: no camera picture");
     co_return;
   }
-  // The frame as the source has it, upright, top row first.
-  const engine::Image copie = source->frame();
-  Log::Info("TakePhoto x: ", copie.width, " y: ", copie.height);
-  if (path.empty() || !engine::PngFile::Write(path, copie)) {
+  // The frame as the source has it, upright, top row first; written as it
+  // is, since a copy would hold the whole picture once more.
+  const engine::Image& image = source->frame();
+  Log::Info("TakePhoto x: ", image.width, " y: ", image.height);
+  if (path.empty() || !engine::PngFile::Write(path, image)) {
     Log::Error("TakePhoto: the photo could not be written to ", path);
     co_return;
   }

@@ -9,7 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/app_data.h"
-#include "engine/platform/file_bytes.h"
+#include "engine/platform/file_reader.h"
+#include "engine/platform/png_rows.h"
 
 namespace engine {
 
@@ -65,13 +66,36 @@ std::optional<Image> DecodeFrom(std::span<const std::uint8_t> bytes, const std::
 }  // namespace
 
 std::optional<Image> PngFile::Read(const fs::path& path) {
-  std::string problem;
-  std::optional<std::vector<std::uint8_t>> bytes = FileBytes::Read(path, kMaxBytes, problem);
-  if (!bytes) {
-    Log::Warning("no picture from ", path.string(), ": ", problem);
+  const std::string source = path.string();
+  // Row by row: the file's bytes and the inflated picture are never whole in
+  // memory beside the result.
+  FileReader file(path, kMaxBytes);
+  if (!file.open()) {
+    Log::Warning("no picture from ", source, ": ", file.problem());
     return std::nullopt;
   }
-  return DecodeFrom(*bytes, path.string());
+  std::uint8_t head[sizeof kSignature] = {};
+  if (file.Read(head, sizeof head) != sizeof head || !std::equal(std::begin(kSignature), std::end(kSignature), head)) {
+    Log::Warning("no picture from ", source, ": not a PNG file");
+    return std::nullopt;
+  }
+  PngRows png(file);
+  if (!png.ok()) {
+    Log::Warning("no picture from ", source, ": ", png.problem());
+    return std::nullopt;
+  }
+  if (!PlausibleSize(png.width(), png.height())) {
+    Log::Warning("no picture from ", source, ": implausible size ", png.width(), "x", png.height());
+    return std::nullopt;
+  }
+  Image image(png.width(), png.height());
+  int y = 0;
+  if (!png.Read(
+          [&](const std::uint8_t* row) { std::memcpy(image.Pixel(0, y++), row, image.rgba.size() / image.height); })) {
+    Log::Warning("no picture from ", source, ": ", png.problem());
+    return std::nullopt;
+  }
+  return image;
 }
 
 bool PngFile::Write(const fs::path& path, const Image& image) {

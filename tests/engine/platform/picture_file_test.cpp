@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <stb_image.h>
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "engine/platform/png_file.h"
 #include "support/files.h"
 #include "support/log_capture.h"
 #include "support/picture_files.h"
@@ -106,6 +107,17 @@ bool WriteRows(FILE* file, const PngKind& kind, int width, int height, png_bytep
   return true;
 }
 
+// stb's decoding of the whole file, as RGBA.
+std::optional<Image> WholeDecoding(const fs::path& path) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) return std::nullopt;
+  Image image(width, height);
+  std::memcpy(image.rgba.data(), pixels, image.rgba.size());
+  stbi_image_free(pixels);
+  return image;
+}
+
 bool WritePngOfKind(const fs::path& path, const PngKind& kind, int width, int height) {
   std::vector<std::vector<png_byte>> rows = PackedRows(kind, width, height);
   std::vector<png_bytep> pointers;
@@ -131,8 +143,8 @@ TEST(PictureFile, ReadsPngAndJpegUpright) {
   EXPECT_TRUE(testing_support::IsUprightQuarters(*jpeg));
 }
 
-// The other PNG reader decodes whole pictures; this one must read every kind
-// of PNG to the same pixels, and reduce them as a whole picture would be.
+// Every kind of PNG reads to the pixels another decoder gives for the whole
+// picture, and reduces as that whole picture would.
 TEST(PictureFile, ReadsEveryKindOfPngAsAWholeDecodingDoes) {
   const PngKind kinds[] = {
       {"gray1", PNG_COLOR_TYPE_GRAY, 1},
@@ -155,7 +167,7 @@ TEST(PictureFile, ReadsEveryKindOfPngAsAWholeDecodingDoes) {
   for (const PngKind& kind : kinds) {
     const fs::path path = dir.path() / (std::string(kind.name) + ".png");
     ASSERT_TRUE(WritePngOfKind(path, kind, 13, 11)) << kind.name;
-    std::optional<Image> whole = PngFile::Read(path);
+    std::optional<Image> whole = WholeDecoding(path);
     std::optional<Image> read = PictureFile::Read(path, 13);
     std::optional<Image> reduced = PictureFile::Read(path, 5);
     ASSERT_TRUE(whole && read && reduced) << kind.name;
