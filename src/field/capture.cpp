@@ -167,6 +167,7 @@ std::shared_ptr<engine::Texture> Capture::LoadPNG(const std::string& filePath) {
   }
   std::shared_ptr<engine::Texture> photo = PhotoDecor::Decode(filePath);
   if (!photo) return nullptr;
+  photo->keepPixels = false;  // only drawn: the screen's photo and the background
   Log::Info("Trouvé ", filePath, " dimensions: ", photo->width(), " - ", photo->height());
   ratio = static_cast<float>(photo->height()) / static_cast<float>(photo->width());
   return photo;

@@ -176,7 +176,12 @@ TEST_F(PickerEndToEnd, ScrollPickAndSeeThePhotoOnTheBackground) {
   EXPECT_EQ(ui->afficheMessage, game::EcranEditeur::AfficheMessage::Ajuste);
   ASSERT_TRUE(ct->MatFond && ct->MatFond->mainTexture);
   EXPECT_EQ(ct->MatFond->mainTexture->width(), 320);
-  EXPECT_TRUE(testing_support::IsUprightQuarters(ct->MatFond->mainTexture->pixels()));
+  // The background is the photo the confirmation showed, which keeps no CPU
+  // pixels once drawn: its file is what is upright.
+  EXPECT_EQ(ct->MatFond->mainTexture, ct->cap->DernierePhoto);
+  const std::optional<engine::Image> photo = engine::PngFile::Read(game::Capture::path);
+  ASSERT_TRUE(photo);
+  EXPECT_TRUE(testing_support::IsUprightQuarters(*photo));
   if (!window.Ok()) return;
   te.Step(2);
   const engine::Image rendu = renderer->RenderAndCapture(false);

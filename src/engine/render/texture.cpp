@@ -24,11 +24,43 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
   return std::shared_ptr<Texture>(new Texture(width, height));
 }
 
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Image()> paint) {
+  auto texture = std::make_shared<Texture>(Image());
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->paint_ = std::move(paint);
+  texture->Touch(0, 0, width, height);
+  return texture;
+}
+
 Texture::~Texture() { Release(); }
+
+void Texture::Paint() const {
+  if (!paint_) return;
+  pixels_ = paint_();
+  paint_ = nullptr;
+  if (pixels_.width != width_ || pixels_.height != height_) pixels_ = Image(width_, height_);
+}
+
+const Image& Texture::pixels() const {
+  Paint();
+  return pixels_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  const Image& p = pixels();
+  return p.Empty() ? Color{0, 0, 0, 0} : p.GetPixel(x, y);
+}
+
+Image& Texture::Writable() {
+  Paint();
+  if (pixels_.Empty()) pixels_ = Image(width_, height_);
+  return pixels_;
+}
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || renderTarget_) return;
-  pixels_.SetPixel(x, y, c);
+  Writable().SetPixel(x, y, c);
   Touch(x, y, x + 1, y + 1);
 }
 
@@ -37,8 +69,9 @@ void Texture::SetPixels(int x, int y, const Image& block) {
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + block.width, width_), y1 = std::min(y + block.height, height_);
   if (x0 >= x1 || y0 >= y1) return;
+  Image& pixels = Writable();
   for (int row = y0; row < y1; ++row)
-    std::memcpy(pixels_.Pixel(x0, row), block.Pixel(x0 - x, row - y), static_cast<std::size_t>(x1 - x0) * 4);
+    std::memcpy(pixels.Pixel(x0, row), block.Pixel(x0 - x, row - y), static_cast<std::size_t>(x1 - x0) * 4);
   Touch(x0, y0, x1, y1);
 }
 
@@ -65,7 +98,9 @@ unsigned Texture::Handle() {
     allocated_ = false;
   }
   glBindTexture(GL_TEXTURE_2D, handle_);
+  Paint();
   if (!allocated_ || dirtyX0_ < dirtyX1_) Upload();
+  if (!keepPixels && !renderTarget_) pixels_ = Image();
   if (wrap != appliedWrap_ || mipmaps != appliedMipmaps_ || filter != appliedFilter_ ||
       anisotropy != appliedAnisotropy_) {
     bool mip = mipmaps && !renderTarget_;
@@ -101,6 +136,10 @@ void Texture::Upload() {
     appliedFilter_ = !filter;  // forces the sampler state to be set
     if (renderTarget_) return;
     Touch(0, 0, width_, height_);
+  }
+  if (pixels_.Empty()) {  // let go: blank in a new context
+    dirtyX0_ = dirtyX1_ = 0;
+    return;
   }
   // GL rows run bottom up: the dirty block goes up flipped, a band of rows
   // at a time, so a large picture never has a second whole copy.

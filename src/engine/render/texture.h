@@ -1,9 +1,12 @@
 // 2D textures. A texture made from pixels keeps them on the CPU side, so code
-// can read and write them; changed rows go up to the GPU on the next use.
+// can read and write them; changed rows go up to the GPU on the next use. A
+// picture that is only drawn may let its CPU pixels go once on the GPU, and
+// one that may never show may be painted only when first needed.
 // Pixel coordinates are those of engine::Image (row 0 at the top); texture
 // coordinate v = 0 is the picture's bottom row.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/image.h"
@@ -19,6 +22,9 @@ class Texture {
   explicit Texture(Image pixels, bool color = true);
   // A texture without CPU pixels whose storage is filled by rendering.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
+  // A colour picture of width x height that `paint` makes the first time it
+  // is drawn, read or written.
+  static std::shared_ptr<Texture> Painted(int width, int height, std::function<Image()> paint);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -33,10 +39,16 @@ class Texture {
   // Sharper at grazing angles (ground seen from a standing eye), at a cost
   // that is high on software drivers: 1 (off) to 16.
   float anisotropy = 1;
+  // False: the CPU pixels are let go once they are on the GPU. The texture
+  // then reads as empty, a write gives it blank pixels again around what is
+  // written, and a new GL context gets it blank.
+  bool keepPixels = true;
 
-  // CPU pixels (empty for render targets).
-  const Image& pixels() const { return pixels_; }
-  Color GetPixel(int x, int y) const { return pixels_.GetPixel(x, y); }
+  bool renderTarget() const { return renderTarget_; }
+  // CPU pixels (empty for render targets and let-go pixels).
+  const Image& pixels() const;
+  // Transparent black where there are no CPU pixels.
+  Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   // Writes `block` with its top-left corner at (x, y), clipped to the texture.
   void SetPixels(int x, int y, const Image& block);
@@ -52,11 +64,16 @@ class Texture {
 
  private:
   Texture(int width, int height);
+  // Paints a Painted texture's pixels if that is still to do.
+  void Paint() const;
+  // CPU pixels to write into, blank ones again after a let-go.
+  Image& Writable();
   void Touch(int x0, int y0, int x1, int y1);
   void Upload();
   void Release();
 
-  Image pixels_;
+  mutable Image pixels_;
+  mutable std::function<Image()> paint_;
   int width_ = 0, height_ = 0;
   bool color_ = true;
   bool renderTarget_ = false;

@@ -13,7 +13,8 @@ const std::shared_ptr<Texture>& CameraTexture::texture() {
   } else {
     texture_ = std::make_shared<Texture>(frame);
     texture_->wrap = TextureWrap::Clamp;
-    texture_->mipmaps = false;  // a new picture every frame: no time for its smaller levels
+    texture_->mipmaps = false;     // a new picture every frame: no time for its smaller levels
+    texture_->keepPixels = false;  // the source holds the frame; each new one is written whole
   }
   return texture_;
 }

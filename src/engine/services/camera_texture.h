@@ -1,5 +1,6 @@
 // A camera source's live picture as a texture, refilled from the source's
-// frame whenever it has a newer one.
+// frame whenever it has a newer one. Once drawn, it keeps no CPU pixels of
+// its own.
 #pragma once
 
 #include <cstdint>

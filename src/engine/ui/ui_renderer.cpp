@@ -121,7 +121,7 @@ bool UiRenderer::Bind(const UiTexture& t) {
   if (t.texture) {
     t.texture->Handle();
     // A texture without CPU pixels is a render target: rendered display colours.
-    return t.texture->pixels().Empty();
+    return t.texture->renderTarget();
   }
   white_->Handle();
   return true;

@@ -221,6 +221,27 @@ TEST_F(RendererTest, TexturePixelsWrittenFromTheCpuReachTheScreen) {
   EXPECT_TRUE(Near(after.GetPixel(150, 110), kGreen));
 }
 
+// A quad filling an orthographic view of size 0.5 at 160 x 120, showing texture.
+void Shows(Engine& engine, std::shared_ptr<Texture> texture) {
+  texture->filter = false;
+  texture->mipmaps = false;
+  auto material = std::make_shared<Material>();
+  material->mainTexture = std::move(texture);
+  material->lit = false;
+  SceneObject& quad = engine.CreateObject("quad");
+  quad.transform().SetPosition({0, 0, 1});
+  quad.transform().SetLocalScale({4.0f / 3, 1, 1});
+  quad.AddComponent<MeshRenderer>(MeshShapes::Quad(), material);
+}
+
+// Left half red, right half green.
+Image Halves(int width, int height) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.SetPixel(x, y, x < width / 2 ? kRed : kGreen);
+  return image;
+}
+
 // A picture taller than the bands it goes up in keeps its rows in order, and
 // so does a block written across bands.
 TEST_F(RendererTest, TallPicturesReachTheScreenRowForRow) {
@@ -236,15 +257,7 @@ TEST_F(RendererTest, TallPicturesReachTheScreenRowForRow) {
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < 2; ++x) pixels.SetPixel(x, y, shade(y));
   auto texture = std::make_shared<Texture>(pixels);
-  texture->filter = false;
-  texture->mipmaps = false;
-  auto material = std::make_shared<Material>();
-  material->mainTexture = texture;
-  material->lit = false;
-  SceneObject& quad = test_->CreateObject("quad");
-  quad.transform().SetPosition({0, 0, 1});
-  quad.transform().SetLocalScale({4.0f / 3, 1, 1});
-  quad.AddComponent<MeshRenderer>(MeshShapes::Quad(), material);
+  Shows(test_.engine(), texture);
   const Image before = Frame();
   for (int y : {1, 31, 33, 64, 95, 97, 118}) EXPECT_TRUE(Near(before.GetPixel(40, y), shade(y), 0.03f)) << y;
   Image green(1, 70);
@@ -254,6 +267,61 @@ TEST_F(RendererTest, TallPicturesReachTheScreenRowForRow) {
   for (int y : {1, 19, 90, 118}) EXPECT_TRUE(Near(after.GetPixel(120, y), shade(y), 0.03f)) << y;
   for (int y : {21, 31, 33, 64, 88}) EXPECT_TRUE(Near(after.GetPixel(120, y), kGreen)) << y;
   for (int y : {21, 64, 88}) EXPECT_TRUE(Near(after.GetPixel(40, y), shade(y), 0.03f)) << y;
+}
+
+// A texture that lets its pixels go draws as one that keeps them, then reads
+// empty; a write gives it pixels again, blank around what was written.
+TEST_F(RendererTest, LetGoPixelsDrawAsKeptOnesAndAWriteBringsThemBack) {
+  Camera& camera = AddCamera(kBlue);
+  camera.orthographic = true;
+  camera.orthographicSize = 0.5f;
+  auto texture = std::make_shared<Texture>(Halves(8, 8));
+  texture->keepPixels = false;
+  Shows(test_.engine(), texture);
+  const Image first = Frame();
+  EXPECT_TRUE(Near(first.GetPixel(40, 60), kRed));
+  EXPECT_TRUE(Near(first.GetPixel(120, 60), kGreen));
+  EXPECT_TRUE(texture->pixels().Empty());
+  EXPECT_EQ(texture->width(), 8);
+  EXPECT_EQ(texture->GetPixel(1, 1).a, 0);
+  const Image again = Frame();  // still on the GPU
+  EXPECT_TRUE(Near(again.GetPixel(40, 60), kRed));
+  Image blue(4, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 4; ++x) blue.SetPixel(x, y, kBlue);
+  texture->SetPixels(4, 0, blue);
+  ASSERT_FALSE(texture->pixels().Empty());
+  EXPECT_EQ(texture->GetPixel(1, 1).a, 0);  // blank: not written again
+  const Image written = Frame();
+  EXPECT_TRUE(Near(written.GetPixel(120, 60), kBlue));
+}
+
+// A painted texture is painted once, when first drawn or read, into the
+// picture its painter gives.
+TEST_F(RendererTest, APaintedTextureIsPaintedOnlyWhenFirstNeeded) {
+  Camera& camera = AddCamera(kBlue);
+  camera.orthographic = true;
+  camera.orthographicSize = 0.5f;
+  int paints = 0;
+  auto painter = [&paints] {
+    ++paints;
+    return Halves(8, 8);
+  };
+  auto drawn = Texture::Painted(8, 8, painter);
+  auto read = Texture::Painted(8, 8, painter);
+  auto unused = Texture::Painted(8, 8, painter);
+  EXPECT_EQ(drawn->width(), 8);
+  EXPECT_EQ(paints, 0);
+  Shows(test_.engine(), drawn);
+  const Image frame = Frame();
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(Near(frame.GetPixel(40, 60), kRed));
+  EXPECT_TRUE(Near(frame.GetPixel(120, 60), kGreen));
+  Frame();
+  EXPECT_TRUE(Near(read->GetPixel(7, 0), kGreen));
+  EXPECT_EQ(read->pixels().rgba, Halves(8, 8).rgba);
+  EXPECT_EQ(paints, 2);
+  EXPECT_TRUE(Texture::Painted(4, 4, [] { return Image(2, 2); })->pixels().width == 4);  // a wrong size is blank
 }
 
 }  // namespace
