@@ -246,18 +246,18 @@ void DecorPerso::Pose(engine::Engine& e, ChampsDecor& t, ChampsGraviers* gravier
   std::vector<std::string> images{"mat/haie", "mat/pelouse", "mat/bordure"};
   for (Plante p : kPlantes) images.push_back(CheminPlante(p));
   for (int i = 0; i < kOmbres; ++i) images.push_back(CheminOmbre(i));
-  for (int n = 1; n <= PeintureDecors::kFonds; ++n) images.push_back("mat/fond" + std::to_string(n));
   RessourcesDecor::Prepare(e, images);
 
   SceneObject& parent = e.CreateObject("FondParent");
   parent.transform().SetPosition(V::kParentFond);
-  auto fond = Propre(e.resources().Load<Material>(e, "mat/fond1"));
+  auto fond = RessourcesDecor::FondAPeindre(e, 1);
   SceneObject& plan = engine::Primitives::Create(e, PrimitiveType::Plane, "FondCustom", &parent, fond, V::kFond);
   plan.GetComponent<engine::MeshRenderer>()->castShadows = false;
   plan.SetActive(false);
   t.FondCustom = &plan;
-  for (int n = 1; n <= PeintureDecors::kFonds; ++n)
-    t.FondsClassiques.push_back(e.resources().Load<Material>(e, "mat/fond" + std::to_string(n))->mainTexture);
+  t.FondsClassiques.push_back(fond->mainTexture);
+  for (int n = 2; n <= PeintureDecors::kFonds; ++n)
+    t.FondsClassiques.push_back(RessourcesDecor::FondAPeindre(e, n)->mainTexture);
 
   SceneObject& sonde = e.CreateObject("RefProb");
   sonde.transform().SetPosition(V::kSonde);

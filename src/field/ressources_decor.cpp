@@ -65,22 +65,28 @@ std::shared_ptr<Texture> Peinte(Engine& e, Dessin dessin) {
   return std::make_shared<Texture>(engine::Renderer::Draws(e) ? dessin() : engine::Image(1, 1));
 }
 
+// Backdrop n, painted now or when first shown.
+std::shared_ptr<Material> MateriauFond(Engine& e, int n, bool aLaDemande) {
+  // Where the ground meets this backdrop, from its table position.
+  const float y = DecorsIntegres::Table()[n - 1].fondPosition.y;
+  const float horizon = 1 - (BuildScene::kHautSol - (y - 18)) / 36;
+  auto m = std::make_shared<Material>();
+  m->lit = false;
+  m->renderMode = engine::RenderMode::Transparent;
+  m->receiveShadows = false;
+  if (engine::Renderer::Draws(e)) {
+    auto peinture = [n, horizon] { return PeintureDecors::Fond(n, Valeurs::kFond, horizon); };
+    m->mainTexture =
+        aLaDemande ? Texture::Painted(Valeurs::kFond, Valeurs::kFond, peinture) : std::make_shared<Texture>(peinture());
+    m->mainTexture->wrap = engine::TextureWrap::Clamp;
+  }
+  return m;
+}
+
 void Fonds(Engine& engine) {
   for (int n = 1; n <= PeintureDecors::kFonds; ++n) {
-    engine.resources().Register<Material>("mat/fond" + std::to_string(n), [n](Engine& e) {
-      // Where the ground meets this backdrop, from its table position.
-      const float y = DecorsIntegres::Table()[n - 1].fondPosition.y;
-      const float horizon = 1 - (BuildScene::kHautSol - (y - 18)) / 36;
-      auto m = std::make_shared<Material>();
-      m->lit = false;
-      m->renderMode = engine::RenderMode::Transparent;
-      m->receiveShadows = false;
-      if (engine::Renderer::Draws(e)) {
-        m->mainTexture = std::make_shared<Texture>(PeintureDecors::Fond(n, Valeurs::kFond, horizon));
-        m->mainTexture->wrap = engine::TextureWrap::Clamp;
-      }
-      return m;
-    });
+    engine.resources().Register<Material>("mat/fond" + std::to_string(n),
+                                          [n](Engine& e) { return MateriauFond(e, n, false); });
     engine.resources().Register<engine::CubeMap>("sky/skyTab" + std::to_string(n), [n](Engine& e) {
       return PeintureDecors::Ciel(n).BuildCubeMap(engine::Renderer::Draws(e) ? Valeurs::kCiel : 1);
     });
@@ -180,6 +186,8 @@ void RessourcesDecor::Register(Engine& engine) {
   Lignes(engine);
   Ombres(engine);
 }
+
+std::shared_ptr<Material> RessourcesDecor::FondAPeindre(Engine& engine, int n) { return MateriauFond(engine, n, true); }
 
 void RessourcesDecor::Prepare(Engine& engine, const std::vector<std::string>& paths) {
   engine.resources().Prepare(engine, paths, Valeurs::kFils);

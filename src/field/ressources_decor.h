@@ -7,12 +7,14 @@
 // draws nothing gets flat colours and one-pixel pictures.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Engine;
-}
+class Material;
+}  // namespace engine
 
 namespace game {
 
@@ -25,6 +27,10 @@ class RessourcesDecor {
   static void Register(engine::Engine& engine);
   // Makes the pictures of those resources at once, a few threads drawing.
   static void Prepare(engine::Engine& engine, const std::vector<std::string>& paths);
+  // Backdrop n (1 to 5) in a material of its own, as "mat/fond<n>" has it
+  // but painted only when first shown: the custom decor offers all five and
+  // shows one.
+  static std::shared_ptr<engine::Material> FondAPeindre(engine::Engine& engine, int n);
   // What the scene's court objects use, and what decor `decor` adds.
   static std::vector<std::string> DeLaScene();
   static std::vector<std::string> DuDecor(const DecorIntegre& d, int decor);
