@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/png_file.h"
@@ -85,6 +87,13 @@ void PhotosCourts::BeginFrame() {
     if (etats_[static_cast<std::size_t>(d)] == Etat::AFaire) return Lance(d);
 }
 
+fs::path PhotosCourts::Brouillon(int decor) const {
+  // Two games on one machine share the folder: each draws into a file of its own.
+  char qui[40];
+  std::snprintf(qui, sizeof qui, "%ld-%p", static_cast<long>(getpid()), static_cast<const void*>(this));
+  return r_.dossier / ("fond" + std::to_string(decor) + "." + qui + ".tmp.png");
+}
+
 std::optional<engine::Image> PhotosCourts::Lit(const fs::path& fichier) const {
   std::optional<engine::Image> image = engine::PngFile::Read(fichier);
   if (!image || image->width != r_.taille || image->height != r_.taille) return std::nullopt;
@@ -110,7 +119,7 @@ void PhotosCourts::Lance(int decor) {
   std::error_code ec;
   fs::create_directories(r_.dossier, ec);
   const std::string d = std::to_string(decor), cote = std::to_string(r_.taille);
-  const fs::path brouillon = r_.dossier / ("fond" + d + ".tmp.png");
+  const fs::path brouillon = Brouillon(decor);
   fs::remove(brouillon, ec);
   enfant_ = std::make_unique<engine::ChildProcess>();
   ++lances_;
@@ -130,7 +139,7 @@ void PhotosCourts::Termine(int decor) {
   const int code = enfant_->exitCode();
   enfant_.reset();
   const std::string d = std::to_string(decor);
-  const fs::path brouillon = r_.dossier / ("fond" + d + ".tmp.png"), fichier = Fichier(r_, decor);
+  const fs::path brouillon = Brouillon(decor), fichier = Fichier(r_, decor);
   std::optional<engine::Image> image = code == 0 ? Lit(brouillon) : std::nullopt;
   std::error_code ec;
   if (!image) {

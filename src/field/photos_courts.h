@@ -62,6 +62,8 @@ class PhotosCourts : public engine::EngineSystem {
   // The picture when it decodes at the size asked.
   std::optional<engine::Image> Lit(const std::filesystem::path& fichier) const;
   void Montre(int decor, const engine::Image& image);
+  // Where this game's run of a decor writes its picture before it is kept.
+  std::filesystem::path Brouillon(int decor) const;
 
   Reglages r_;
   Fonds textures_;

@@ -53,19 +53,19 @@ class PhotosCourtsTest : public ::testing::Test {
     testing_support::TestEngine te;
     PhotosCourts* photos;
     explicit Partie(const PhotosCourts::Reglages& r) { photos = &te->AddSystem<PhotosCourts>(r); }
+    bool Fini() const {
+      for (int d = 0; d < PhotosCourts::kDecors; ++d)
+        if (!photos->Pret(d) && !photos->Echoue(d)) return false;
+      return true;
+    }
     void Termine() {
-      auto fini = [&] {
-        for (int d = 0; d < PhotosCourts::kDecors; ++d)
-          if (!photos->Pret(d) && !photos->Echoue(d)) return false;
-        return true;
-      };
       // The runs take real time: frames go on until they are done.
       const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-      while (!fini() && std::chrono::steady_clock::now() < limite) {
+      while (!Fini() && std::chrono::steady_clock::now() < limite) {
         te.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
       }
-      ASSERT_TRUE(fini());
+      ASSERT_TRUE(Fini());
     }
     engine::Color Pixel(int d) { return photos->textures()[static_cast<std::size_t>(d)]->GetPixel(3, 3); }
   };
@@ -131,6 +131,29 @@ TEST_F(PhotosCourtsTest, ARunThatFailsLeavesThePlainPictureAndIsNotRepeated) {
   EXPECT_EQ(p.Pixel(4), uni);
   EXPECT_FALSE(fs::exists(PhotosCourts::Fichier(reglages, 4)));
   ExpectNear(p.Pixel(2), Teinte(2));
+}
+
+TEST_F(PhotosCourtsTest, TwoGamesDrawingTheSameDecorsAtOnceEachGetTheirPictures) {
+  // A slow painter, so that both games' runs of a decor overlap.
+  std::ofstream(reglages.programme, std::ios::app) << "sleep 0.3\n";
+  testing_support::LogCapture log;
+  Partie a(reglages), b(reglages);
+  a.photos->textures();
+  b.photos->textures();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!(a.Fini() && b.Fini()) && std::chrono::steady_clock::now() < limite) {
+    a.te.Step();
+    b.te.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  for (int d = 0; d < PhotosCourts::kDecors; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_TRUE(a.photos->Pret(d));
+    EXPECT_TRUE(b.photos->Pret(d));
+    ExpectNear(b.Pixel(d), Teinte(d));
+  }
+  EXPECT_EQ(log.Count("not drawn"), 0);
+  EXPECT_EQ(log.Count("not kept"), 0);
 }
 
 TEST_F(PhotosCourtsTest, TheKeyFollowsTheProgramTheSizeAndTheDecor) {
