@@ -80,16 +80,20 @@ engine::Routine IAPrincipalBase<M>::LanceCoch() {
 
 template <class M>
 engine::Routine IAPrincipalBase<M>::Shoot(bool tire) {
+  // A turn that timed out meanwhile put another object in hand, maybe
+  // another player's: this release is not for it.
+  const engine::Ref<engine::SceneObject> pour = M::Bec();
+  const auto saMain = [&pour] { return M::Bec() && M::Bec() == pour; };
   co_await engine::Seconds(ia_principal::kAttente);
   // A pause holds the release until play resumes; the end of the match drops it.
   if (M::kRegles.attendPause) co_await engine::Until([] { return !M::Pause(); });
-  if (M::Fin() || !M::Bec() || !viseur) co_return;
+  if (M::Fin() || !saMain() || !viseur) co_return;
   const engine::Vec3 cible = viseur->transform().position();
   M::Bec()->transform().LookAt(cible);
   Vise(cible);
   co_await engine::Seconds(ia_principal::kAttente);
-  // The object in hand may have gone meanwhile.
-  if (engine::SceneObject* bec = M::Bec().get()) Lache(*bec, tire);
+  if (saMain()) Lache(*M::Bec(), tire);
+  else engine::Log::Info("IA: l'objet en main a change, pas de lancer");
 }
 
 template <class M>

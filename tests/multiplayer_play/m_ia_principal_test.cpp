@@ -80,6 +80,35 @@ TEST_F(MIAPrincipalTest, AFinishedMatchThrowsNothing) {
   MultiManager::Fin = false;
 }
 
+// The computer's release is on its way when its turn times out and the
+// master drops the next ball: the release is not made with that ball,
+// whoever holds it; the computer's own next turn throws its ball once.
+TEST_F(MIAPrincipalTest, AReleaseOnItsWayWhenTheTurnTimesOutThrowsNoOtherBall) {
+  for (const bool ordinateurEncore : {false, true}) {
+    SCOPED_TRACE(ordinateurEncore ? "the computer throws next" : "the person throws next");
+    Ouvre(10, 1);
+    ASSERT_TRUE(Joue(0, 4.5f));
+    ASSERT_EQ(MultiManager::Jec, Ordinateur());
+    principalIA().oneShot = true;
+    principalIA().Solution(false, {0, 0, 5}, {});
+    // A black ball ahead gives the point to black: white throws next.
+    if (!ordinateurEncore) bm().Classement.insert(bm().Classement.begin(), &Pose(8, 0.1f, 5.4f));
+    log.Clear();
+    controleur().Next(false);  // what the master's time-out does
+    ASSERT_EQ(MultiManager::Jec == Ordinateur(), ordinateurEncore);
+    SceneObject& suivante = *MultiManager::Bec;
+    if (!ordinateurEncore) {
+      te.Step(90);
+      EXPECT_EQ(MultiManager::Bec.get(), &suivante);
+      EXPECT_FALSE(EnMouvement(suivante)) << "the person's ball stays in hand";
+      EXPECT_FALSE(MultiManager::Mouvement);
+      continue;
+    }
+    ASSERT_TRUE(AttendsDrop(&suivante, 900));
+    EXPECT_EQ(log.Count("Stop time"), 1) << "one release of the computer's next ball";
+  }
+}
+
 TEST_F(MIAPrincipalTest, ASpunBallThatStopsShortGivesNoSpinToTheNextBall) {
   Ouvre(10, 1);
   SceneObject& premiere = *MultiManager::Bec;
