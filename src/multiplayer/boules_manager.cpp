@@ -210,7 +210,13 @@ void BoulesManager::AjouteDetecteur() {
   }
 }
 
-void BoulesManager::CheckSleep() { StartRoutine(WaitMoveFin()); }
+// One watch at a time: a second one would see the same rest and choose the
+// next thrower twice, parking the ball just dropped as played.
+void BoulesManager::CheckSleep() {
+  if (veille_) return;
+  veille_ = true;
+  StartRoutine(WaitMoveFin());
+}
 
 bool BoulesManager::TourDeBouchon() const { return Coch && MultiManager::Bec == Coch; }
 
@@ -220,6 +226,7 @@ engine::Routine BoulesManager::WaitMoveFin() {
     StartRoutine(WaitMoveFin());
     co_return;
   }
+  veille_ = false;
   MultiManager::Mouvement = false;
   MCamPlan* plan = mm ? MCamPlan::De(mm->mcp) : nullptr;
   if (plan && Coch) plan->PlaceCible(Coch->transform().position());

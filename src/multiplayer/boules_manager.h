@@ -75,6 +75,7 @@ class BoulesManager : public engine::Component {
   void HabilleBoules();
   // The object thrown last was the jack, so this rest ends a jack turn.
   bool TourDeBouchon() const;
+  bool veille_ = false;  // a rest watch runs
 };
 
 }  // namespace game

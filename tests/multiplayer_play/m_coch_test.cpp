@@ -115,6 +115,23 @@ TEST_F(MCochTest, TheThirdFailureDropsTheJackStillInsideItsZone) {
   }
 }
 
+// The third jack leaves its zone while its throw is watched: the automatic
+// throw is watched by that same watch, so the first ball is dropped once
+// and stays in hand.
+TEST_F(MCochTest, TheAutomaticThirdThrowDropsTheFirstBallOnce) {
+  JackEnMain();
+  controleur().TentativesBouchon = 2;
+  const Vec3 depart = bm().Coch->transform().position();
+  LacheCoch(depart + Vec3{4, 0, 6});
+  ASSERT_TRUE(te.RunUntil([&] { return log.Contains("AutoShoot"); }, 150));
+  ASSERT_TRUE(AttendsDrop(bm().Coch.get()));
+  const SceneObject* premiere = MultiManager::Bec.get();
+  te.Step(90);
+  EXPECT_EQ(MultiManager::Bec.get(), premiere) << "no second drop parks it as played";
+  EXPECT_EQ(log.Count("Drop => "), 1);
+  EXPECT_EQ(MultiManager::Jec->ResteBoules, 2);
+}
+
 TEST_F(MCochTest, HeavyAndNormalModes) {
   JackEnMain();
   const auto* sc = bm().Coch->GetComponent<engine::SphereCollider>();
