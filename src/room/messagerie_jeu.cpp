@@ -294,7 +294,9 @@ void Messagerie::Shot(const CallContext& appel) {
     return;
   }
   if (jeu.CacheFleche) jeu.CacheFleche();
-  if (jeu.StopTime) jeu.StopTime();
+  // The master's countdown stops once it takes the throw itself: a SHOOT
+  // that fails its checks leaves the turn to time out, not to wait for ever.
+  if (jeu.StopTime && !Client()->IsMasterClient()) jeu.StopTime();
 }
 
 void Messagerie::DuPanneau(const char* methode, const CallContext& appel, std::size_t n, bool drapeau,

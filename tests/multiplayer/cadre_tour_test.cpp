@@ -21,6 +21,8 @@
 #include "multiplayer_play/m_cam_cible.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "profile/progression.h"
+#include "room/messagerie.h"
+#include "room/shoot_seri.h"
 #include "support/multiplayer/salle_fixture.h"
 
 namespace game_test {
@@ -264,6 +266,33 @@ TEST_F(CadreTourTest, WithoutTheInternetATimeOutLeavesWithTheCardUnlessWinningOr
   te.Step(30);
   EXPECT_EQ(eng().activeScene().number, 7);
   EXPECT_EQ(am().Etat(), T::TimeOut);
+}
+
+// The other player's release reaches the master as "Shot", then a SHOOT
+// it refuses (stronger than any throw): his turn still times out and the
+// match goes on, where it would wait for ever with the countdown stopped.
+TEST_F(CadreTourTest, AReleaseTheMasterRefusesStillTimesOut) {
+  MaitreEnLigne();
+  Reste(0);  // the toss tossed for the master's player
+  ASSERT_TRUE(Attends([&] { return MultiManager::Bec == bm().Coch; }, 15000));
+  for (int lancer = 0; lancer < 6 && !(Tour() == 1 && IndexBec() > 0); ++lancer) ASSERT_TRUE(Joue(0, 5.0f + 0.1f * lancer));
+  ASSERT_EQ(Tour(), 1);
+  ASSERT_GT(IndexBec(), 0) << "his ball in hand";
+  SceneObject* boule = MultiManager::Bec.get();
+  ASSERT_TRUE(CadreTour::EnCours);
+  Reste(1000);
+  game::ShootSeri fort;
+  fort.Z = 1000000000;
+  rt::RealtimeClient& autre = autres[0]->client;
+  autre.Call(game::Messagerie::kIdentite, "Shot", rt::CallTarget::All);
+  autre.RaiseEvent(game::Messagerie::SHOOT, {game::ShootSeri::Serialize(fort)});
+  ASSERT_TRUE(Attends([&] { return log.Contains("SHOOT hors limites"); }));
+  EXPECT_TRUE(CadreTour::EnCours) << "the refused release leaves the countdown running";
+  log.Clear();
+  Reste(0);
+  EXPECT_TRUE(log.Contains("TimeOut => Bec != null"));
+  EXPECT_NE(MultiManager::Bec.get(), boule) << "the next ball is in hand";
+  EXPECT_TRUE(CadreTour::EnCours);
 }
 
 // The real server's clock a few seconds short of the wrap when the jack comes

@@ -337,9 +337,11 @@ TEST_F(MessagerieJeuTest, TheThrowersSpinReachesOnlyTheBallHeThrew) {
 }
 
 TEST_F(MessagerieJeuTest, ShotStopsEveryDeviceOnlyFromTheThrower) {
-  // The thrower's own call stops his device at once, and the others.
+  // The thrower's own call stops his device at once, and the others; the
+  // master's countdown runs on until it takes the SHOOT itself.
   Envoi(kClient, [&] { m_[kClient]->FlecheShot(); });
-  for (const Lignes& v : vus_) EXPECT_EQ(v, (Lignes{"CacheFleche", "StopTime"}));
+  EXPECT_EQ(vus_[kMaitre], (Lignes{"CacheFleche"}));
+  EXPECT_EQ(vus_[kClient], (Lignes{"CacheFleche", "StopTime"}));
   Efface();
   Appelle(kPair, "Shot", {});
   for (const Lignes& v : vus_) EXPECT_TRUE(v.empty());
@@ -348,7 +350,8 @@ TEST_F(MessagerieJeuTest, ShotStopsEveryDeviceOnlyFromTheThrower) {
   // The master throws for its computer seats.
   for (auto& e : etats_) e.ownerLanceur = -2;
   Envoi(kMaitre, [&] { m_[kMaitre]->FlecheShot(); });
-  for (const Lignes& v : vus_) EXPECT_EQ(v, (Lignes{"CacheFleche", "StopTime"}));
+  EXPECT_EQ(vus_[kMaitre], (Lignes{"CacheFleche"}));
+  EXPECT_EQ(vus_[kClient], (Lignes{"CacheFleche", "StopTime"}));
 }
 
 TEST_F(MessagerieJeuTest, ThePanelsCallsComeFromTheMasterWithTheirArgumentsOrNotAtAll) {
