@@ -78,6 +78,7 @@ void CadreTour::ChangePlace(int index) {
                                       static_cast<std::uint32_t>(court ? kLimiteCourte : kLimiteBoule));
   Log::Info("Change place cadre tour ", index, " TIme Fin ", TimeFin);
   EnCours = true;
+  expire_ = false;
 }
 
 void CadreTour::ChangePlaceTOS(int index) {
@@ -90,6 +91,14 @@ void CadreTour::ChangePlaceTOS(int index) {
   Place(index);
   TimeFin = static_cast<std::int32_t>(static_cast<std::uint32_t>(Maintenant()) + std::uint32_t{kLimiteTos});
   EnCours = true;
+  expire_ = false;
+}
+
+bool CadreTour::LancerEnRetard() const {
+  if (MM::ModeHorsLigne) return false;
+  if (!expire_ && !(EnCours && engine::realtime::WrappingDiff(TimeFin, Maintenant()) <= 0)) return false;
+  Log::Warning("=====> Lancer apres la fin du temps, ignore <======");
+  return true;
 }
 
 void CadreTour::StopTime() {
@@ -126,6 +135,7 @@ void CadreTour::LateUpdate() {
         }
     } else {
       EnCours = false;
+      expire_ = true;
       Montre(img.get(), false);
       Montre(CadreViseur.get(), false);
       Log::Info("*************** Time out ***************");

@@ -48,6 +48,11 @@ class CadreTour : public engine::Component {
   void ChangePlaceTOS(int index);
   void StopTime();
   void TimeOut();
+  // Online, a release past the turn's time, whether or not this frame's
+  // update has seen the time-out yet (a device that stalled reads its input
+  // first). Its ball counts as played: sent now, the master would take it
+  // for that device's next one, or refuse it. Logged.
+  bool LancerEnRetard() const;
 
   // What is left of the time, over the divisor; the clock may have wrapped
   // between the start and now.
@@ -65,6 +70,7 @@ class CadreTour : public engine::Component {
   // Puts the frame on a seat's panel; false, logged, for a seat it has no place for.
   bool Place(int index);
   static void Montre(engine::UiImage* image, bool montre);
+  bool expire_ = false;  // the countdown ended in a time-out
 };
 
 }  // namespace game

@@ -44,13 +44,14 @@ void MBoules::Shoot(bool tire) {
   BouleBase::Shoot();
 }
 
-// Only the ball in hand, one of the thrower's own, is thrown.
+// Only the ball in hand, one of the thrower's own, is thrown; by a device
+// that sends it to the master, only within its time.
 bool MBoules::Lancable() {
   const SceneObject* bec = MM::Bec.get();
   const bool ok = MM::Jec && bec == &object() &&
                   std::find(MM::Jec->Boules.begin(), MM::Jec->Boules.end(), MM::Bec) != MM::Jec->Boules.end();
   if (!ok) Log::Warning("=====> BOULE INVALIDE <======");
-  return ok;
+  return ok && (JetIci() || !ct || !ct->LancerEnRetard());
 }
 
 SceneObject* MBoules::Visee() { return MViseur::vis.get(); }

@@ -36,9 +36,11 @@ void MCoch::Lanceur() {
 }
 
 bool MCoch::AvantJet(engine::Vec3 impulsion) {
+  const bool client = RolesPartie::Client(engine());
+  if (client && mm && mm->ct && mm->ct->LancerEnRetard()) return false;
   Lanceur();
   Log::Info("Shoot => ", object().name());
-  if (RolesPartie::Client(engine())) {
+  if (client) {
     MultiManager::Lancer = true;
     Log::Warning("======> Client send shoot to master: force => ", TexteVecteur(impulsion), " (bouchon)");
     if (mm && mm->mes) mm->mes->SendShoot(impulsion, transform().eulerAngles(), 0);

@@ -18,7 +18,9 @@
 #include "multiplayer/cadre_tour.h"
 #include "multiplayer/scene_multi.h"
 #include "multiplayer_play/affiche_message.h"
+#include "multiplayer_play/m_boules.h"
 #include "multiplayer_play/m_cam_cible.h"
+#include "multiplayer_play/m_coch.h"
 #include "multiplayer_play/mui_jeu.h"
 #include "profile/progression.h"
 #include "room/messagerie.h"
@@ -293,6 +295,40 @@ TEST_F(CadreTourTest, AReleaseTheMasterRefusesStillTimesOut) {
   EXPECT_TRUE(log.Contains("TimeOut => Bec != null"));
   EXPECT_NE(MultiManager::Bec.get(), boule) << "the next ball is in hand";
   EXPECT_TRUE(CadreTour::EnCours);
+}
+
+// On another device a release past its time is not sent: the ball or jack
+// counts as played, and the master would take it for that device's next
+// one. The deadline holds even before the frame's update has seen it.
+TEST_F(CadreTourTest, ADeviceSendsNoReleasePastItsTime) {
+  Salle(1, 0);
+  AssoitEnLigne({Acteur(0), Ici()}, 0);
+  ChargeALHeure(1000);
+  ASSERT_EQ(MultiManager::Local, MultiManager::ListeJeu[1]);
+  const struct {
+    const char* quoi;
+    int bec;
+    std::int32_t reste;
+    bool vu, envoye;
+  } cas[] = {
+      {"a ball 1 ms before", 7, 1, false, true},     {"a ball at the deadline", 7, 0, false, false},
+      {"a ball after the time-out", 7, 0, true, false}, {"the jack 1 ms before", 0, 1, false, true},
+      {"the jack at the deadline", 0, 0, false, false}, {"the jack after the time-out", 0, -500, true, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    controleur().ChangeTour(1, 3, c.bec);  // as the master's turn message does
+    ASSERT_TRUE(MultiManager::MonTour);
+    horloge = static_cast<std::int32_t>(static_cast<std::uint32_t>(ct().TimeFin) - static_cast<std::uint32_t>(c.reste));
+    if (c.vu) te.Step();
+    ASSERT_EQ(log.Contains("Time out"), c.vu);
+    log.Clear();
+    if (c.bec == 0) controleur().mCoch->Shoot();
+    else MultiManager::Bec->GetComponent<game::MBoules>()->Shoot(false);
+    EXPECT_EQ(log.Contains("SendShoot"), c.envoye);
+    EXPECT_EQ(MultiManager::Lancer, c.envoye);
+    EXPECT_EQ(log.Contains("Lancer apres la fin du temps"), !c.envoye);
+  }
 }
 
 // The real server's clock a few seconds short of the wrap when the jack comes
