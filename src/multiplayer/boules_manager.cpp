@@ -221,10 +221,18 @@ void BoulesManager::CheckSleep() {
 bool BoulesManager::TourDeBouchon() const { return Coch && MultiManager::Bec == Coch; }
 
 engine::Routine BoulesManager::WaitMoveFin() {
-  co_await engine::Seconds(ReglesMene::kMulti.pasRepos);
-  if (!std::all_of(Collection.begin(), Collection.end(), [](const Objet& o) { return !o || AuRepos(*o); })) {
-    StartRoutine(WaitMoveFin());
-    co_return;
+  const auto toutAuRepos = [this] {
+    return std::all_of(Collection.begin(), Collection.end(), [](const Objet& o) { return !o || AuRepos(*o); });
+  };
+  const double debut = time().time;
+  do co_await engine::Seconds(ReglesMene::kMulti.pasRepos);
+  while (!toutAuRepos() && time().time - debut < kReposMax);
+  if (!toutAuRepos()) {
+    // A body that never settles (adrift, or jittering) would hold the match
+    // for ever: it stops where it is.
+    Log::Warning("Repos force apres ", kReposMax, " s");
+    for (const Objet& o : Collection)
+      if (auto* rb = o && !AuRepos(*o) ? o->GetComponent<engine::Rigidbody>() : nullptr) rb->Sleep();
   }
   veille_ = false;
   MultiManager::Mouvement = false;

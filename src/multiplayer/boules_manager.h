@@ -35,6 +35,8 @@ class BoulesManager : public engine::Component {
   static constexpr float kZMinBouchon = -1, kZMaxBouchon = 6.89f;
   static constexpr float kXMinBouchon = -1.018f, kXMaxBouchon = 1.11f;
   static constexpr float kAttenteRepos = 0.1f;
+  // Seconds of game time; no throw takes this long to settle.
+  static constexpr float kReposMax = 30;
   static constexpr float kEcartCadrage = 0.15f;  // two balls this close: frame on the second
   static constexpr float kMemePlace = 1e-10f;  // squared distance of two equal positions
 

@@ -164,6 +164,30 @@ TEST_F(SceneMulti, ABallLeftInHandIsParkedByTheNextDrop) {
   EXPECT_EQ(MultiManager::Bec, MultiManager::ListeJeu[0]->Boules[1]);
 }
 
+// A parked ball knocked adrift (no gravity, no drag) never settles: the
+// rest watch stops it where it is after its bound, and the turn goes on.
+TEST_F(SceneMulti, ABodyThatNeverSettlesIsStoppedAndTheTurnGoesOn) {
+  Assoit({1, -1}, 0);
+  Charge();
+  Commence();
+  ASSERT_TRUE(Joue(0, 5));
+  SceneObject& derive = *bm().Noires.back();
+  auto& rb = *derive.GetComponent<engine::Rigidbody>();
+  rb.SetDrag(0);
+  rb.WakeUp();
+  rb.SetVelocity({0, 0, -0.05f});
+  const double debut = eng().time().time;
+  const SceneObject* lancee = &Lance(0.2f, 4.8f);
+  ASSERT_TRUE(AttendsDrop(lancee, 1200));
+  EXPECT_NEAR(eng().time().time - debut, BoulesManager::kReposMax, 0.5);
+  EXPECT_TRUE(log.Contains("Repos force"));
+  EXPECT_TRUE(rb.IsSleeping());
+  const Vec3 arret = derive.transform().position();
+  te.Step(30);
+  EXPECT_EQ(derive.transform().position(), arret) << "stopped where it was";
+  EXPECT_EQ(Tour(), 1) << "the ball was ranked and the other side throws";
+}
+
 TEST_F(SceneMulti, TheFirstBallAfterAScoredMeneFollowsTheNewJack) {
   Assoit({1, -2}, 0);
   Charge();
