@@ -193,8 +193,14 @@ TEST_F(LobbyEnLigne, FourGamesPlayATripletteWithAComputerAndAPersonOfTheMastersJ
   ASSERT_TRUE(Attend(fanny, "owners 1|0|0|2|"));
   ASSERT_TRUE(Attend(maitre, "owners 1|0|0|2|-2|-1"));
   tenus.Lache();
-  const std::string reste = ";Fanny,2,1,0;IA 0,-2,1,0;Player 0,-1,2,0 codeOwners 1|3|4|2|-2|-1 codeEquipe 1|2|2|1|1|2";
-  TousAuMatch({"Marius,1,1,0;Cesar,3,2,0;Panisse,4,2,0" + reste, "Marius,1,1,0;Panisse,3,2,0;Cesar,4,2,0" + reste});
+  // Either of the two may join first, and the server may seat either first.
+  std::vector<std::string> attendus;
+  for (const auto& [premier, second] : {std::pair{"Cesar", "Panisse"}, std::pair{"Panisse", "Cesar"}})
+    for (const auto& [a, b] : {std::pair{"3", "4"}, std::pair{"4", "3"}})
+      attendus.push_back(std::string("Marius,1,1,0;") + premier + "," + a + ",2,0;" + second + "," + b +
+                         ",2,0;Fanny,2,1,0;IA 0,-2,1,0;Player 0,-1,2,0 codeOwners 1|" + a + "|" + b +
+                         "|2|-2|-1 codeEquipe 1|2|2|1|1|2");
+  TousAuMatch(attendus);
 }
 
 // A Doublette: the third game is killed once seated with its side; the
