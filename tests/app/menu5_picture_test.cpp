@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Portrait, Menu5PictureTest,
                          ::testing::Combine(::testing::Values(720), ::testing::Values(1280), ::testing::Range(0, 4),
                                             ::testing::Bool()),
                          NomDeVue);
+// A phone narrower than half its height, and a 4:3 screen.
+INSTANTIATE_TEST_SUITE_P(Formes, Menu5PictureTest,
+                         ::testing::Values(Vue{576, 1280, 0, false}, Vue{1024, 768, 2, false}), NomDeVue);
 
 // The mode panel, the test while it waits, and the four results, in French and Thai.
 enum Etat { kPanneau, kAttente, kIndisponible, kEteint, kFixe, kOk };
